@@ -1,0 +1,131 @@
+#include "FCE.h"
+
+#include "konzola.h"
+#include "strana.h"
+#include "subory.h"
+#include "texty.h"
+
+#include <cstdio>
+#include <string>
+
+FILE* fr = nullptr;
+std::string nazov_suboruOK;
+
+namespace {
+
+// No system we run on opens a path anywhere near this long. Keeping at most this much of an
+// answer bounds memory whatever is piped in; a longer answer is read to its end and refused.
+constexpr std::size_t najdlhsia_odpoved = std::size_t{1} << 20;
+
+/// Reads one answer, its line end included when it has one. False when the input has ended
+/// (or failed) before a single character of a new answer.
+bool nacitaj_odpoved(std::string& odpoved)
+{
+    odpoved.clear();
+    int c;
+    while ((c = citaj_znak_odpovede()) != EOF) {
+        if (c == '\n') {
+            odpoved += '\n';
+            return true;
+        }
+        if (odpoved.size() <= najdlhsia_odpoved)
+            odpoved += static_cast<char>(c);
+    }
+    return !odpoved.empty();
+}
+
+bool ma_koniec_riadku(const std::string& odpoved)
+{
+    return !odpoved.empty() && odpoved.back() == '\n';
+}
+
+/// The name an answer holds: everything up to its line end. A carriage return just before the
+/// line end goes with it, as the home platform's text mode drops it, so answers written there
+/// mean the same here. An answer without a line end keeps all its characters.
+std::string bez_konca_riadku(const std::string& odpoved)
+{
+    if (!ma_koniec_riadku(odpoved))
+        return odpoved;
+    std::size_t dlzka = odpoved.size() - 1;
+    if (dlzka > 0 && odpoved[dlzka - 1] == '\r')
+        --dlzka;
+    return odpoved.substr(0, dlzka);
+}
+
+/// "k", "K" or an empty line, each ended by a line end.
+bool je_koniec(const std::string& odpoved, const std::string& nazov)
+{
+    return ma_koniec_riadku(odpoved) && (nazov.empty() || nazov == "k" || nazov == "K");
+}
+
+/// A name the open call can take as it is. A NUL would cut it short there and open another
+/// file than the one typed.
+bool da_sa_otvorit(const std::string& nazov)
+{
+    return nazov.size() <= najdlhsia_odpoved && nazov.find('\0') == std::string::npos;
+}
+
+/// The blank line under a full page, the wait for a key, and a fresh screen for the next page.
+void zlom_stranu()
+{
+    std::putchar('\n');
+    cakaj_na_klaves();
+    zmaz_obrazovku();
+}
+
+} // namespace
+
+double vypis_subor()
+{
+    std::fputs(text_vyzva, stdout);
+    // Whoever answers, a person or a program driving us through a pipe, waits for the prompt.
+    std::fflush(stdout);
+
+    std::string nazov_suboru;
+    if (!nacitaj_odpoved(nazov_suboru)) {
+        // No answer will ever come: end as asked, and leave the shell a line of its own.
+        std::putchar('\n');
+        return koniec_dialogu;
+    }
+    std::string nazov = bez_konca_riadku(nazov_suboru);
+    if (je_koniec(nazov_suboru, nazov))
+        return koniec_dialogu;
+
+    nazov_suboruOK = std::move(nazov);
+    fr = da_sa_otvorit(nazov_suboruOK) ? otvor_na_citanie(nazov_suboruOK.c_str()) : nullptr;
+    if (fr == nullptr) {
+        std::puts(text_nedostupny);
+        return subor_nedostupny;
+    }
+    vypis(fr);
+    return subor_vypisany;
+}
+
+void vypis(FILE* file)
+{
+    // Constant memory for a file of any size; the listing writes whole runs between breaks.
+    static char blok[128 * 1024];
+    const bool obrazovka = vystup_je_obrazovka();
+    int zostava = riadkov_na_stranu;
+    std::size_t n;
+    while ((n = std::fread(blok, 1, sizeof blok, file)) > 0) {
+        const char* p = blok;
+        const char* const koniec = blok + n;
+        while (const char* zlom = najdi_koniec_strany(p, koniec, zostava)) {
+            std::fwrite(p, 1, static_cast<std::size_t>(zlom - p), stdout);
+            zlom_stranu();
+            zostava = riadkov_na_stranu;
+            p = zlom;
+        }
+        std::fwrite(p, 1, static_cast<std::size_t>(koniec - p), stdout);
+        if (obrazovka)
+            std::fflush(stdout);
+    }
+    // fread ends alike at the end of the file and at a read error; only the error is news.
+    if (std::ferror(file))
+        std::printf(text_necitatelny, nazov_suboruOK.c_str());
+    if (std::fclose(file) == EOF)
+        std::printf(text_nezatvoreny, nazov_suboruOK.c_str());
+    if (file == fr)
+        fr = nullptr;
+}

@@ -1,0 +1,13 @@
+// The program's own words, exactly as its users read them.
+#pragma once
+
+/// Asks for the next file; the answer is typed on the same line.
+inline constexpr char text_vyzva[] = "Zadaj nazov suboru aj s priponou: ";
+/// The answer names nothing that can be opened for reading.
+inline constexpr char text_nedostupny[] = "Taky subor nie je k dispozicii!";
+/// Closing the listed file failed; %s is its name.
+inline constexpr char text_nezatvoreny[] = "Neda sa zatvorit subor %s.\n";
+/// Reading the listed file failed before its end; %s is its name.
+inline constexpr char text_necitatelny[] = "Neda sa citat subor %s.\n";
+/// The invitation of our own "pause", where the command processor is not at hand.
+inline constexpr char text_pokracovanie[] = "Pre pokracovanie stlac lubovolny klaves . . . ";

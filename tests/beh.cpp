@@ -1,0 +1,367 @@
+#include "beh.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <stdexcept>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using hodiny = std::chrono::steady_clock;
+
+int zostava_ms(hodiny::time_point koniec)
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(koniec - hodiny::now());
+    return ms.count() > 0 ? static_cast<int>(ms.count()) : 0;
+}
+
+[[noreturn]] void spusti_prezerac(const std::vector<std::string>& argumenty)
+{
+    // A signal test must not leave core files behind.
+    rlimit bez_jadra{0, 0};
+    setrlimit(RLIMIT_CORE, &bez_jadra);
+    std::signal(SIGPIPE, SIG_DFL);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(PREZERAC_CESTA));
+    for (const auto& a : argumenty)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(PREZERAC_CESTA, argv.data());
+    _exit(127);
+}
+
+void zatvor(int& fd)
+{
+    if (fd >= 0)
+        close(fd);
+    fd = -1;
+}
+
+/// Waits for `pid` until `koniec`; its status, or -1 when it did not end in time.
+int pockaj(pid_t pid, hodiny::time_point koniec)
+{
+    for (;;) {
+        int stav;
+        const pid_t r = waitpid(pid, &stav, WNOHANG);
+        if (r == pid)
+            return stav;
+        if (r < 0)
+            return -1;
+        if (zostava_ms(koniec) == 0)
+            return -1;
+        usleep(2000);
+    }
+}
+
+/// Stands between the terminal and prezerac as an interactive shell does: runs it as a job
+/// in the foreground, and on a stop takes the terminal back, says so, and waits for "fg".
+[[noreturn]] void shell_s_riadenim_uloh(int fg)
+{
+    std::signal(SIGTTOU, SIG_IGN);
+    const pid_t uloha = fork();
+    if (uloha == 0) {
+        setpgid(0, 0);
+        tcsetpgrp(STDIN_FILENO, getpid());
+        std::signal(SIGTTOU, SIG_DFL);
+        close(fg);
+        spusti_prezerac({});
+    }
+    setpgid(uloha, uloha);
+    tcsetpgrp(STDIN_FILENO, uloha);
+    for (;;) {
+        int stav;
+        if (waitpid(uloha, &stav, WUNTRACED) < 0)
+            _exit(126);
+        if (WIFSTOPPED(stav)) {
+            tcsetpgrp(STDIN_FILENO, getpgrp());
+            const char hlasenie[] = "\n[zastaveny]\n";
+            if (write(STDOUT_FILENO, hlasenie, sizeof hlasenie - 1) < 0)
+                _exit(125);
+            char c;
+            if (read(fg, &c, 1) != 1)
+                _exit(124);
+            tcsetpgrp(STDIN_FILENO, uloha);
+            kill(-uloha, SIGCONT);
+            continue;
+        }
+        _exit(WIFEXITED(stav) ? WEXITSTATUS(stav) : 128 + WTERMSIG(stav));
+    }
+}
+
+} // namespace
+
+bool skoncil_nulou(int stav)
+{
+    return stav != -1 && WIFEXITED(stav) && WEXITSTATUS(stav) == 0;
+}
+
+vysledok spusti_cez_rury(const std::string& vstup, const std::string& adresar,
+    const std::vector<std::string>& argumenty, int ms)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    int dnu[2], von[2], chyby[2];
+    if (pipe(dnu) != 0 || pipe(von) != 0 || pipe(chyby) != 0)
+        throw std::runtime_error("pipe");
+    const pid_t pid = fork();
+    if (pid < 0)
+        throw std::runtime_error("fork");
+    if (pid == 0) {
+        setsid();
+        if (chdir(adresar.c_str()) != 0)
+            _exit(127);
+        dup2(dnu[0], STDIN_FILENO);
+        dup2(von[1], STDOUT_FILENO);
+        dup2(chyby[1], STDERR_FILENO);
+        for (int fd : {dnu[0], dnu[1], von[0], von[1], chyby[0], chyby[1]})
+            close(fd);
+        spusti_prezerac(argumenty);
+    }
+    close(dnu[0]);
+    close(von[1]);
+    close(chyby[1]);
+    fcntl(dnu[1], F_SETFL, O_NONBLOCK);
+
+    vysledok v;
+    const auto koniec = hodiny::now() + std::chrono::milliseconds(ms);
+    std::size_t poslane = 0;
+    int fd_dnu = dnu[1], fd_von = von[0], fd_chyby = chyby[0];
+    if (vstup.empty())
+        zatvor(fd_dnu);
+    while ((fd_von >= 0 || fd_chyby >= 0) && !v.vyprsal) {
+        pollfd p[3] = {{fd_dnu, POLLOUT, 0}, {fd_von, POLLIN, 0}, {fd_chyby, POLLIN, 0}};
+        const int r = poll(p, 3, zostava_ms(koniec));
+        if (r == 0) {
+            v.vyprsal = true;
+            break;
+        }
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (fd_dnu >= 0 && (p[0].revents & (POLLOUT | POLLERR | POLLHUP))) {
+            const ssize_t w = write(fd_dnu, vstup.data() + poslane, vstup.size() - poslane);
+            if (w > 0)
+                poslane += static_cast<std::size_t>(w);
+            if (w < 0 || poslane == vstup.size())
+                zatvor(fd_dnu);
+        }
+        char b[65536];
+        for (auto [fd, ciel] : {std::pair{&fd_von, &v.vystup}, std::pair{&fd_chyby, &v.chyby}}) {
+            const pollfd& q = fd == &fd_von ? p[1] : p[2];
+            if (*fd >= 0 && (q.revents & (POLLIN | POLLHUP | POLLERR))) {
+                const ssize_t n = read(*fd, b, sizeof b);
+                if (n > 0)
+                    ciel->append(b, static_cast<std::size_t>(n));
+                else
+                    zatvor(*fd);
+            }
+        }
+    }
+    zatvor(fd_dnu);
+    zatvor(fd_von);
+    zatvor(fd_chyby);
+    if (v.vyprsal)
+        kill(pid, SIGKILL);
+    v.stav = pockaj(pid, v.vyprsal ? hodiny::now() + std::chrono::seconds(5) : koniec);
+    if (v.stav == -1) {
+        v.vyprsal = true;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    return v;
+}
+
+terminal::terminal(const nastavenie_terminalu& n)
+{
+    winsize okno{};
+    okno.ws_row = 24;
+    okno.ws_col = 80;
+    if (openpty(&master_, &slave_, nullptr, nullptr, &okno) != 0)
+        throw std::runtime_error("openpty");
+    int odpovede[2] = {-1, -1};
+    if (n.odpovede_z_rury && pipe(odpovede) != 0)
+        throw std::runtime_error("pipe");
+    int fg[2] = {-1, -1};
+    if (n.riadenie_uloh && pipe(fg) != 0)
+        throw std::runtime_error("pipe");
+    pid_ = fork();
+    if (pid_ < 0)
+        throw std::runtime_error("fork");
+    if (pid_ == 0) {
+        setsid();
+        ioctl(slave_, TIOCSCTTY, 0);
+        dup2(slave_, STDIN_FILENO);
+        dup2(slave_, STDOUT_FILENO);
+        dup2(slave_, STDERR_FILENO);
+        close(slave_);
+        close(master_);
+        if (n.odpovede_z_rury) {
+            dup2(odpovede[0], STDIN_FILENO);
+            close(odpovede[0]);
+            close(odpovede[1]);
+        }
+        if (chdir(n.adresar.c_str()) != 0)
+            _exit(127);
+        setenv("TERM", n.term.c_str(), 1);
+        if (n.ignoruj_sighup)
+            std::signal(SIGHUP, SIG_IGN);
+        if (n.riadenie_uloh) {
+            close(fg[1]);
+            shell_s_riadenim_uloh(fg[0]);
+        }
+        spusti_prezerac({});
+    }
+    if (n.odpovede_z_rury) {
+        close(odpovede[0]);
+        std::signal(SIGPIPE, SIG_IGN);
+        // Answers are short; the pipe holds them all at once.
+        if (write(odpovede[1], n.odpovede.data(), n.odpovede.size()) < 0)
+            throw std::runtime_error("write");
+        close(odpovede[1]);
+    }
+    if (n.riadenie_uloh) {
+        close(fg[0]);
+        fg_ = fg[1];
+    }
+}
+
+terminal::~terminal()
+{
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    zatvor(master_);
+    zatvor(slave_);
+    zatvor(fg_);
+}
+
+void terminal::posli(std::string_view bajty)
+{
+    while (!bajty.empty()) {
+        const ssize_t w = write(master_, bajty.data(), bajty.size());
+        if (w <= 0)
+            throw std::runtime_error("write to terminal");
+        bajty.remove_prefix(static_cast<std::size_t>(w));
+    }
+}
+
+void terminal::citaj(int ms)
+{
+    if (master_ < 0) {
+        usleep(static_cast<useconds_t>(std::min(ms, 10)) * 1000);
+        return;
+    }
+    pollfd p{master_, POLLIN, 0};
+    if (poll(&p, 1, ms) <= 0)
+        return;
+    char b[4096];
+    const ssize_t n = read(master_, b, sizeof b);
+    if (n > 0)
+        vystup_.append(b, static_cast<std::size_t>(n));
+    else
+        usleep(1000); // the slave side is closed for now; do not spin
+}
+
+bool terminal::cakaj_na(std::string_view text, int ms)
+{
+    const auto koniec = hodiny::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        const std::size_t kde = vystup_.find(text, pozicia_);
+        if (kde != std::string::npos) {
+            pozicia_ = kde + text.size();
+            return true;
+        }
+        const int zostava = zostava_ms(koniec);
+        if (zostava == 0)
+            return false;
+        citaj(zostava);
+    }
+}
+
+std::string terminal::precitaj_pocas(int ms)
+{
+    const auto koniec = hodiny::now() + std::chrono::milliseconds(ms);
+    while (const int zostava = zostava_ms(koniec))
+        citaj(zostava);
+    std::string nove = vystup_.substr(pozicia_);
+    pozicia_ = vystup_.size();
+    return nove;
+}
+
+termios terminal::rezim() const
+{
+    termios t{};
+    if (tcgetattr(slave_, &t) != 0)
+        throw std::runtime_error("tcgetattr");
+    return t;
+}
+
+bool terminal::cakaj_na_rezim(bool (*ok)(const termios&), int ms)
+{
+    const auto koniec = hodiny::now() + std::chrono::milliseconds(ms);
+    while (!ok(rezim())) {
+        if (zostava_ms(koniec) == 0)
+            return false;
+        citaj(5);
+    }
+    return true;
+}
+
+int terminal::skonci(int ms)
+{
+    const auto koniec = hodiny::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        int stav;
+        const pid_t r = waitpid(pid_, &stav, WNOHANG);
+        if (r == pid_) {
+            pid_ = -1;
+            // Collect what was written just before the end.
+            while (master_ >= 0) {
+                const std::size_t pred = vystup_.size();
+                citaj(20);
+                if (vystup_.size() == pred)
+                    break;
+            }
+            return stav;
+        }
+        if (zostava_ms(koniec) == 0)
+            return -1;
+        citaj(10);
+    }
+}
+
+void terminal::fg()
+{
+    if (write(fg_, "f", 1) != 1)
+        throw std::runtime_error("fg");
+}
+
+void terminal::zaves()
+{
+    zatvor(master_);
+    zatvor(slave_);
+}
+
+bool rovnake_rezimy(const termios& a, const termios& b)
+{
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag
+        && a.c_lflag == b.c_lflag && std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+bool rezim_riadkovy(const termios& t)
+{
+    return (t.c_lflag & ICANON) && (t.c_lflag & ECHO);
+}
+
+bool rezim_klavesovy(const termios& t)
+{
+    return !(t.c_lflag & ICANON) && !(t.c_lflag & ECHO);
+}

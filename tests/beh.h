@@ -1,0 +1,87 @@
+// Runs the built prezerac as a user would: through pipes with no terminal at all, or on a
+// pseudo-terminal that is its controlling terminal.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <termios.h>
+#include <vector>
+
+/// What one run through pipes left behind.
+struct vysledok {
+    std::string vystup; ///< standard output, byte for byte
+    std::string chyby; ///< standard error
+    int stav = -1; ///< as waitpid reports it
+    bool vyprsal = false; ///< the program had to be killed: it hung
+};
+
+/// Runs prezerac in a session of its own (so with no controlling terminal) in `adresar`,
+/// feeding `vstup` to its standard input. Kills it after `ms` milliseconds.
+vysledok spusti_cez_rury(const std::string& vstup, const std::string& adresar,
+    const std::vector<std::string>& argumenty = {}, int ms = 10000);
+
+/// True when `stav` is a normal exit with status 0.
+bool skoncil_nulou(int stav);
+
+/// How prezerac is started on a pseudo-terminal.
+struct nastavenie_terminalu {
+    std::string adresar; ///< working directory
+    std::string term = "xterm"; ///< TERM for the program
+    bool odpovede_z_rury = false; ///< answers come from a pipe, keys from the terminal
+    std::string odpovede; ///< what that pipe holds
+    bool riadenie_uloh = false; ///< run under a small job-control shell (Ctrl-Z, fg)
+    bool ignoruj_sighup = false; ///< start with SIGHUP ignored, as nohup does
+};
+
+/// prezerac on a pseudo-terminal of its own.
+class terminal {
+public:
+    explicit terminal(const nastavenie_terminalu& n);
+    ~terminal();
+    terminal(const terminal&) = delete;
+    terminal& operator=(const terminal&) = delete;
+
+    /// Types these bytes at the terminal.
+    void posli(std::string_view bajty);
+    /// Reads the screen output until `text` appears after what earlier waits consumed; false
+    /// after `ms` milliseconds without it.
+    bool cakaj_na(std::string_view text, int ms = 5000);
+    /// Reads whatever arrives within `ms` milliseconds and returns it (and consumes it).
+    std::string precitaj_pocas(int ms);
+    /// The process started on the terminal (the job-control shell, where there is one).
+    pid_t pid() const { return pid_; }
+    /// Everything written to the terminal so far.
+    const std::string& vystup() const { return vystup_; }
+    /// Output after the point the last successful wait stopped at.
+    std::string zvysok() const { return vystup_.substr(pozicia_); }
+    /// The terminal's modes now.
+    termios rezim() const;
+    /// Waits for the modes to satisfy `ok`; false after `ms` milliseconds.
+    bool cakaj_na_rezim(bool (*ok)(const termios&), int ms = 5000);
+    /// Waits for the program (or the job-control shell) to end; its waitpid status, or -1 if
+    /// it did not end within `ms` milliseconds.
+    int skonci(int ms = 5000);
+    /// Tells the job-control shell to put the stopped job back in the foreground ("fg").
+    void fg();
+    /// Closes the terminal's master and slave: the line hangs up.
+    void zaves();
+
+private:
+    void citaj(int ms);
+
+    pid_t pid_ = -1;
+    int master_ = -1;
+    int slave_ = -1;
+    int fg_ = -1;
+    std::string vystup_;
+    std::size_t pozicia_ = 0;
+};
+
+/// True when both describe the same terminal modes.
+bool rovnake_rezimy(const termios& a, const termios& b);
+
+/// Line editing and echo, as a shell expects them.
+bool rezim_riadkovy(const termios& t);
+/// A key at a time without echo, as the wait sets it.
+bool rezim_klavesovy(const termios& t);

@@ -1,0 +1,128 @@
+// The dialogue, driven through pipes with no terminal: prompts, end answers, names, messages.
+
+#include "beh.h"
+#include "pomocky.h"
+
+#include <gtest/gtest.h>
+#include <fstream>
+#include <map>
+
+namespace {
+
+struct pripad {
+    const char* meno;
+    std::map<std::string, std::string> subory; // files in the working directory
+    std::string vstup;
+    std::string vystup;
+};
+
+std::ostream& operator<<(std::ostream& o, const pripad& p)
+{
+    return o << p.meno;
+}
+
+const std::string dlhy_nazov(150, 'd');
+// 97 characters of name and the line end: the longest answer a 100-character buffer took.
+const std::string nazov_97 = std::string(93, 'n') + ".txt";
+
+const pripad pripady[] = {
+    {"k_konci", {}, "k\n", V},
+    {"velke_K_konci", {}, "K\n", V},
+    {"prazdny_riadok_konci", {}, "\n", V},
+    {"k_s_cr_lf_konci", {}, "k\r\n", V},
+    {"prazdny_riadok_s_cr_lf_konci", {}, "\r\n", V},
+    {"chybajuce_subory_potom_K", {}, "nie.txt\nziaden\nK\n", V + N + V + N + V},
+    {"kk_je_nazov", {}, "kk\nk\n", V + N + V},
+    {"k_s_medzerou_je_nazov", {}, "k \nk\n", V + N + V},
+    {"medzera_pred_k_je_nazov", {}, " k\nk\n", V + N + V},
+    {"subor_kk_sa_vypise", {{"kk", "ahoj\n"}}, "kk\nk\n", V + "ahoj\n" + V},
+    {"medzery_na_krajoch_zostanu", {{" a.txt ", "s medzerami\n"}, {"a.txt", "bez\n"}},
+        " a.txt \na.txt\n a.txt\nk\n", V + "s medzerami\n" + V + "bez\n" + V + N + V},
+    {"velkost_pismen_zostane", {{"Velke.TXT", "x\n"}}, "velke.txt\nVelke.TXT\nk\n",
+        V + N + V + "x\n" + V},
+    {"kratsi_nazov_po_dlhsom", {{"dlhy_nazov.txt", "1\n"}, {"kr.txt", "2\n"}},
+        "dlhy_nazov.txt\nkr.txt\nk\n", V + "1\n" + V + "2\n" + V},
+    {"lomky_v_nazve", {{"pod/a.txt", "v podadresari\n"}}, "pod/a.txt\n./pod/../pod/a.txt\nk\n",
+        V + "v podadresari\n" + V + "v podadresari\n" + V},
+    {"prazdny_subor", {{"prazdny", ""}}, "prazdny\nk\n", V + V},
+    {"cr_lf_pri_nazve", {{"a.txt", "x\n"}}, "a.txt\r\nk\r\n", V + "x\n" + V},
+    {"subor_s_cr_v_nazve_bez_lf", {{"a.txt\r", "s cr\n"}}, "a.txt\r", V + "s cr\n" + V + "\n"},
+    {"nazov_97_znakov", {{nazov_97, "97\n"}}, nazov_97 + "\nk\n", V + "97\n" + V},
+    {"dlhy_nazov_cely", {{dlhy_nazov, "dlhy\n"}}, dlhy_nazov + "\nk\n", V + "dlhy\n" + V},
+    {"dlhy_riadok_je_jedna_odpoved", {}, std::string(250, 'k') + "\nk\n", V + N + V},
+    {"koniec_vstupu_bez_odpovede", {}, "", V + "\n"},
+    {"koniec_vstupu_po_nazve", {}, "nie.txt\n", V + N + V + "\n"},
+    {"posledna_odpoved_bez_lf_si_necha_znak", {{"abc", "z\n"}}, "abc", V + "z\n" + V + "\n"},
+    {"nula_v_odpovedi", {{"a", "nesmie sa vypisat\n"}}, std::string("a\0b\n", 4) + "k\n",
+        V + N + V},
+    {"nula_na_zaciatku", {}, std::string("\0\n", 2) + "k\n", V + N + V},
+    {"priecinok", {{"pod/x", ""}}, "pod\npod/\n.\nk\n", V + N + V + N + V + N + V},
+};
+
+class dialog : public testing::TestWithParam<pripad> {
+};
+
+TEST_P(dialog, cez_rury)
+{
+    const pripad& p = GetParam();
+    adresar a;
+    for (const auto& [nazov, obsah] : p.subory) {
+        if (const auto lomka = nazov.rfind('/'); lomka != std::string::npos)
+            a.priecinok(nazov.substr(0, lomka));
+        a.subor(nazov, obsah);
+    }
+    const vysledok v = spusti_cez_rury(p.vstup, a.cesta());
+    ASSERT_FALSE(v.vyprsal) << "hung; output so far: " << v.vystup;
+    EXPECT_EQ(v.vystup, p.vystup);
+    EXPECT_EQ(v.chyby, "");
+    EXPECT_TRUE(skoncil_nulou(v.stav)) << "status " << v.stav;
+}
+
+INSTANTIATE_TEST_SUITE_P(, dialog, testing::ValuesIn(pripady),
+    [](const testing::TestParamInfo<pripad>& i) { return std::string(i.param.meno); });
+
+TEST(dialog_prikazovy_riadok, nic_nemeni)
+{
+    adresar a;
+    a.subor("a.txt", "obsah\n");
+    for (const std::vector<std::string>& argumenty :
+        {std::vector<std::string>{"--help"}, {"a.txt"}, {"-", "k", "x y"}}) {
+        const vysledok v = spusti_cez_rury("a.txt\nk\n", a.cesta(), argumenty);
+        EXPECT_EQ(v.vystup, V + "obsah\n" + V) << argumenty[0];
+        EXPECT_TRUE(skoncil_nulou(v.stav));
+    }
+}
+
+TEST(dialog_bezpecnost, odpoved_nespusti_prikaz)
+{
+    adresar a;
+    const vysledok v
+        = spusti_cez_rury("$(touch zle)\n;touch zle\n|touch zle\n%s%n%x\nk\n", a.cesta());
+    EXPECT_EQ(v.vystup, V + N + V + N + V + N + V + N + V);
+    EXPECT_FALSE(std::ifstream(a.cesta() + "/zle").good());
+}
+
+TEST(dialog_obrovska_odpoved, neskonci_zle)
+{
+    // Far longer than any path: read to its end, refused, and memory stays bounded.
+    adresar a;
+    const vysledok v = spusti_cez_rury(std::string(3 << 20, 'x') + "\nk\n", a.cesta());
+    ASSERT_FALSE(v.vyprsal);
+    EXPECT_EQ(v.vystup, V + N + V);
+    EXPECT_TRUE(skoncil_nulou(v.stav));
+}
+
+TEST(dialog_vela_kol, konci_nulou)
+{
+    adresar a;
+    std::string vstup, vystup;
+    for (int i = 0; i < 1000; ++i) {
+        vstup += "chyba" + std::to_string(i) + "\n";
+        vystup += V + N;
+    }
+    const vysledok v = spusti_cez_rury(vstup + "K\n", a.cesta());
+    EXPECT_EQ(v.vystup, vystup + V);
+    EXPECT_TRUE(skoncil_nulou(v.stav));
+}
+
+} // namespace

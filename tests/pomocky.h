@@ -1,0 +1,33 @@
+// Small helpers the tests share: a scratch directory and the texts they expect.
+#pragma once
+
+#include <string>
+
+/// What prezerac writes, spelled out once for every test.
+inline const std::string V = "Zadaj nazov suboru aj s priponou: ";
+inline const std::string N = "Taky subor nie je k dispozicii!\n";
+/// A page break with no terminal at hand: the blank line, the invitation, its line end.
+inline const std::string Z = "\nPre pokracovanie stlac lubovolny klaves . . . \n";
+inline const std::string pozvanka = "Pre pokracovanie stlac lubovolny klaves . . . ";
+inline const std::string cls = "\x1b[H\x1b[2J\x1b[3J";
+
+/// "riadok od\n" ... "riadok do\n".
+std::string riadky(int od, int po);
+
+/// A fresh directory that is removed with everything in it when the object goes.
+class adresar {
+public:
+    adresar();
+    ~adresar();
+    adresar(const adresar&) = delete;
+    adresar& operator=(const adresar&) = delete;
+
+    const std::string& cesta() const { return cesta_; }
+    /// Creates (or replaces) the file `nazov` inside, holding exactly `obsah`.
+    void subor(const std::string& nazov, const std::string& obsah) const;
+    /// Creates the directory `nazov` inside.
+    void priecinok(const std::string& nazov) const;
+
+private:
+    std::string cesta_;
+};

@@ -1,0 +1,252 @@
+// prezerac on a pseudo-terminal that is its controlling terminal: the wait for a key, the
+// clear, whole keys, and the terminal's modes on every way out.
+
+#include "beh.h"
+#include "pomocky.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace {
+
+// What the terminal shows: the line discipline turns each line end into CR LF.
+std::string na_obrazovke(const std::string& s)
+{
+    std::string r;
+    for (const char c : s) {
+        if (c == '\n')
+            r += '\r';
+        r += c;
+    }
+    return r;
+}
+
+const std::string koniec_strany = na_obrazovke(riadky(22, 23) + "\n") + pozvanka;
+
+class na_terminali : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        a.subor("30.txt", riadky(1, 30));
+        a.subor("23.txt", riadky(1, 23));
+    }
+    nastavenie_terminalu nastavenie() const
+    {
+        nastavenie_terminalu n;
+        n.adresar = a.cesta();
+        return n;
+    }
+    adresar a;
+};
+
+TEST_F(na_terminali, caka_na_klaves_potom_zmaze)
+{
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    const termios povodny = t.rezim();
+    ASSERT_TRUE(rezim_riadkovy(povodny));
+
+    t.posli("30.txt\r");
+    ASSERT_TRUE(t.cakaj_na(koniec_strany)) << t.vystup();
+    EXPECT_TRUE(rezim_klavesovy(t.rezim()));
+    // It really waits: nothing of the next page comes without a key.
+    EXPECT_EQ(t.precitaj_pocas(300), "");
+
+    t.posli("x");
+    ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
+    // No echo of the key: only the invitation's line end, the clear, then the next page.
+    EXPECT_EQ(t.vystup().substr(t.vystup().find(pozvanka) + pozvanka.size()),
+        "\r\n" + cls + na_obrazovke(riadky(24, 30)) + V);
+    EXPECT_TRUE(rovnake_rezimy(t.rezim(), povodny));
+
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    EXPECT_TRUE(rovnake_rezimy(t.rezim(), povodny));
+}
+
+TEST_F(na_terminali, prvu_stranu_nemaze)
+{
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("23.txt\r");
+    ASSERT_TRUE(t.cakaj_na(pozvanka));
+    EXPECT_EQ(t.vystup(), V + "23.txt\r\n" + na_obrazovke(riadky(1, 23) + "\n") + pozvanka);
+}
+
+struct klaves_pripad {
+    const char* meno;
+    std::string prvy; // sent first
+    std::string potom; // sent a moment later, as a slow line may split a key
+};
+
+std::ostream& operator<<(std::ostream& o, const klaves_pripad& p)
+{
+    return o << p.meno;
+}
+
+class cely_klaves : public na_terminali, public testing::WithParamInterface<klaves_pripad> {
+};
+
+TEST_P(cely_klaves, nic_nezvysi)
+{
+    const klaves_pripad& k = GetParam();
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("23.txt\r");
+    ASSERT_TRUE(t.cakaj_na(pozvanka));
+    t.posli(k.prvy);
+    if (!k.potom.empty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        t.posli(k.potom);
+    }
+    ASSERT_TRUE(t.cakaj_na("\r\n" + cls + V)) << t.vystup();
+    // Had any byte of the key stayed behind, it would start this answer and name no file.
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci())) << t.vystup();
+    EXPECT_EQ(t.zvysok(), "k\r\n");
+}
+
+const klaves_pripad klavesy[] = {
+    {"pismeno", "x", ""},
+    {"medzera", " ", ""},
+    {"enter", "\r", ""},
+    {"ctrl_d", "\x04", ""},
+    {"esc", "\x1b", ""},
+    {"sipka_hore", "\x1b[A", ""},
+    {"f5", "\x1b[15~", ""},
+    {"f1_ss3", "\x1bOP", ""},
+    {"alt_x", "\x1bx", ""},
+    {"c_s_mackom", "\xc4\x8d", ""},
+    {"euro", "\xe2\x82\xac", ""},
+    {"sipka_rozdelena", "\x1b", "[B"},
+    {"c_s_mackom_rozdelene", "\xc4", "\x8d"},
+};
+
+INSTANTIATE_TEST_SUITE_P(, cely_klaves, testing::ValuesIn(klavesy),
+    [](const testing::TestParamInfo<klaves_pripad>& i) { return std::string(i.param.meno); });
+
+struct signal_pripad {
+    const char* meno;
+    int sig;
+    std::string klaves; // the key that sends it, or empty to send it with kill
+};
+
+std::ostream& operator<<(std::ostream& o, const signal_pripad& p)
+{
+    return o << p.meno;
+}
+
+class signal_pocas_cakania : public na_terminali,
+                             public testing::WithParamInterface<signal_pripad> {
+};
+
+TEST_P(signal_pocas_cakania, terminal_ostane_ako_bol)
+{
+    const signal_pripad& s = GetParam();
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    const termios povodny = t.rezim();
+    t.posli("30.txt\r");
+    ASSERT_TRUE(t.cakaj_na(pozvanka));
+    ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
+    if (s.klaves.empty())
+        ASSERT_EQ(kill(t.pid(), s.sig), 0);
+    else
+        t.posli(s.klaves);
+    const int stav = t.skonci();
+    ASSERT_NE(stav, -1) << "did not end";
+    EXPECT_TRUE(WIFSIGNALED(stav) && WTERMSIG(stav) == s.sig) << "status " << stav;
+    EXPECT_TRUE(rovnake_rezimy(t.rezim(), povodny));
+}
+
+const signal_pripad signaly[] = {
+    {"ctrl_c", SIGINT, "\x03"},
+    {"ctrl_backslash", SIGQUIT, "\x1c"},
+    {"sigint", SIGINT, ""},
+    {"sigterm", SIGTERM, ""},
+    {"sighup", SIGHUP, ""},
+    {"sigquit", SIGQUIT, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(, signal_pocas_cakania, testing::ValuesIn(signaly),
+    [](const testing::TestParamInfo<signal_pripad>& i) { return std::string(i.param.meno); });
+
+TEST_F(na_terminali, ctrl_z_vrati_terminal_a_fg_caka_dalej)
+{
+    nastavenie_terminalu n = nastavenie();
+    n.riadenie_uloh = true;
+    terminal t(n);
+    ASSERT_TRUE(t.cakaj_na(V));
+    const termios povodny = t.rezim();
+    t.posli("30.txt\r");
+    ASSERT_TRUE(t.cakaj_na(pozvanka));
+    ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
+
+    t.posli("\x1a");
+    ASSERT_TRUE(t.cakaj_na("[zastaveny]\r\n")) << t.vystup();
+    EXPECT_TRUE(rovnake_rezimy(t.rezim(), povodny));
+
+    t.fg();
+    ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
+    EXPECT_EQ(t.precitaj_pocas(200), "") << "continued without a key";
+    t.posli("x");
+    ASSERT_TRUE(t.cakaj_na("\r\n" + cls + na_obrazovke(riadky(24, 30)) + V)) << t.vystup();
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    EXPECT_TRUE(rovnake_rezimy(t.rezim(), povodny));
+}
+
+TEST_F(na_terminali, zavesenie_neskonci_zaseknutim)
+{
+    // With SIGHUP ignored the program outlives its terminal: the wait must end, and so must
+    // the next prompt, instead of reading nothing forever.
+    nastavenie_terminalu n = nastavenie();
+    n.ignoruj_sighup = true;
+    a.subor("100.txt", riadky(1, 100));
+    terminal t(n);
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("100.txt\r");
+    ASSERT_TRUE(t.cakaj_na(pozvanka));
+    t.zaves();
+    const int stav = t.skonci(5000);
+    EXPECT_TRUE(skoncil_nulou(stav)) << "status " << stav;
+}
+
+TEST_F(na_terminali, odpovede_z_rury_klavesy_z_terminalu)
+{
+    nastavenie_terminalu n = nastavenie();
+    n.odpovede_z_rury = true;
+    n.odpovede = "30.txt\n23.txt\n";
+    terminal t(n);
+    ASSERT_TRUE(t.cakaj_na(na_obrazovke(riadky(1, 23) + "\n") + pozvanka)) << t.vystup();
+    EXPECT_EQ(t.precitaj_pocas(200), "");
+    t.posli("x");
+    ASSERT_TRUE(t.cakaj_na(pozvanka)) << t.vystup();
+    t.posli("\x1b[A");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    EXPECT_EQ(t.vystup(),
+        V + na_obrazovke(riadky(1, 23) + "\n") + pozvanka + "\r\n" + cls
+            + na_obrazovke(riadky(24, 30)) + V + na_obrazovke(riadky(1, 23) + "\n") + pozvanka
+            + "\r\n" + cls + V + "\r\n");
+}
+
+TEST_F(na_terminali, bez_mazania_na_hlupom_terminali)
+{
+    nastavenie_terminalu n = nastavenie();
+    n.term = "dumb";
+    terminal t(n);
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("30.txt\r");
+    ASSERT_TRUE(t.cakaj_na(pozvanka));
+    t.posli("x");
+    ASSERT_TRUE(t.cakaj_na(V));
+    EXPECT_EQ(t.vystup().find("\x1b"), std::string::npos);
+    EXPECT_NE(t.vystup().find(pozvanka + "\r\n" + na_obrazovke(riadky(24, 30)) + V),
+        std::string::npos);
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+}
+
+} // namespace
