@@ -15,7 +15,7 @@ namespace {
 
 // No system we run on opens a path anywhere near this long. Keeping at most this much of an
 // answer bounds memory whatever is piped in; a longer answer is read to its end and refused.
-constexpr std::size_t najdlhsia_odpoved = std::size_t{1} << 20;
+constexpr std::size_t najdlhsia_odpoved = std::size_t { 1 } << 20;
 
 /// Reads one answer, its line end included when it has one. False when the input has ended
 /// (or failed) before a single character of a new answer.
@@ -112,12 +112,12 @@ void vypis(FILE* file)
         const char* p = blok;
         const char* const koniec = blok + n;
         while (const char* zlom = najdi_koniec_strany(p, koniec, zostava)) {
-            std::fwrite(p, 1, static_cast<std::size_t>(zlom - p), stdout);
+            pis_obsah(p, static_cast<std::size_t>(zlom - p));
             zlom_stranu();
             zostava = riadkov_na_stranu;
             p = zlom;
         }
-        std::fwrite(p, 1, static_cast<std::size_t>(koniec - p), stdout);
+        pis_obsah(p, static_cast<std::size_t>(koniec - p));
         if (obrazovka)
             std::fflush(stdout);
     }

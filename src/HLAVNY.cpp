@@ -2,7 +2,6 @@
 
 int main()
 {
-    while (vypis_subor() != koniec_dialogu) {
-    }
+    while (vypis_subor() != koniec_dialogu) { }
     return 0;
 }

@@ -1,15 +1,22 @@
 // What the viewer needs from the console it runs in. One implementation per platform.
 #pragma once
 
+#include <cstddef>
+
 /// "pause": shows an invitation and waits for one key where a key can be pressed, then ends
 /// the line. Without a keyboard at hand it only writes the invitation and the line end.
 void cakaj_na_klaves();
 
-/// "cls": leaves an empty screen with the cursor top left; writes nothing where output is no screen.
+/// "cls": leaves an empty screen with the cursor top left; writes nothing where output is no
+/// screen.
 void zmaz_obrazovku();
 
 /// True when standard output is a screen, so that what is listed is flushed as it is written.
 bool vystup_je_obrazovka();
+
+/// Writes bytes of the listed file to standard output exactly as they are, with no line-end
+/// translation on the way.
+void pis_obsah(const char* data, std::size_t n);
 
 /// The next byte of the user's answers (UTF-8 for what was typed at a console), or EOF once
 /// they have ended or can no longer be read.

@@ -27,7 +27,7 @@ termios rezim_klavesu;
 volatile std::sig_atomic_t rezim_zmeneny = 0;
 
 // A signal that ends the program while it waits must not leave the terminal without echo.
-constexpr int ukoncujuce_signaly[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int ukoncujuce_signaly[] = { SIGINT, SIGTERM, SIGHUP, SIGQUIT };
 
 void obnov_rezim()
 {
@@ -108,7 +108,7 @@ private:
         sigaction(sig, nullptr, &predtym);
         if (predtym.sa_handler == SIG_IGN)
             return;
-        struct sigaction sa {};
+        struct sigaction sa { };
         sa.sa_handler = obsluha;
         sigemptyset(&sa.sa_mask);
         sa.sa_flags = SA_RESTART;
@@ -133,10 +133,9 @@ int& klavesnica()
 /// Whether a byte arrives within `ms` milliseconds.
 bool pride_bajt(int fd, int ms)
 {
-    pollfd p{fd, POLLIN, 0};
+    pollfd p { fd, POLLIN, 0 };
     int r;
-    while ((r = poll(&p, 1, ms)) < 0 && errno == EINTR) {
-    }
+    while ((r = poll(&p, 1, ms)) < 0 && errno == EINTR) { }
     return r > 0;
 }
 
@@ -210,6 +209,11 @@ bool vystup_je_obrazovka()
 {
     static const bool obrazovka = isatty(STDOUT_FILENO);
     return obrazovka;
+}
+
+void pis_obsah(const char* data, std::size_t n)
+{
+    std::fwrite(data, 1, n, stdout);
 }
 
 int citaj_znak_odpovede()

@@ -24,18 +24,25 @@ int zostava_ms(hodiny::time_point koniec)
     return ms.count() > 0 ? static_cast<int>(ms.count()) : 0;
 }
 
+std::vector<std::string>& program()
+{
+    static std::vector<std::string> p { PREZERAC_CESTA };
+    return p;
+}
+
 [[noreturn]] void spusti_prezerac(const std::vector<std::string>& argumenty)
 {
     // A signal test must not leave core files behind.
-    rlimit bez_jadra{0, 0};
+    rlimit bez_jadra { 0, 0 };
     setrlimit(RLIMIT_CORE, &bez_jadra);
     std::signal(SIGPIPE, SIG_DFL);
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(PREZERAC_CESTA));
+    for (const auto& a : program())
+        argv.push_back(const_cast<char*>(a.c_str()));
     for (const auto& a : argumenty)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    execv(PREZERAC_CESTA, argv.data());
+    execv(argv[0], argv.data());
     _exit(127);
 }
 
@@ -99,6 +106,11 @@ int pockaj(pid_t pid, hodiny::time_point koniec)
 
 } // namespace
 
+void nastav_program(std::vector<std::string> prikaz)
+{
+    program() = std::move(prikaz);
+}
+
 bool skoncil_nulou(int stav)
 {
     return stav != -1 && WIFEXITED(stav) && WEXITSTATUS(stav) == 0;
@@ -121,7 +133,7 @@ vysledok spusti_cez_rury(const std::string& vstup, const std::string& adresar,
         dup2(dnu[0], STDIN_FILENO);
         dup2(von[1], STDOUT_FILENO);
         dup2(chyby[1], STDERR_FILENO);
-        for (int fd : {dnu[0], dnu[1], von[0], von[1], chyby[0], chyby[1]})
+        for (int fd : { dnu[0], dnu[1], von[0], von[1], chyby[0], chyby[1] })
             close(fd);
         spusti_prezerac(argumenty);
     }
@@ -137,7 +149,7 @@ vysledok spusti_cez_rury(const std::string& vstup, const std::string& adresar,
     if (vstup.empty())
         zatvor(fd_dnu);
     while ((fd_von >= 0 || fd_chyby >= 0) && !v.vyprsal) {
-        pollfd p[3] = {{fd_dnu, POLLOUT, 0}, {fd_von, POLLIN, 0}, {fd_chyby, POLLIN, 0}};
+        pollfd p[3] = { { fd_dnu, POLLOUT, 0 }, { fd_von, POLLIN, 0 }, { fd_chyby, POLLIN, 0 } };
         const int r = poll(p, 3, zostava_ms(koniec));
         if (r == 0) {
             v.vyprsal = true;
@@ -153,7 +165,8 @@ vysledok spusti_cez_rury(const std::string& vstup, const std::string& adresar,
                 zatvor(fd_dnu);
         }
         char b[65536];
-        for (auto [fd, ciel] : {std::pair{&fd_von, &v.vystup}, std::pair{&fd_chyby, &v.chyby}}) {
+        for (auto [fd, ciel] :
+            { std::pair { &fd_von, &v.vystup }, std::pair { &fd_chyby, &v.chyby } }) {
             const pollfd& q = fd == &fd_von ? p[1] : p[2];
             if (*fd >= 0 && (q.revents & (POLLIN | POLLHUP | POLLERR))) {
                 const ssize_t n = read(*fd, b, sizeof b);
@@ -180,15 +193,15 @@ vysledok spusti_cez_rury(const std::string& vstup, const std::string& adresar,
 
 terminal::terminal(const nastavenie_terminalu& n)
 {
-    winsize okno{};
+    winsize okno {};
     okno.ws_row = 24;
     okno.ws_col = 80;
     if (openpty(&master_, &slave_, nullptr, nullptr, &okno) != 0)
         throw std::runtime_error("openpty");
-    int odpovede[2] = {-1, -1};
+    int odpovede[2] = { -1, -1 };
     if (n.odpovede_z_rury && pipe(odpovede) != 0)
         throw std::runtime_error("pipe");
-    int fg[2] = {-1, -1};
+    int fg[2] = { -1, -1 };
     if (n.riadenie_uloh && pipe(fg) != 0)
         throw std::runtime_error("pipe");
     pid_ = fork();
@@ -259,7 +272,7 @@ void terminal::citaj(int ms)
         usleep(static_cast<useconds_t>(std::min(ms, 10)) * 1000);
         return;
     }
-    pollfd p{master_, POLLIN, 0};
+    pollfd p { master_, POLLIN, 0 };
     if (poll(&p, 1, ms) <= 0)
         return;
     char b[4096];
@@ -298,7 +311,7 @@ std::string terminal::precitaj_pocas(int ms)
 
 termios terminal::rezim() const
 {
-    termios t{};
+    termios t {};
     if (tcgetattr(slave_, &t) != 0)
         throw std::runtime_error("tcgetattr");
     return t;

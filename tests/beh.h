@@ -8,6 +8,10 @@
 #include <termios.h>
 #include <vector>
 
+/// The command that starts the program under test: the built prezerac unless a test program
+/// chooses another (the Windows build under wine).
+void nastav_program(std::vector<std::string> prikaz);
+
 /// What one run through pipes left behind.
 struct vysledok {
     std::string vystup; ///< standard output, byte for byte
@@ -50,11 +54,20 @@ public:
     /// Reads whatever arrives within `ms` milliseconds and returns it (and consumes it).
     std::string precitaj_pocas(int ms);
     /// The process started on the terminal (the job-control shell, where there is one).
-    pid_t pid() const { return pid_; }
+    pid_t pid() const
+    {
+        return pid_;
+    }
     /// Everything written to the terminal so far.
-    const std::string& vystup() const { return vystup_; }
+    const std::string& vystup() const
+    {
+        return vystup_;
+    }
     /// Output after the point the last successful wait stopped at.
-    std::string zvysok() const { return vystup_.substr(pozicia_); }
+    std::string zvysok() const
+    {
+        return vystup_.substr(pozicia_);
+    }
     /// The terminal's modes now.
     termios rezim() const;
     /// Waits for the modes to satisfy `ok`; false after `ms` milliseconds.

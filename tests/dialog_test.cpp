@@ -3,8 +3,8 @@
 #include "beh.h"
 #include "pomocky.h"
 
-#include <gtest/gtest.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace {
@@ -26,41 +26,41 @@ const std::string dlhy_nazov(150, 'd');
 const std::string nazov_97 = std::string(93, 'n') + ".txt";
 
 const pripad pripady[] = {
-    {"k_konci", {}, "k\n", V},
-    {"velke_K_konci", {}, "K\n", V},
-    {"prazdny_riadok_konci", {}, "\n", V},
-    {"k_s_cr_lf_konci", {}, "k\r\n", V},
-    {"prazdny_riadok_s_cr_lf_konci", {}, "\r\n", V},
-    {"chybajuce_subory_potom_K", {}, "nie.txt\nziaden\nK\n", V + N + V + N + V},
-    {"kk_je_nazov", {}, "kk\nk\n", V + N + V},
-    {"k_s_medzerou_je_nazov", {}, "k \nk\n", V + N + V},
-    {"medzera_pred_k_je_nazov", {}, " k\nk\n", V + N + V},
-    {"subor_kk_sa_vypise", {{"kk", "ahoj\n"}}, "kk\nk\n", V + "ahoj\n" + V},
-    {"medzery_na_krajoch_zostanu", {{" a.txt ", "s medzerami\n"}, {"a.txt", "bez\n"}},
-        " a.txt \na.txt\n a.txt\nk\n", V + "s medzerami\n" + V + "bez\n" + V + N + V},
-    {"velkost_pismen_zostane", {{"Velke.TXT", "x\n"}}, "velke.txt\nVelke.TXT\nk\n",
-        V + N + V + "x\n" + V},
-    {"kratsi_nazov_po_dlhsom", {{"dlhy_nazov.txt", "1\n"}, {"kr.txt", "2\n"}},
-        "dlhy_nazov.txt\nkr.txt\nk\n", V + "1\n" + V + "2\n" + V},
-    {"lomky_v_nazve", {{"pod/a.txt", "v podadresari\n"}}, "pod/a.txt\n./pod/../pod/a.txt\nk\n",
-        V + "v podadresari\n" + V + "v podadresari\n" + V},
-    {"prazdny_subor", {{"prazdny", ""}}, "prazdny\nk\n", V + V},
-    {"cr_lf_pri_nazve", {{"a.txt", "x\n"}}, "a.txt\r\nk\r\n", V + "x\n" + V},
-    {"subor_s_cr_v_nazve_bez_lf", {{"a.txt\r", "s cr\n"}}, "a.txt\r", V + "s cr\n" + V + "\n"},
-    {"nazov_97_znakov", {{nazov_97, "97\n"}}, nazov_97 + "\nk\n", V + "97\n" + V},
-    {"dlhy_nazov_cely", {{dlhy_nazov, "dlhy\n"}}, dlhy_nazov + "\nk\n", V + "dlhy\n" + V},
-    {"dlhy_riadok_je_jedna_odpoved", {}, std::string(250, 'k') + "\nk\n", V + N + V},
-    {"koniec_vstupu_bez_odpovede", {}, "", V + "\n"},
-    {"koniec_vstupu_po_nazve", {}, "nie.txt\n", V + N + V + "\n"},
-    {"posledna_odpoved_bez_lf_si_necha_znak", {{"abc", "z\n"}}, "abc", V + "z\n" + V + "\n"},
-    {"nula_v_odpovedi", {{"a", "nesmie sa vypisat\n"}}, std::string("a\0b\n", 4) + "k\n",
-        V + N + V},
-    {"nula_na_zaciatku", {}, std::string("\0\n", 2) + "k\n", V + N + V},
-    {"priecinok", {{"pod/x", ""}}, "pod\npod/\n.\nk\n", V + N + V + N + V + N + V},
+    { "k_konci", {}, "k\n", V },
+    { "velke_K_konci", {}, "K\n", V },
+    { "prazdny_riadok_konci", {}, "\n", V },
+    { "k_s_cr_lf_konci", {}, "k\r\n", V },
+    { "prazdny_riadok_s_cr_lf_konci", {}, "\r\n", V },
+    { "chybajuce_subory_potom_K", {}, "nie.txt\nziaden\nK\n", V + N + V + N + V },
+    { "kk_je_nazov", {}, "kk\nk\n", V + N + V },
+    { "k_s_medzerou_je_nazov", {}, "k \nk\n", V + N + V },
+    { "medzera_pred_k_je_nazov", {}, " k\nk\n", V + N + V },
+    { "subor_kk_sa_vypise", { { "kk", "ahoj\n" } }, "kk\nk\n", V + "ahoj\n" + V },
+    { "medzery_na_krajoch_zostanu", { { " a.txt ", "s medzerami\n" }, { "a.txt", "bez\n" } },
+        " a.txt \na.txt\n a.txt\nk\n", V + "s medzerami\n" + V + "bez\n" + V + N + V },
+    { "velkost_pismen_zostane", { { "Velke.TXT", "x\n" } }, "velke.txt\nVelke.TXT\nk\n",
+        V + N + V + "x\n" + V },
+    { "kratsi_nazov_po_dlhsom", { { "dlhy_nazov.txt", "1\n" }, { "kr.txt", "2\n" } },
+        "dlhy_nazov.txt\nkr.txt\nk\n", V + "1\n" + V + "2\n" + V },
+    { "lomky_v_nazve", { { "pod/a.txt", "v podadresari\n" } }, "pod/a.txt\n./pod/../pod/a.txt\nk\n",
+        V + "v podadresari\n" + V + "v podadresari\n" + V },
+    { "prazdny_subor", { { "prazdny", "" } }, "prazdny\nk\n", V + V },
+    { "cr_lf_pri_nazve", { { "a.txt", "x\n" } }, "a.txt\r\nk\r\n", V + "x\n" + V },
+    { "subor_s_cr_v_nazve_bez_lf", { { "a.txt\r", "s cr\n" } }, "a.txt\r",
+        V + "s cr\n" + V + "\n" },
+    { "nazov_97_znakov", { { nazov_97, "97\n" } }, nazov_97 + "\nk\n", V + "97\n" + V },
+    { "dlhy_nazov_cely", { { dlhy_nazov, "dlhy\n" } }, dlhy_nazov + "\nk\n", V + "dlhy\n" + V },
+    { "dlhy_riadok_je_jedna_odpoved", {}, std::string(250, 'k') + "\nk\n", V + N + V },
+    { "koniec_vstupu_bez_odpovede", {}, "", V + "\n" },
+    { "koniec_vstupu_po_nazve", {}, "nie.txt\n", V + N + V + "\n" },
+    { "posledna_odpoved_bez_lf_si_necha_znak", { { "abc", "z\n" } }, "abc", V + "z\n" + V + "\n" },
+    { "nula_v_odpovedi", { { "a", "nesmie sa vypisat\n" } }, std::string("a\0b\n", 4) + "k\n",
+        V + N + V },
+    { "nula_na_zaciatku", {}, std::string("\0\n", 2) + "k\n", V + N + V },
+    { "priecinok", { { "pod/x", "" } }, "pod\npod/\n.\nk\n", V + N + V + N + V + N + V },
 };
 
-class dialog : public testing::TestWithParam<pripad> {
-};
+class dialog : public testing::TestWithParam<pripad> { };
 
 TEST_P(dialog, cez_rury)
 {
@@ -86,7 +86,7 @@ TEST(dialog_prikazovy_riadok, nic_nemeni)
     adresar a;
     a.subor("a.txt", "obsah\n");
     for (const std::vector<std::string>& argumenty :
-        {std::vector<std::string>{"--help"}, {"a.txt"}, {"-", "k", "x y"}}) {
+        { std::vector<std::string> { "--help" }, { "a.txt" }, { "-", "k", "x y" } }) {
         const vysledok v = spusti_cez_rury("a.txt\nk\n", a.cesta(), argumenty);
         EXPECT_EQ(v.vystup, V + "obsah\n" + V) << argumenty[0];
         EXPECT_TRUE(skoncil_nulou(v.stav));

@@ -14,31 +14,31 @@ struct pripad {
 };
 
 const pripad pripady[] = {
-    {"pismeno", "x", 1},
-    {"pismeno_a_dalsie", "xy", 1},
-    {"enter", "\r", 1},
-    {"esc_sam_caka", "\x1b", 0},
-    {"sipka_hore", "\x1b[A", 3},
-    {"sipka_rozpracovana", "\x1b[", 0},
-    {"f5", "\x1b[15~", 5},
-    {"f5_rozpracovana", "\x1b[15", 0},
-    {"ctrl_sipka", "\x1b[1;5C", 6},
-    {"sipka_a_pismeno", "\x1b[Ax", 3},
-    {"ss3_f1", "\x1bOP", 3},
-    {"ss3_rozpracovana", "\x1bO", 0},
-    {"konzola_linux_f1", "\x1b[[A", 4},
-    {"alt_x", "\x1bx", 2},
-    {"alt_c_s_mackom", "\x1b\xc4\x8d", 3},
-    {"esc_esc_sipka", "\x1b\x1b[A", 4},
-    {"pokazena_postupnost", "\x1b[1\x01", 3},
-    {"c_s_mackom", "\xc4\x8d", 2},
-    {"c_s_mackom_rozpracovane", "\xc4", 0},
-    {"euro", "\xe2\x82\xac", 3},
-    {"euro_rozpracovane", "\xe2\x82", 0},
-    {"emoji", "\xf0\x9f\x99\x82", 4},
-    {"utf8_preruseny", "\xc4x", 1},
-    {"samotne_pokracovanie", "\x8d", 1},
-    {"ff", "\xff", 1},
+    { "pismeno", "x", 1 },
+    { "pismeno_a_dalsie", "xy", 1 },
+    { "enter", "\r", 1 },
+    { "esc_sam_caka", "\x1b", 0 },
+    { "sipka_hore", "\x1b[A", 3 },
+    { "sipka_rozpracovana", "\x1b[", 0 },
+    { "f5", "\x1b[15~", 5 },
+    { "f5_rozpracovana", "\x1b[15", 0 },
+    { "ctrl_sipka", "\x1b[1;5C", 6 },
+    { "sipka_a_pismeno", "\x1b[Ax", 3 },
+    { "ss3_f1", "\x1bOP", 3 },
+    { "ss3_rozpracovana", "\x1bO", 0 },
+    { "konzola_linux_f1", "\x1b[[A", 4 },
+    { "alt_x", "\x1bx", 2 },
+    { "alt_c_s_mackom", "\x1b\xc4\x8d", 3 },
+    { "esc_esc_sipka", "\x1b\x1b[A", 4 },
+    { "pokazena_postupnost", "\x1b[1\x01", 3 },
+    { "c_s_mackom", "\xc4\x8d", 2 },
+    { "c_s_mackom_rozpracovane", "\xc4", 0 },
+    { "euro", "\xe2\x82\xac", 3 },
+    { "euro_rozpracovane", "\xe2\x82", 0 },
+    { "emoji", "\xf0\x9f\x99\x82", 4 },
+    { "utf8_preruseny", "\xc4x", 1 },
+    { "samotne_pokracovanie", "\x8d", 1 },
+    { "ff", "\xff", 1 },
 };
 
 std::ostream& operator<<(std::ostream& o, const pripad& p)
@@ -46,8 +46,7 @@ std::ostream& operator<<(std::ostream& o, const pripad& p)
     return o << p.meno;
 }
 
-class klaves : public testing::TestWithParam<pripad> {
-};
+class klaves : public testing::TestWithParam<pripad> { };
 
 TEST_P(klaves, dlzka)
 {

@@ -22,7 +22,10 @@ public:
     adresar(const adresar&) = delete;
     adresar& operator=(const adresar&) = delete;
 
-    const std::string& cesta() const { return cesta_; }
+    const std::string& cesta() const
+    {
+        return cesta_;
+    }
     /// Creates (or replaces) the file `nazov` inside, holding exactly `obsah`.
     void subor(const std::string& nazov, const std::string& obsah) const;
     /// Creates the directory `nazov` inside.

@@ -82,12 +82,12 @@ TEST(strana, okraje_blokov)
     };
     const std::string lf23(23, '\n');
     const pripad pripady[] = {
-        {"zlom_na_poslednom_bajte_bloku", lf23 + "x", 23},
-        {"zlom_na_prvom_bajte_bloku", "x" + lf23, 23},
-        {"po_jednom_bajte", lf23 + lf23 + "ab\ncd", 1},
-        {"cely_subor_naraz", lf23 + lf23 + lf23, 1 << 20},
-        {"bez_konca_riadku", std::string(5000, 'a'), 7},
-        {"prazdny", "", 1},
+        { "zlom_na_poslednom_bajte_bloku", lf23 + "x", 23 },
+        { "zlom_na_prvom_bajte_bloku", "x" + lf23, 23 },
+        { "po_jednom_bajte", lf23 + lf23 + "ab\ncd", 1 },
+        { "cely_subor_naraz", lf23 + lf23 + lf23, 1 << 20 },
+        { "bez_konca_riadku", std::string(5000, 'a'), 7 },
+        { "prazdny", "", 1 },
     };
     for (const pripad& p : pripady)
         EXPECT_EQ(po_blokoch(p.obsah, [&] { return p.blok; }), po_znakoch(p.obsah)) << p.meno;

@@ -3,10 +3,10 @@
 
 #include "FCE.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -29,7 +29,7 @@ ssize_t citaj(void* c, char* b, std::size_t n)
         }
         return 0;
     }
-    n = std::min({n, z->najviac_naraz, z->data.size() - z->pozicia});
+    n = std::min({ n, z->najviac_naraz, z->data.size() - z->pozicia });
     std::memcpy(b, z->data.data() + z->pozicia, n);
     z->pozicia += n;
     return static_cast<ssize_t>(n);
@@ -50,13 +50,13 @@ struct pripad {
 };
 
 const pripad pripady[] = {
-    {"v_poriadku", "a\nb\n", 4096, false, false, "a\nb\n"},
-    {"chyba_po_bajtoch", "riadok 1\nriadok 2\nnedoko", 5, true, false,
-        "riadok 1\nriadok 2\nnedokoNeda sa citat subor menny.txt.\n"},
-    {"chyba_hned", "", 4096, true, false, "Neda sa citat subor menny.txt.\n"},
-    {"zatvorenie_zlyha", "x\n", 4096, false, true, "x\nNeda sa zatvorit subor menny.txt.\n"},
-    {"oboje", "x", 1, true, true,
-        "xNeda sa citat subor menny.txt.\nNeda sa zatvorit subor menny.txt.\n"},
+    { "v_poriadku", "a\nb\n", 4096, false, false, "a\nb\n" },
+    { "chyba_po_bajtoch", "riadok 1\nriadok 2\nnedoko", 5, true, false,
+        "riadok 1\nriadok 2\nnedokoNeda sa citat subor menny.txt.\n" },
+    { "chyba_hned", "", 4096, true, false, "Neda sa citat subor menny.txt.\n" },
+    { "zatvorenie_zlyha", "x\n", 4096, false, true, "x\nNeda sa zatvorit subor menny.txt.\n" },
+    { "oboje", "x", 1, true, true,
+        "xNeda sa citat subor menny.txt.\nNeda sa zatvorit subor menny.txt.\n" },
 };
 
 std::ostream& operator<<(std::ostream& o, const pripad& p)
@@ -64,14 +64,13 @@ std::ostream& operator<<(std::ostream& o, const pripad& p)
     return o << p.meno;
 }
 
-class vypis_zlyhania : public testing::TestWithParam<pripad> {
-};
+class vypis_zlyhania : public testing::TestWithParam<pripad> { };
 
 TEST_P(vypis_zlyhania, hlasenia)
 {
     const pripad& p = GetParam();
-    zdroj z{p.data, 0, p.najviac_naraz, p.chyba_na_konci, p.zatvorenie_zlyha};
-    FILE* f = fopencookie(&z, "r", cookie_io_functions_t{citaj, nullptr, nullptr, zatvor});
+    zdroj z { p.data, 0, p.najviac_naraz, p.chyba_na_konci, p.zatvorenie_zlyha };
+    FILE* f = fopencookie(&z, "r", cookie_io_functions_t { citaj, nullptr, nullptr, zatvor });
     ASSERT_NE(f, nullptr);
     nazov_suboruOK = "menny.txt";
     testing::internal::CaptureStdout();

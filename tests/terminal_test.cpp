@@ -86,8 +86,7 @@ std::ostream& operator<<(std::ostream& o, const klaves_pripad& p)
     return o << p.meno;
 }
 
-class cely_klaves : public na_terminali, public testing::WithParamInterface<klaves_pripad> {
-};
+class cely_klaves : public na_terminali, public testing::WithParamInterface<klaves_pripad> { };
 
 TEST_P(cely_klaves, nic_nezvysi)
 {
@@ -109,19 +108,19 @@ TEST_P(cely_klaves, nic_nezvysi)
 }
 
 const klaves_pripad klavesy[] = {
-    {"pismeno", "x", ""},
-    {"medzera", " ", ""},
-    {"enter", "\r", ""},
-    {"ctrl_d", "\x04", ""},
-    {"esc", "\x1b", ""},
-    {"sipka_hore", "\x1b[A", ""},
-    {"f5", "\x1b[15~", ""},
-    {"f1_ss3", "\x1bOP", ""},
-    {"alt_x", "\x1bx", ""},
-    {"c_s_mackom", "\xc4\x8d", ""},
-    {"euro", "\xe2\x82\xac", ""},
-    {"sipka_rozdelena", "\x1b", "[B"},
-    {"c_s_mackom_rozdelene", "\xc4", "\x8d"},
+    { "pismeno", "x", "" },
+    { "medzera", " ", "" },
+    { "enter", "\r", "" },
+    { "ctrl_d", "\x04", "" },
+    { "esc", "\x1b", "" },
+    { "sipka_hore", "\x1b[A", "" },
+    { "f5", "\x1b[15~", "" },
+    { "f1_ss3", "\x1bOP", "" },
+    { "alt_x", "\x1bx", "" },
+    { "c_s_mackom", "\xc4\x8d", "" },
+    { "euro", "\xe2\x82\xac", "" },
+    { "sipka_rozdelena", "\x1b", "[B" },
+    { "c_s_mackom_rozdelene", "\xc4", "\x8d" },
 };
 
 INSTANTIATE_TEST_SUITE_P(, cely_klaves, testing::ValuesIn(klavesy),
@@ -139,8 +138,7 @@ std::ostream& operator<<(std::ostream& o, const signal_pripad& p)
 }
 
 class signal_pocas_cakania : public na_terminali,
-                             public testing::WithParamInterface<signal_pripad> {
-};
+                             public testing::WithParamInterface<signal_pripad> { };
 
 TEST_P(signal_pocas_cakania, terminal_ostane_ako_bol)
 {
@@ -162,12 +160,12 @@ TEST_P(signal_pocas_cakania, terminal_ostane_ako_bol)
 }
 
 const signal_pripad signaly[] = {
-    {"ctrl_c", SIGINT, "\x03"},
-    {"ctrl_backslash", SIGQUIT, "\x1c"},
-    {"sigint", SIGINT, ""},
-    {"sigterm", SIGTERM, ""},
-    {"sighup", SIGHUP, ""},
-    {"sigquit", SIGQUIT, ""},
+    { "ctrl_c", SIGINT, "\x03" },
+    { "ctrl_backslash", SIGQUIT, "\x1c" },
+    { "sigint", SIGINT, "" },
+    { "sigterm", SIGTERM, "" },
+    { "sighup", SIGHUP, "" },
+    { "sigquit", SIGQUIT, "" },
 };
 
 INSTANTIATE_TEST_SUITE_P(, signal_pocas_cakania, testing::ValuesIn(signaly),
@@ -243,8 +241,8 @@ TEST_F(na_terminali, bez_mazania_na_hlupom_terminali)
     t.posli("x");
     ASSERT_TRUE(t.cakaj_na(V));
     EXPECT_EQ(t.vystup().find("\x1b"), std::string::npos);
-    EXPECT_NE(t.vystup().find(pozvanka + "\r\n" + na_obrazovke(riadky(24, 30)) + V),
-        std::string::npos);
+    EXPECT_NE(
+        t.vystup().find(pozvanka + "\r\n" + na_obrazovke(riadky(24, 30)) + V), std::string::npos);
     t.posli("k\r");
     EXPECT_TRUE(skoncil_nulou(t.skonci()));
 }

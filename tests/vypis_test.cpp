@@ -30,32 +30,31 @@ std::string opakuj(const std::string& s, int krat)
 const std::string dlhy_riadok(300 * 1024, 'x'); // longer than any block the listing reads
 
 const pripad pripady[] = {
-    {"prazdny", "", ""},
-    {"jeden_riadok", "ahoj\n", "ahoj\n"},
-    {"22_riadkov", riadky(1, 22), riadky(1, 22)},
-    {"23_riadkov", riadky(1, 23), riadky(1, 23) + Z},
-    {"24_riadkov", riadky(1, 24), riadky(1, 23) + Z + riadky(24, 24)},
-    {"46_riadkov", riadky(1, 46), riadky(1, 23) + Z + riadky(24, 46) + Z},
-    {"47_riadkov", riadky(1, 47), riadky(1, 23) + Z + riadky(24, 46) + Z + riadky(47, 47)},
-    {"posledny_bez_konca_riadku", riadky(1, 2) + "koniec", riadky(1, 2) + "koniec"},
-    {"24_bez_konca_riadku", riadky(1, 23) + "24", riadky(1, 23) + Z + "24"},
-    {"len_konce_riadkov", std::string(50, '\n'),
-        std::string(23, '\n') + Z + std::string(23, '\n') + Z + "\n\n\n\n"},
-    {"bajty_bez_zmeny", std::string("\xff\x00\r\x1a\x7f\x80\xc4\x8d\n", 9) + "\xff",
-        std::string("\xff\x00\r\x1a\x7f\x80\xc4\x8d\n", 9) + "\xff"},
-    {"cr_sa_nerata", opakuj("a\r", 30) + "\n", opakuj("a\r", 30) + "\n"},
-    {"cr_lf_sa_rata_raz", opakuj("a\r\n", 24), opakuj("a\r\n", 23) + Z + "a\r\n"},
-    {"ff_za_zlomom", riadky(1, 23) + "\xff\xff\n", riadky(1, 23) + Z + "\xff\xff\n"},
-    {"dlhy_riadok", dlhy_riadok + "\n" + riadky(2, 24), dlhy_riadok + "\n" + riadky(2, 23) + Z
-            + riadky(24, 24)},
-    {"zlom_v_dlhom_subore", opakuj(dlhy_riadok.substr(0, 7000) + "\n", 50),
+    { "prazdny", "", "" },
+    { "jeden_riadok", "ahoj\n", "ahoj\n" },
+    { "22_riadkov", riadky(1, 22), riadky(1, 22) },
+    { "23_riadkov", riadky(1, 23), riadky(1, 23) + Z },
+    { "24_riadkov", riadky(1, 24), riadky(1, 23) + Z + riadky(24, 24) },
+    { "46_riadkov", riadky(1, 46), riadky(1, 23) + Z + riadky(24, 46) + Z },
+    { "47_riadkov", riadky(1, 47), riadky(1, 23) + Z + riadky(24, 46) + Z + riadky(47, 47) },
+    { "posledny_bez_konca_riadku", riadky(1, 2) + "koniec", riadky(1, 2) + "koniec" },
+    { "24_bez_konca_riadku", riadky(1, 23) + "24", riadky(1, 23) + Z + "24" },
+    { "len_konce_riadkov", std::string(50, '\n'),
+        std::string(23, '\n') + Z + std::string(23, '\n') + Z + "\n\n\n\n" },
+    { "bajty_bez_zmeny", std::string("\xff\x00\r\x1a\x7f\x80\xc4\x8d\n", 9) + "\xff",
+        std::string("\xff\x00\r\x1a\x7f\x80\xc4\x8d\n", 9) + "\xff" },
+    { "cr_sa_nerata", opakuj("a\r", 30) + "\n", opakuj("a\r", 30) + "\n" },
+    { "cr_lf_sa_rata_raz", opakuj("a\r\n", 24), opakuj("a\r\n", 23) + Z + "a\r\n" },
+    { "ff_za_zlomom", riadky(1, 23) + "\xff\xff\n", riadky(1, 23) + Z + "\xff\xff\n" },
+    { "dlhy_riadok", dlhy_riadok + "\n" + riadky(2, 24),
+        dlhy_riadok + "\n" + riadky(2, 23) + Z + riadky(24, 24) },
+    { "zlom_v_dlhom_subore", opakuj(dlhy_riadok.substr(0, 7000) + "\n", 50),
         opakuj(dlhy_riadok.substr(0, 7000) + "\n", 23) + Z
             + opakuj(dlhy_riadok.substr(0, 7000) + "\n", 23) + Z
-            + opakuj(dlhy_riadok.substr(0, 7000) + "\n", 4)},
+            + opakuj(dlhy_riadok.substr(0, 7000) + "\n", 4) },
 };
 
-class vypis_cez_rury : public testing::TestWithParam<pripad> {
-};
+class vypis_cez_rury : public testing::TestWithParam<pripad> { };
 
 TEST_P(vypis_cez_rury, strany)
 {

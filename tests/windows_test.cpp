@@ -1,0 +1,201 @@
+// The Windows build, prezerac.exe, run under wine: through pipes with the home platform's line
+// ends, and at a console (wine in a tmux pane, the screen read back with capture-pane).
+
+#include "beh.h"
+#include "pomocky.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string Vw = V;
+// capture-pane drops the blanks at the end of a row, so on the screen the prompt ends in ':'.
+const std::string Vs = "Zadaj nazov suboru aj s priponou:";
+const std::string Nw = "Taky subor nie je k dispozicii!\r\n";
+
+std::string s_crlf(const std::string& s)
+{
+    std::string r;
+    for (const char c : s) {
+        if (c == '\n')
+            r += '\r';
+        r += c;
+    }
+    return r;
+}
+
+// Text mode would end this file at its Ctrl-Z and change its lone LF and its CR LF.
+const std::string bajty = std::string("pred\x1apo\r\nlen lf\nsamotne\rcr\r\n\xff\x00koniec", 36);
+
+class windows_cez_rury : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        a.subor("a.txt", "ahoj\r\nsvet\r\n");
+        a.subor("30.txt", s_crlf(riadky(1, 30)));
+        a.subor("\xc3\xbaloha.txt", "s diakritikou\r\n"); // úloha.txt
+        a.subor("bajty", bajty);
+        a.priecinok("pod");
+    }
+    adresar a;
+};
+
+TEST_F(windows_cez_rury, dialog)
+{
+    struct pripad {
+        const char* meno;
+        std::string vstup;
+        std::string vystup;
+    };
+    const pripad pripady[] = {
+        { "k", "k\r\n", Vw },
+        { "velke_K", "K\r\n", Vw },
+        { "prazdny_riadok", "\r\n", Vw },
+        { "koniec_vstupu", "", Vw + "\r\n" },
+        { "subor_chybajuci_priecinok", "a.txt\r\nnie.txt\r\npod\r\nk\r\n",
+            Vw + "ahoj\r\nsvet\r\n" + Vw + Nw + Vw + Nw + Vw },
+        { "kk_je_nazov", "kk\r\nk\r\n", Vw + Nw + Vw },
+        { "bajty_bez_zmeny", "bajty\r\nk\r\n", Vw + bajty + Vw },
+        { "nazov_v_utf8", "\xc3\xbaloha.txt\r\nk\r\n", Vw + "s diakritikou\r\n" + Vw },
+        { "nazov_v_ansi", "\xfaloha.txt\r\nk\r\n", Vw + "s diakritikou\r\n" + Vw },
+    };
+    for (const pripad& p : pripady) {
+        const vysledok v = spusti_cez_rury(p.vstup, a.cesta(), {}, 30000);
+        ASSERT_FALSE(v.vyprsal) << p.meno;
+        EXPECT_EQ(v.vystup, p.vystup) << p.meno;
+        EXPECT_TRUE(skoncil_nulou(v.stav)) << p.meno;
+    }
+}
+
+TEST_F(windows_cez_rury, vypis_so_zlomom)
+{
+    const vysledok v = spusti_cez_rury("30.txt\r\nk\r\n", a.cesta(), {}, 30000);
+    ASSERT_FALSE(v.vyprsal);
+    // Between the pages stands whatever the command processor's pause and cls write.
+    const std::string prva = Vw + s_crlf(riadky(1, 23)) + "\r\n";
+    const std::string druha = s_crlf(riadky(24, 30)) + Vw;
+    ASSERT_GE(v.vystup.size(), prva.size() + druha.size());
+    EXPECT_EQ(v.vystup.substr(0, prva.size()), prva);
+    EXPECT_EQ(v.vystup.substr(v.vystup.size() - druha.size()), druha);
+    EXPECT_EQ(v.vystup.find("riadok", prva.size()), v.vystup.size() - druha.size());
+    EXPECT_TRUE(skoncil_nulou(v.stav));
+}
+
+/// prezerac.exe at a console: wine in a pane of a private tmux server.
+class konzola {
+public:
+    explicit konzola(const std::string& adresar)
+        : socket_("prezerac-test-" + std::to_string(getpid()))
+    {
+        // The pane keeps its last screen after the program ends, with the exit status under it.
+        const std::string prikaz = "cd '" + adresar
+            + "' && LANG=C.UTF-8 WINEDEBUG=-all WINEPREFIX='" + WINEPREFIX + "' " + WINE64 + " '"
+            + PREZERAC_EXE + "'; echo KONIEC $?; sleep 600";
+        tmux("new-session -d -x 80 -y 24 -s p \"" + prikaz + "\"");
+    }
+    ~konzola()
+    {
+        tmux("kill-server");
+    }
+
+    void pis(const std::string& text)
+    {
+        tmux("send-keys -t p -l '" + text + "'");
+    }
+    void klaves(const std::string& meno)
+    {
+        tmux("send-keys -t p " + meno);
+    }
+
+    std::string obrazovka() const
+    {
+        std::string s;
+        FILE* p = popen(("tmux -u -L " + socket_ + " capture-pane -p -t p").c_str(), "r");
+        char b[4096];
+        std::size_t n;
+        while (p != nullptr && (n = std::fread(b, 1, sizeof b, p)) > 0)
+            s.append(b, n);
+        if (p != nullptr)
+            pclose(p);
+        return s;
+    }
+
+    /// Waits until the screen holds `text`; false after `cas`.
+    bool cakaj_na(const std::string& text, std::chrono::milliseconds cas = 20s) const
+    {
+        const auto koniec = std::chrono::steady_clock::now() + cas;
+        while (obrazovka().find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > koniec)
+                return false;
+            std::this_thread::sleep_for(50ms);
+        }
+        return true;
+    }
+
+private:
+    void tmux(const std::string& prikaz) const
+    {
+        const std::string cely = "tmux -u -L " + socket_ + " " + prikaz + " >/dev/null 2>&1";
+        if (std::system(cely.c_str()) != 0 && prikaz != "kill-server")
+            ADD_FAILURE() << "failed: " << cely;
+    }
+    std::string socket_;
+};
+
+class windows_na_konzole : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        a.subor("30.txt", s_crlf(riadky(1, 30)));
+        a.subor("\xc3\xbaloha.txt", "s diakritikou\r\n");
+    }
+    adresar a;
+};
+
+TEST_F(windows_na_konzole, strana_caka_na_klaves_potom_zmaze)
+{
+    konzola k(a.cesta());
+    ASSERT_TRUE(k.cakaj_na(Vs)) << k.obrazovka();
+    k.pis("30.txt");
+    k.klaves("Enter");
+    ASSERT_TRUE(k.cakaj_na("riadok 23\n\n")) << k.obrazovka();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(k.obrazovka().find("riadok 24"), std::string::npos) << "did not wait for a key";
+
+    k.klaves("x");
+    ASSERT_TRUE(k.cakaj_na("riadok 30\n" + Vs)) << k.obrazovka();
+    // Cleared: the next page stands at the top of the screen.
+    EXPECT_EQ(k.obrazovka().rfind("riadok 24\n", 0), 0u) << k.obrazovka();
+
+    k.pis("k");
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
+TEST_F(windows_na_konzole, nazov_s_diakritikou)
+{
+    konzola k(a.cesta());
+    ASSERT_TRUE(k.cakaj_na(Vs)) << k.obrazovka();
+    k.pis("\xc3\xbaloha.txt");
+    k.klaves("Enter");
+    ASSERT_TRUE(k.cakaj_na("s diakritikou\n" + Vs)) << k.obrazovka();
+    EXPECT_EQ(k.obrazovka().find("Taky subor"), std::string::npos);
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    nastav_program({ WINE64, PREZERAC_EXE });
+    return RUN_ALL_TESTS();
+}
