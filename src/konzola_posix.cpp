@@ -182,6 +182,16 @@ bool moze_mazat()
     return moze;
 }
 
+// Output that is no screen goes out in large blocks: a listing into a pipe or a file then
+// costs one system call per 128 KiB instead of one per 4 KiB. This runs before main, while
+// the stream is still untouched, which is when the buffer may be given.
+char blok_vystupu[128 * 1024];
+const bool vystup_pripraveny = [] {
+    if (!isatty(STDOUT_FILENO))
+        std::setvbuf(stdout, blok_vystupu, _IOFBF, sizeof blok_vystupu);
+    return true;
+}();
+
 } // namespace
 
 void cakaj_na_klaves()

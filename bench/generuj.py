@@ -1,0 +1,33 @@
+#!/usr/bin/env python3
+"""Writes the benchmark's text file: deterministic, mixed line lengths, some 0xFF bytes.
+
+A 4 MiB block of pseudo-random lines (fixed seed) is written again and again up to the size
+asked for, so the file is the same on every machine and quick to make.
+"""
+import random
+import sys
+
+cesta, velkost = sys.argv[1], int(sys.argv[2])
+r = random.Random(20261222)
+abeceda = b"abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789.,;:-"
+blok = bytearray()
+while len(blok) < 4 << 20:
+    # Mostly short and medium lines as in prose and code, a few long ones, some empty.
+    druh = r.random()
+    if druh < 0.15:
+        n = r.randint(0, 8)
+    elif druh < 0.80:
+        n = r.randint(9, 90)
+    elif druh < 0.97:
+        n = r.randint(91, 250)
+    else:
+        n = r.randint(251, 4000)
+    riadok = bytes(r.choice(abeceda) for _ in range(n))
+    if r.random() < 0.02:
+        riadok += b"\xff"
+    blok += riadok + b"\n"
+blok = bytes(blok[: 4 << 20])
+with open(cesta, "wb") as f:
+    for _ in range(velkost // len(blok)):
+        f.write(blok)
+    f.write(blok[: velkost % len(blok)])

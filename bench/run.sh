@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Throughput and memory of the listing, side by side with cat (and util-linux more, for
+# context), on a 512 MiB text file, with no terminal at hand.
+#
+#   bench/run.sh [path/to/prezerac]      (default: build/prezerac; build it first)
+#
+# Prints the time ratios prezerac/cat into /dev/null and into a pipe, and prezerac's peak
+# resident memory on that file against an empty one. Needs hyperfine and GNU time.
+set -euo pipefail
+koren=$(cd "$(dirname "$0")/.." && pwd)
+prezerac=$(realpath "${1:-$koren/build/prezerac}")
+velkost=$((512 << 20))
+kolo=${KOLA:-10}
+pracovny=${PRACOVNY:-$koren/build/bench}
+mkdir -p "$pracovny"
+cd "$pracovny"
+
+if [ ! -f velky.txt ] || [ "$(stat -c %s velky.txt)" != "$velkost" ]; then
+  echo "making velky.txt ($velkost bytes)"
+  python3 "$koren/bench/generuj.py" velky.txt "$velkost"
+fi
+: > prazdny.txt
+printf 'velky.txt\nk\n' > odpovede
+printf 'prazdny.txt\nk\n' > odpovede0
+cat velky.txt > /dev/null # into the page cache, for every run alike
+
+# setsid: no controlling terminal, so prezerac never waits at a page break, as in a pipeline
+# run from cron; the references run the same way.
+hyperfine -N --warmup 2 --runs "$kolo" --export-json null.json \
+  -n cat "setsid -w cat velky.txt" \
+  -n prezerac "setsid -w sh -c 'exec $prezerac < odpovede'" \
+  -n more "setsid -w more velky.txt" \
+  --output=null >/dev/null
+hyperfine -N --warmup 2 --runs "$kolo" --export-json rura.json \
+  -n cat "setsid -w sh -c 'cat velky.txt | cat > /dev/null'" \
+  -n prezerac "setsid -w sh -c '$prezerac < odpovede | cat > /dev/null'" \
+  -n more "setsid -w sh -c 'more velky.txt | cat > /dev/null'" >/dev/null
+
+pamat() { # peak resident KiB of prezerac on the answers in $1
+  setsid -w /usr/bin/time -f %M "$prezerac" < "$1" 2>&1 >/dev/null | tail -n 1
+}
+python3 - "$(pamat odpovede)" "$(pamat odpovede0)" <<'PY'
+import json, sys
+def cas(subor):
+    d = {r["command"]: r for r in json.load(open(subor))["results"]}
+    return {k: (v["median"], v["stddev"]) for k, v in d.items()}
+velky, prazdny = int(sys.argv[1]), int(sys.argv[2])
+for subor, kam, ciel in (("null.json", "into /dev/null", 2.5), ("rura.json", "into a pipe", 1.4)):
+    c = cas(subor)
+    print(f"{kam}:")
+    for k in ("cat", "prezerac", "more"):
+        m, s = c[k]
+        print(f"  {k:9s} {m * 1000:8.1f} ms  (sd {s * 1000:.1f})  {m / c['cat'][0]:5.2f} x cat")
+    print(f"  prezerac/cat = {c['prezerac'][0] / c['cat'][0]:.2f} (target at most {ciel})")
+print(f"peak memory: {velky} KiB on 512 MiB, {prazdny} KiB on an empty file, "
+      f"difference {velky - prazdny} KiB (target at most 2048)")
+PY
