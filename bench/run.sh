@@ -39,7 +39,17 @@ hyperfine -N --warmup 2 --runs "$kolo" --export-json rura.json \
 pamat() { # peak resident KiB of prezerac on the answers in $1
   setsid -w /usr/bin/time -f %M "$prezerac" < "$1" 2>&1 >/dev/null | tail -n 1
 }
-python3 - "$(pamat odpovede)" "$(pamat odpovede0)" <<'PY'
+# System calls on 64 MiB of the file: with no terminal, a page break must cost none.
+volania=""
+if command -v strace >/dev/null; then
+  head -c $((64 << 20)) velky.txt > stredny.txt
+  printf 'stredny.txt\nk\n' > odpovede64
+  setsid -w strace -c -o strace.txt "$prezerac" < odpovede64 > /dev/null
+  volania=$(awk '$NF == "total" {print $4}' strace.txt)
+  strany=$(python3 -c "import sys; print(open('stredny.txt','rb').read().count(b'\\n') // 23)")
+fi
+
+python3 - "$(pamat odpovede)" "$(pamat odpovede0)" "$volania" "${strany:-}" <<'PY'
 import json, sys
 def cas(subor):
     d = {r["command"]: r for r in json.load(open(subor))["results"]}
@@ -54,4 +64,7 @@ for subor, kam, ciel in (("null.json", "into /dev/null", 2.5), ("rura.json", "in
     print(f"  prezerac/cat = {c['prezerac'][0] / c['cat'][0]:.2f} (target at most {ciel})")
 print(f"peak memory: {velky} KiB on 512 MiB, {prazdny} KiB on an empty file, "
       f"difference {velky - prazdny} KiB (target at most 2048)")
+if sys.argv[3]:
+    print(f"system calls on 64 MiB: {sys.argv[3]} in all, for {sys.argv[4]} page breaks "
+          f"(one read and one write per 128 KiB; none per page break)")
 PY

@@ -1,9 +1,24 @@
 #include "pomocky.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <stdexcept>
+
+std::string rozdiel(const std::string& dostal, const std::string& cakal)
+{
+    if (dostal == cakal)
+        return {};
+    const auto [d, c] = std::mismatch(dostal.begin(), dostal.end(), cakal.begin(), cakal.end());
+    const auto kde = static_cast<std::size_t>(d - dostal.begin());
+    const std::size_t od = kde < 40 ? 0 : kde - 40;
+    return "first difference at byte " + std::to_string(kde) + " of "
+        + std::to_string(dostal.size()) + " (expected " + std::to_string(cakal.size())
+        + ")\n  got      " + testing::PrintToString(dostal.substr(od, 80)) + "\n  expected "
+        + testing::PrintToString(cakal.substr(od, 80));
+}
 
 std::string riadky(int od, int po)
 {

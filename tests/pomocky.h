@@ -11,6 +11,10 @@ inline const std::string Z = "\nPre pokracovanie stlac lubovolny klaves . . . \n
 inline const std::string pozvanka = "Pre pokracovanie stlac lubovolny klaves . . . ";
 inline const std::string cls = "\x1b[H\x1b[2J\x1b[3J";
 
+/// Empty when the two are equal; otherwise where they first differ, with a little of each
+/// around that place. Large outputs are compared with it: a full diff of them would not fit.
+std::string rozdiel(const std::string& dostal, const std::string& cakal);
+
 /// "riadok od\n" ... "riadok do\n".
 std::string riadky(int od, int po);
 

@@ -3,6 +3,9 @@
 
 #include "strana.h"
 
+#include "pomocky.h"
+#include "referencia.h"
+
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -10,43 +13,6 @@
 namespace {
 
 const std::string zlom = "<ZLOM>";
-
-std::string po_znakoch(const std::string& obsah)
-{
-    std::string r;
-    int i = 1;
-    for (const char c : obsah) {
-        if (c == '\n')
-            ++i;
-        r += c;
-        if (i % 24 == 0) {
-            r += zlom;
-            ++i;
-        }
-    }
-    return r;
-}
-
-/// The listing's loop over blocks whose sizes `dalsi_blok` chooses.
-template <typename F> std::string po_blokoch(const std::string& obsah, F dalsi_blok)
-{
-    std::string r;
-    int zostava = riadkov_na_stranu;
-    for (std::size_t od = 0; od < obsah.size();) {
-        const std::size_t n = std::min(dalsi_blok(), obsah.size() - od);
-        const char* p = obsah.data() + od;
-        const char* const koniec = p + n;
-        while (const char* z = najdi_koniec_strany(p, koniec, zostava)) {
-            r.append(p, z);
-            r += zlom;
-            zostava = riadkov_na_stranu;
-            p = z;
-        }
-        r.append(p, koniec);
-        od += n;
-    }
-    return r;
-}
 
 std::string nahodny_obsah(std::mt19937& g)
 {
@@ -68,7 +34,8 @@ TEST(strana, rovnako_ako_po_znakoch)
         const std::string obsah = nahodny_obsah(g);
         const std::size_t najviac = std::uniform_int_distribution<std::size_t>(1, 9000)(g);
         std::uniform_int_distribution<std::size_t> blok(1, najviac);
-        ASSERT_EQ(po_blokoch(obsah, [&] { return blok(g); }), po_znakoch(obsah))
+        ASSERT_EQ(
+            rozdiel(po_blokoch(obsah, zlom, [&] { return blok(g); }), po_znakoch(obsah, zlom)), "")
             << "seed " << semienko;
     }
 }
@@ -90,7 +57,10 @@ TEST(strana, okraje_blokov)
         { "prazdny", "", 1 },
     };
     for (const pripad& p : pripady)
-        EXPECT_EQ(po_blokoch(p.obsah, [&] { return p.blok; }), po_znakoch(p.obsah)) << p.meno;
+        EXPECT_EQ(
+            rozdiel(po_blokoch(p.obsah, zlom, [&] { return p.blok; }), po_znakoch(p.obsah, zlom)),
+            "")
+            << p.meno;
 }
 
 TEST(strana, zostava_klesa_o_konce_riadkov)

@@ -63,9 +63,7 @@ TEST_P(vypis_cez_rury, strany)
     a.subor("s.txt", p.obsah);
     const vysledok v = spusti_cez_rury("s.txt\nk\n", a.cesta());
     ASSERT_FALSE(v.vyprsal);
-    EXPECT_TRUE(v.vystup == V + p.vypis + V)
-        << "expected " << testing::PrintToString(V + p.vypis + V).substr(0, 2000) << "\n  got "
-        << testing::PrintToString(v.vystup).substr(0, 2000);
+    EXPECT_EQ(rozdiel(v.vystup, V + p.vypis + V), "");
     EXPECT_EQ(v.chyby, "");
     EXPECT_TRUE(skoncil_nulou(v.stav));
 }
