@@ -125,7 +125,7 @@ int& klavesnica()
     static int fd = [] {
         if (isatty(STDIN_FILENO))
             return STDIN_FILENO;
-        return open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+        return open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
     }();
     return fd;
 }

@@ -20,6 +20,17 @@ std::string rozdiel(const std::string& dostal, const std::string& cakal)
         + testing::PrintToString(cakal.substr(od, 80));
 }
 
+std::string s_crlf(const std::string& s)
+{
+    std::string r;
+    for (const char c : s) {
+        if (c == '\n')
+            r += '\r';
+        r += c;
+    }
+    return r;
+}
+
 std::string riadky(int od, int po)
 {
     std::string s;

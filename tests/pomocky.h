@@ -15,6 +15,9 @@ inline const std::string cls = "\x1b[H\x1b[2J\x1b[3J";
 /// around that place. Large outputs are compared with it: a full diff of them would not fit.
 std::string rozdiel(const std::string& dostal, const std::string& cakal);
 
+/// `s` with each line end as CR LF: how a terminal shows it, and the home platform's line ends.
+std::string s_crlf(const std::string& s);
+
 /// "riadok od\n" ... "riadok do\n".
 std::string riadky(int od, int po);
 

@@ -11,19 +11,8 @@
 
 namespace {
 
-// What the terminal shows: the line discipline turns each line end into CR LF.
-std::string na_obrazovke(const std::string& s)
-{
-    std::string r;
-    for (const char c : s) {
-        if (c == '\n')
-            r += '\r';
-        r += c;
-    }
-    return r;
-}
-
-const std::string koniec_strany = na_obrazovke(riadky(22, 23) + "\n") + pozvanka;
+// The end of a full page as the terminal shows it (its line discipline writes CR LF).
+const std::string koniec_strany = s_crlf(riadky(22, 23) + "\n") + pozvanka;
 
 class na_terminali : public testing::Test {
 protected:
@@ -58,7 +47,7 @@ TEST_F(na_terminali, caka_na_klaves_potom_zmaze)
     ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
     // No echo of the key: only the invitation's line end, the clear, then the next page.
     EXPECT_EQ(t.vystup().substr(t.vystup().find(pozvanka) + pozvanka.size()),
-        "\r\n" + cls + na_obrazovke(riadky(24, 30)) + V);
+        "\r\n" + cls + s_crlf(riadky(24, 30)) + V);
     EXPECT_TRUE(rovnake_rezimy(t.rezim(), povodny));
 
     t.posli("k\r");
@@ -72,7 +61,7 @@ TEST_F(na_terminali, prvu_stranu_nemaze)
     ASSERT_TRUE(t.cakaj_na(V));
     t.posli("23.txt\r");
     ASSERT_TRUE(t.cakaj_na(pozvanka));
-    EXPECT_EQ(t.vystup(), V + "23.txt\r\n" + na_obrazovke(riadky(1, 23) + "\n") + pozvanka);
+    EXPECT_EQ(t.vystup(), V + "23.txt\r\n" + s_crlf(riadky(1, 23) + "\n") + pozvanka);
 }
 
 struct klaves_pripad {
@@ -97,7 +86,7 @@ TEST_P(cely_klaves, nic_nezvysi)
     ASSERT_TRUE(t.cakaj_na(pozvanka));
     t.posli(k.prvy);
     if (!k.potom.empty()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
         t.posli(k.potom);
     }
     ASSERT_TRUE(t.cakaj_na("\r\n" + cls + V)) << t.vystup();
@@ -190,7 +179,7 @@ TEST_F(na_terminali, ctrl_z_vrati_terminal_a_fg_caka_dalej)
     ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
     EXPECT_EQ(t.precitaj_pocas(200), "") << "continued without a key";
     t.posli("x");
-    ASSERT_TRUE(t.cakaj_na("\r\n" + cls + na_obrazovke(riadky(24, 30)) + V)) << t.vystup();
+    ASSERT_TRUE(t.cakaj_na("\r\n" + cls + s_crlf(riadky(24, 30)) + V)) << t.vystup();
     t.posli("k\r");
     EXPECT_TRUE(skoncil_nulou(t.skonci()));
     EXPECT_TRUE(rovnake_rezimy(t.rezim(), povodny));
@@ -218,16 +207,15 @@ TEST_F(na_terminali, odpovede_z_rury_klavesy_z_terminalu)
     n.odpovede_z_rury = true;
     n.odpovede = "30.txt\n23.txt\n";
     terminal t(n);
-    ASSERT_TRUE(t.cakaj_na(na_obrazovke(riadky(1, 23) + "\n") + pozvanka)) << t.vystup();
+    ASSERT_TRUE(t.cakaj_na(s_crlf(riadky(1, 23) + "\n") + pozvanka)) << t.vystup();
     EXPECT_EQ(t.precitaj_pocas(200), "");
     t.posli("x");
     ASSERT_TRUE(t.cakaj_na(pozvanka)) << t.vystup();
     t.posli("\x1b[A");
     EXPECT_TRUE(skoncil_nulou(t.skonci()));
     EXPECT_EQ(t.vystup(),
-        V + na_obrazovke(riadky(1, 23) + "\n") + pozvanka + "\r\n" + cls
-            + na_obrazovke(riadky(24, 30)) + V + na_obrazovke(riadky(1, 23) + "\n") + pozvanka
-            + "\r\n" + cls + V + "\r\n");
+        V + s_crlf(riadky(1, 23) + "\n") + pozvanka + "\r\n" + cls + s_crlf(riadky(24, 30)) + V
+            + s_crlf(riadky(1, 23) + "\n") + pozvanka + "\r\n" + cls + V + "\r\n");
 }
 
 TEST_F(na_terminali, bez_mazania_na_hlupom_terminali)
@@ -241,8 +229,7 @@ TEST_F(na_terminali, bez_mazania_na_hlupom_terminali)
     t.posli("x");
     ASSERT_TRUE(t.cakaj_na(V));
     EXPECT_EQ(t.vystup().find("\x1b"), std::string::npos);
-    EXPECT_NE(
-        t.vystup().find(pozvanka + "\r\n" + na_obrazovke(riadky(24, 30)) + V), std::string::npos);
+    EXPECT_NE(t.vystup().find(pozvanka + "\r\n" + s_crlf(riadky(24, 30)) + V), std::string::npos);
     t.posli("k\r");
     EXPECT_TRUE(skoncil_nulou(t.skonci()));
 }

@@ -20,17 +20,6 @@ const std::string Vw = V;
 const std::string Vs = "Zadaj nazov suboru aj s priponou:";
 const std::string Nw = "Taky subor nie je k dispozicii!\r\n";
 
-std::string s_crlf(const std::string& s)
-{
-    std::string r;
-    for (const char c : s) {
-        if (c == '\n')
-            r += '\r';
-        r += c;
-    }
-    return r;
-}
-
 // Text mode would end this file at its Ctrl-Z and change its lone LF and its CR LF.
 const std::string bajty = std::string("pred\x1apo\r\nlen lf\nsamotne\rcr\r\n\xff\x00koniec", 36);
 
