@@ -193,6 +193,31 @@ vysledok spusti_cez_rury(const std::string& vstup, const std::string& adresar,
 
 terminal::terminal(const nastavenie_terminalu& n)
 {
+    if (n.bez_terminalu) {
+        int dnu[2], von[2];
+        if (pipe(dnu) != 0 || pipe(von) != 0)
+            throw std::runtime_error("pipe");
+        pid_ = fork();
+        if (pid_ < 0)
+            throw std::runtime_error("fork");
+        if (pid_ == 0) {
+            setsid();
+            dup2(dnu[0], STDIN_FILENO);
+            dup2(von[1], STDOUT_FILENO);
+            dup2(von[1], STDERR_FILENO);
+            for (int fd : { dnu[0], dnu[1], von[0], von[1] })
+                close(fd);
+            if (chdir(n.adresar.c_str()) != 0)
+                _exit(127);
+            spusti_prezerac({});
+        }
+        close(dnu[0]);
+        close(von[1]);
+        std::signal(SIGPIPE, SIG_IGN);
+        vstup_ = dnu[1];
+        master_ = von[0];
+        return;
+    }
     winsize okno {};
     okno.ws_row = 24;
     okno.ws_col = 80;
@@ -254,12 +279,13 @@ terminal::~terminal()
     zatvor(master_);
     zatvor(slave_);
     zatvor(fg_);
+    zatvor(vstup_);
 }
 
 void terminal::posli(std::string_view bajty)
 {
     while (!bajty.empty()) {
-        const ssize_t w = write(master_, bajty.data(), bajty.size());
+        const ssize_t w = write(vstup_ >= 0 ? vstup_ : master_, bajty.data(), bajty.size());
         if (w <= 0)
             throw std::runtime_error("write to terminal");
         bajty.remove_prefix(static_cast<std::size_t>(w));
@@ -359,6 +385,10 @@ void terminal::fg()
 
 void terminal::zaves()
 {
+    if (vstup_ >= 0) {
+        zatvor(vstup_);
+        return;
+    }
     zatvor(master_);
     zatvor(slave_);
 }

@@ -36,9 +36,11 @@ struct nastavenie_terminalu {
     std::string odpovede; ///< what that pipe holds
     bool riadenie_uloh = false; ///< run under a small job-control shell (Ctrl-Z, fg)
     bool ignoruj_sighup = false; ///< start with SIGHUP ignored, as nohup does
+    bool bez_terminalu = false; ///< no terminal at all: pipes, and a session of its own
 };
 
-/// prezerac on a pseudo-terminal of its own.
+/// prezerac on a pseudo-terminal of its own, or (bez_terminalu) driven through pipes one
+/// answer at a time, as another program would drive it.
 class terminal {
 public:
     explicit terminal(const nastavenie_terminalu& n);
@@ -77,7 +79,7 @@ public:
     int skonci(int ms = 5000);
     /// Tells the job-control shell to put the stopped job back in the foreground ("fg").
     void fg();
-    /// Closes the terminal's master and slave: the line hangs up.
+    /// Closes the terminal's master and slave: the line hangs up. Through pipes: the answers end.
     void zaves();
 
 private:
@@ -87,6 +89,7 @@ private:
     int master_ = -1;
     int slave_ = -1;
     int fg_ = -1;
+    int vstup_ = -1; // the answers' pipe, when there is no terminal
     std::string vystup_;
     std::size_t pozicia_ = 0;
 };

@@ -81,6 +81,26 @@ TEST_P(dialog, cez_rury)
 INSTANTIATE_TEST_SUITE_P(, dialog, testing::ValuesIn(pripady),
     [](const testing::TestParamInfo<pripad>& i) { return std::string(i.param.meno); });
 
+TEST(dialog_po_jednej_odpovedi, ziadne_zaseknutie)
+{
+    // A program that answers only once it sees the prompt: every prompt, message and page
+    // must reach the pipe before prezerac waits, or both would wait for ever.
+    adresar a;
+    a.subor("30.txt", riadky(1, 30));
+    nastavenie_terminalu n;
+    n.adresar = a.cesta();
+    n.bez_terminalu = true;
+    terminal t(n);
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("nie.txt\n");
+    ASSERT_TRUE(t.cakaj_na(N + V)) << t.vystup();
+    t.posli("30.txt\n");
+    ASSERT_TRUE(t.cakaj_na(riadky(1, 23) + Z + riadky(24, 30) + V)) << t.vystup();
+    t.zaves(); // the answers end here
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    EXPECT_EQ(t.vystup(), V + N + V + riadky(1, 23) + Z + riadky(24, 30) + V + "\n");
+}
+
 TEST(dialog_prikazovy_riadok, nic_nemeni)
 {
     adresar a;
