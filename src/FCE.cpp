@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 FILE* fr = nullptr;
 std::string nazov_suboruOK;
