@@ -66,5 +66,5 @@ print(f"peak memory: {velky} KiB on 512 MiB, {prazdny} KiB on an empty file, "
       f"difference {velky - prazdny} KiB (target at most 2048)")
 if sys.argv[3]:
     print(f"system calls on 64 MiB: {sys.argv[3]} in all, for {sys.argv[4]} page breaks "
-          f"(one read and one write per 128 KiB; none per page break)")
+          f"(a read per 128 KiB, a write per 64 KiB, none per page break)")
 PY

@@ -183,9 +183,11 @@ bool moze_mazat()
 }
 
 // Output that is no screen goes out in large blocks: a listing into a pipe or a file then
-// costs one system call per 128 KiB instead of one per 4 KiB. This runs before main, while
-// the stream is still untouched, which is when the buffer may be given.
-char blok_vystupu[128 * 1024];
+// costs one system call per 64 KiB instead of one per 4 KiB. 64 KiB is what a Linux pipe
+// holds, so each write fills the pipe once and never waits half done; larger blocks were
+// measured slower into a pipe. This runs before main, while the stream is still untouched,
+// which is when a buffer may be given.
+char blok_vystupu[64 * 1024];
 const bool vystup_pripraveny = [] {
     if (!isatty(STDOUT_FILENO))
         std::setvbuf(stdout, blok_vystupu, _IOFBF, sizeof blok_vystupu);
