@@ -2,10 +2,27 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
+
+namespace {
+
+// CI may start the tests with standard input closed. The first pipe or file a test opens would
+// then become fd 0, and handing fds to a child by number would go wrong; /dev/null holds the
+// place of every standard stream that is missing.
+const bool standardne_fd = [] {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) == -1 && open("/dev/null", O_RDWR) != fd)
+            return false;
+    }
+    return true;
+}();
+
+} // namespace
 
 std::string rozdiel(const std::string& dostal, const std::string& cakal)
 {
