@@ -53,6 +53,46 @@ void zatvor(int& fd)
     fd = -1;
 }
 
+/// prezerac started with pipes for its standard streams; the parent's ends of them.
+struct rury {
+    pid_t pid;
+    int dnu; ///< its standard input
+    int von; ///< its standard output (and its error stream, when merged)
+    int chyby; ///< its error stream, or -1 when merged into `von`
+};
+
+/// Starts prezerac in a session of its own (so with no controlling terminal) in `adresar`,
+/// with a pipe for each standard stream.
+rury spusti_s_rurami(
+    const std::string& adresar, const std::vector<std::string>& argumenty, bool spoj_chyby)
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    int dnu[2], von[2], chyby[2] = { -1, -1 };
+    if (pipe(dnu) != 0 || pipe(von) != 0 || (!spoj_chyby && pipe(chyby) != 0))
+        throw std::runtime_error("pipe");
+    const pid_t pid = fork();
+    if (pid < 0)
+        throw std::runtime_error("fork");
+    if (pid == 0) {
+        setsid();
+        if (chdir(adresar.c_str()) != 0)
+            _exit(127);
+        dup2(dnu[0], STDIN_FILENO);
+        dup2(von[1], STDOUT_FILENO);
+        dup2(spoj_chyby ? von[1] : chyby[1], STDERR_FILENO);
+        for (int fd : { dnu[0], dnu[1], von[0], von[1], chyby[0], chyby[1] }) {
+            if (fd > STDERR_FILENO)
+                close(fd);
+        }
+        spusti_prezerac(argumenty);
+    }
+    close(dnu[0]);
+    close(von[1]);
+    if (!spoj_chyby)
+        close(chyby[1]);
+    return { pid, dnu[1], von[0], chyby[0] };
+}
+
 /// Waits for `pid` until `koniec`; its status, or -1 when it did not end in time.
 int pockaj(pid_t pid, hodiny::time_point koniec)
 {
@@ -119,33 +159,14 @@ bool skoncil_nulou(int stav)
 vysledok spusti_cez_rury(const std::string& vstup, const std::string& adresar,
     const std::vector<std::string>& argumenty, int ms)
 {
-    std::signal(SIGPIPE, SIG_IGN);
-    int dnu[2], von[2], chyby[2];
-    if (pipe(dnu) != 0 || pipe(von) != 0 || pipe(chyby) != 0)
-        throw std::runtime_error("pipe");
-    const pid_t pid = fork();
-    if (pid < 0)
-        throw std::runtime_error("fork");
-    if (pid == 0) {
-        setsid();
-        if (chdir(adresar.c_str()) != 0)
-            _exit(127);
-        dup2(dnu[0], STDIN_FILENO);
-        dup2(von[1], STDOUT_FILENO);
-        dup2(chyby[1], STDERR_FILENO);
-        for (int fd : { dnu[0], dnu[1], von[0], von[1], chyby[0], chyby[1] })
-            close(fd);
-        spusti_prezerac(argumenty);
-    }
-    close(dnu[0]);
-    close(von[1]);
-    close(chyby[1]);
-    fcntl(dnu[1], F_SETFL, O_NONBLOCK);
+    const rury r = spusti_s_rurami(adresar, argumenty, false);
+    const pid_t pid = r.pid;
+    fcntl(r.dnu, F_SETFL, O_NONBLOCK);
 
     vysledok v;
     const auto koniec = hodiny::now() + std::chrono::milliseconds(ms);
     std::size_t poslane = 0;
-    int fd_dnu = dnu[1], fd_von = von[0], fd_chyby = chyby[0];
+    int fd_dnu = r.dnu, fd_von = r.von, fd_chyby = r.chyby;
     if (vstup.empty())
         zatvor(fd_dnu);
     while ((fd_von >= 0 || fd_chyby >= 0) && !v.vyprsal) {
@@ -194,28 +215,10 @@ vysledok spusti_cez_rury(const std::string& vstup, const std::string& adresar,
 terminal::terminal(const nastavenie_terminalu& n)
 {
     if (n.bez_terminalu) {
-        int dnu[2], von[2];
-        if (pipe(dnu) != 0 || pipe(von) != 0)
-            throw std::runtime_error("pipe");
-        pid_ = fork();
-        if (pid_ < 0)
-            throw std::runtime_error("fork");
-        if (pid_ == 0) {
-            setsid();
-            dup2(dnu[0], STDIN_FILENO);
-            dup2(von[1], STDOUT_FILENO);
-            dup2(von[1], STDERR_FILENO);
-            for (int fd : { dnu[0], dnu[1], von[0], von[1] })
-                close(fd);
-            if (chdir(n.adresar.c_str()) != 0)
-                _exit(127);
-            spusti_prezerac({});
-        }
-        close(dnu[0]);
-        close(von[1]);
-        std::signal(SIGPIPE, SIG_IGN);
-        vstup_ = dnu[1];
-        master_ = von[0];
+        const rury r = spusti_s_rurami(n.adresar, {}, true);
+        pid_ = r.pid;
+        vstup_ = r.dnu;
+        master_ = r.von;
         return;
     }
     winsize okno {};
