@@ -15,7 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string Vw = V;
 // capture-pane drops the blanks at the end of a row, so on the screen the prompt ends in ':'.
 const std::string Vs = "Zadaj nazov suboru aj s priponou:";
 const std::string Nw = "Taky subor nie je k dispozicii!\r\n";
@@ -44,16 +43,16 @@ TEST_F(windows_cez_rury, dialog)
         std::string vystup;
     };
     const pripad pripady[] = {
-        { "k", "k\r\n", Vw },
-        { "velke_K", "K\r\n", Vw },
-        { "prazdny_riadok", "\r\n", Vw },
-        { "koniec_vstupu", "", Vw + "\r\n" },
+        { "k", "k\r\n", V },
+        { "velke_K", "K\r\n", V },
+        { "prazdny_riadok", "\r\n", V },
+        { "koniec_vstupu", "", V + "\r\n" },
         { "subor_chybajuci_priecinok", "a.txt\r\nnie.txt\r\npod\r\nk\r\n",
-            Vw + "ahoj\r\nsvet\r\n" + Vw + Nw + Vw + Nw + Vw },
-        { "kk_je_nazov", "kk\r\nk\r\n", Vw + Nw + Vw },
-        { "bajty_bez_zmeny", "bajty\r\nk\r\n", Vw + bajty + Vw },
-        { "nazov_v_utf8", "\xc3\xbaloha.txt\r\nk\r\n", Vw + "s diakritikou\r\n" + Vw },
-        { "nazov_v_ansi", "\xfaloha.txt\r\nk\r\n", Vw + "s diakritikou\r\n" + Vw },
+            V + "ahoj\r\nsvet\r\n" + V + Nw + V + Nw + V },
+        { "kk_je_nazov", "kk\r\nk\r\n", V + Nw + V },
+        { "bajty_bez_zmeny", "bajty\r\nk\r\n", V + bajty + V },
+        { "nazov_v_utf8", "\xc3\xbaloha.txt\r\nk\r\n", V + "s diakritikou\r\n" + V },
+        { "nazov_v_ansi", "\xfaloha.txt\r\nk\r\n", V + "s diakritikou\r\n" + V },
     };
     for (const pripad& p : pripady) {
         const vysledok v = spusti_cez_rury(p.vstup, a.cesta(), {}, 30000);
@@ -68,8 +67,8 @@ TEST_F(windows_cez_rury, vypis_so_zlomom)
     const vysledok v = spusti_cez_rury("30.txt\r\nk\r\n", a.cesta(), {}, 30000);
     ASSERT_FALSE(v.vyprsal);
     // Between the pages stands whatever the command processor's pause and cls write.
-    const std::string prva = Vw + s_crlf(riadky(1, 23)) + "\r\n";
-    const std::string druha = s_crlf(riadky(24, 30)) + Vw;
+    const std::string prva = V + s_crlf(riadky(1, 23)) + "\r\n";
+    const std::string druha = s_crlf(riadky(24, 30)) + V;
     ASSERT_GE(v.vystup.size(), prva.size() + druha.size());
     EXPECT_EQ(v.vystup.substr(0, prva.size()), prva);
     EXPECT_EQ(v.vystup.substr(v.vystup.size() - druha.size()), druha);
