@@ -1,3 +1,6 @@
+// One turn of the dialogue: the prompt, the answer, the open; and the paged listing of the
+// file it opened. The same on every platform: what differs lives behind konzola.h and subory.h.
+
 #include "FCE.h"
 
 #include "konzola.h"
@@ -6,6 +9,7 @@
 #include "texty.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -66,12 +70,27 @@ bool da_sa_otvorit(const std::string& nazov)
     return nazov.size() <= najdlhsia_odpoved && nazov.find('\0') == std::string::npos;
 }
 
+/// Ends the program when standard output has failed. The user must hear of it, and nothing
+/// later could reach them either: so no further turn, one line on the error stream, status 1.
+/// Checked where output already goes out in pieces (a flush, a block, a page break), never per
+/// byte. Where SIGPIPE is at its default, a reader gone has ended the program before this.
+void over_vystup()
+{
+    if (!std::ferror(stdout))
+        return;
+    std::fputs(text_nezapisany, stderr);
+    std::fflush(stderr);
+    // At once: exit would flush the rest of the buffer into the same failing output.
+    std::_Exit(1);
+}
+
 /// The blank line under a full page, the wait for a key, and a fresh screen for the next page.
 void zlom_stranu()
 {
     std::putchar('\n');
     cakaj_na_klaves();
     zmaz_obrazovku();
+    over_vystup();
 }
 
 } // namespace
@@ -81,11 +100,14 @@ double vypis_subor()
     std::fputs(text_vyzva, stdout);
     // Whoever answers, a person or a program driving us through a pipe, waits for the prompt.
     std::fflush(stdout);
+    over_vystup();
 
     std::string nazov_suboru;
     if (!nacitaj_odpoved(nazov_suboru)) {
         // No answer will ever come: end as asked, and leave the shell a line of its own.
         std::putchar('\n');
+        std::fflush(stdout);
+        over_vystup();
         return koniec_dialogu;
     }
     std::string nazov = bez_konca_riadku(nazov_suboru);
@@ -108,8 +130,8 @@ void vypis(FILE* file)
     static char blok[128 * 1024];
     const bool obrazovka = vystup_je_obrazovka();
     int zostava = riadkov_na_stranu;
-    std::size_t n;
-    while ((n = std::fread(blok, 1, sizeof blok, file)) > 0) {
+    std::ptrdiff_t n;
+    while ((n = citaj_kus(file, blok, sizeof blok)) > 0) {
         const char* p = blok;
         const char* const koniec = blok + n;
         while (const char* zlom = najdi_koniec_strany(p, koniec, zostava)) {
@@ -121,9 +143,9 @@ void vypis(FILE* file)
         pis_obsah(p, static_cast<std::size_t>(koniec - p));
         if (obrazovka)
             std::fflush(stdout);
+        over_vystup();
     }
-    // fread ends alike at the end of the file and at a read error; only the error is news.
-    if (std::ferror(file))
+    if (n < 0)
         std::printf(text_necitatelny, nazov_suboruOK.c_str());
     if (std::fclose(file) == EOF)
         std::printf(text_nezatvoreny, nazov_suboruOK.c_str());

@@ -35,16 +35,23 @@ void obnov_rezim()
         tcsetattr(fd_rezimu, TCSANOW, &povodny_rezim);
 }
 
-/// Puts the terminal back, then lets the signal do what it would have done.
-extern "C" void pri_ukonceni(int sig)
+/// Lets `sig` do what it does by default (end or stop the program) from inside its handler,
+/// where it is blocked until the handler returns.
+void predvolene_pri(int sig)
 {
-    obnov_rezim();
     std::signal(sig, SIG_DFL);
     sigset_t s;
     sigemptyset(&s);
     sigaddset(&s, sig);
     sigprocmask(SIG_UNBLOCK, &s, nullptr);
     raise(sig);
+}
+
+/// Puts the terminal back, then lets the signal do what it would have done.
+extern "C" void pri_ukonceni(int sig)
+{
+    obnov_rezim();
+    predvolene_pri(sig);
 }
 
 /// Ctrl-Z: hands the shell a sane terminal while stopped, and takes keys again after fg.
@@ -54,12 +61,7 @@ extern "C" void pri_zastaveni(int sig)
     obnov_rezim();
     struct sigaction nas;
     sigaction(sig, nullptr, &nas);
-    std::signal(sig, SIG_DFL);
-    sigset_t s;
-    sigemptyset(&s);
-    sigaddset(&s, sig);
-    sigprocmask(SIG_UNBLOCK, &s, nullptr);
-    raise(sig);
+    predvolene_pri(sig);
     // Continued.
     sigaction(sig, &nas, nullptr);
     if (rezim_zmeneny)
@@ -202,9 +204,9 @@ void cakaj_na_klaves()
     int& fd = klavesnica();
     if (fd >= 0) {
         rezim_cakania rezim(fd);
-        // The whole page and the invitation are on the screen before the wait.
-        std::fflush(stdout);
-        if (!precitaj_klaves(fd))
+        // The whole page and the invitation are on the screen before the wait. When they
+        // cannot be, there is nothing to wait for: the listing ends on the failed output.
+        if (std::fflush(stdout) == 0 && !precitaj_klaves(fd))
             fd = -1; // hung up: no key will ever come, so the listing goes on without waits
     }
     std::putchar('\n');

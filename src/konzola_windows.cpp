@@ -11,11 +11,12 @@
 
 namespace {
 
-/// Runs a command of the command processor once all we wrote is on the screen before it.
+/// Runs a command of the command processor once all we wrote is on the screen before it; not
+/// at all when that output failed, since the listing then ends.
 void prikaz(const char* p)
 {
-    std::fflush(stdout);
-    std::system(p);
+    if (std::fflush(stdout) == 0)
+        std::system(p);
 }
 
 /// Standard input when it is a console, or nullptr when it is a pipe or a file.

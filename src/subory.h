@@ -1,8 +1,16 @@
 // Opening the files the user names. One implementation per platform.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
-/// Opens the file named by `nazov` (bytes as typed, UTF-8 where they are valid) for reading in
-/// text mode. Returns nullptr when it cannot be opened or is a directory.
+/// Opens the file named by `nazov` (bytes as typed, UTF-8 where they are valid) for reading,
+/// its bytes as they are: no line-end translation and no end at a Ctrl-Z byte. Returns nullptr
+/// when it cannot be opened or is a directory.
 FILE* otvor_na_citanie(const char* nazov);
+
+/// Reads the next piece of a file opened above into `blok`: a whole block from a regular file,
+/// whatever one read gives from anything slower (a FIFO, a terminal, a device), so that it can
+/// be shown before the next read waits. The bytes read; 0 at the end of the file; -1 when
+/// reading failed.
+std::ptrdiff_t citaj_kus(FILE* f, char* blok, std::size_t n);

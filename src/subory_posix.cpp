@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 FILE* otvor_na_citanie(const char* nazov)
 {
@@ -17,4 +18,20 @@ FILE* otvor_na_citanie(const char* nazov)
         return nullptr;
     }
     return f;
+}
+
+std::ptrdiff_t citaj_kus(FILE* f, char* blok, std::size_t n)
+{
+    // fread waits until the whole block is full, which from a FIFO or a terminal can take for
+    // ever. One read(2) gives what has arrived there, and from a regular file the whole block,
+    // just as fread would, at the same cost. The stream's own buffer stays unused, since
+    // nothing reads this stream through stdio. Only a stream with no descriptor of its own (one
+    // made in memory) goes through fread.
+    if (const int fd = fileno(f); fd >= 0) {
+        ssize_t r;
+        while ((r = read(fd, blok, n)) < 0 && errno == EINTR) { }
+        return r;
+    }
+    const std::size_t r = std::fread(blok, 1, n, f);
+    return r == 0 && std::ferror(f) ? -1 : static_cast<std::ptrdiff_t>(r);
 }

@@ -31,3 +31,9 @@ FILE* otvor_na_citanie(const char* nazov)
         return _wfopen(w.c_str(), L"rb");
     return std::fopen(nazov, "rb");
 }
+
+std::ptrdiff_t citaj_kus(FILE* f, char* blok, std::size_t n)
+{
+    const std::size_t r = std::fread(blok, 1, n, f);
+    return r == 0 && std::ferror(f) ? -1 : static_cast<std::ptrdiff_t>(r);
+}

@@ -9,5 +9,8 @@ inline constexpr char text_nedostupny[] = "Taky subor nie je k dispozicii!";
 inline constexpr char text_nezatvoreny[] = "Neda sa zatvorit subor %s.\n";
 /// Reading the listed file failed before its end; %s is its name.
 inline constexpr char text_necitatelny[] = "Neda sa citat subor %s.\n";
+/// Standard output failed (a full disk, a reader that went away); the one text written to the
+/// error stream, since standard output is what failed.
+inline constexpr char text_nezapisany[] = "Neda sa zapisat vystup.\n";
 /// The invitation of our own "pause", where the command processor is not at hand.
 inline constexpr char text_pokracovanie[] = "Pre pokracovanie stlac lubovolny klaves . . . ";

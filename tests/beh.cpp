@@ -30,12 +30,13 @@ std::vector<std::string>& program()
     return p;
 }
 
-[[noreturn]] void spusti_prezerac(const std::vector<std::string>& argumenty)
+[[noreturn]] void spusti_prezerac(
+    const std::vector<std::string>& argumenty, bool ignoruj_sigpipe = false)
 {
     // A signal test must not leave core files behind.
     rlimit bez_jadra { 0, 0 };
     setrlimit(RLIMIT_CORE, &bez_jadra);
-    std::signal(SIGPIPE, SIG_DFL);
+    std::signal(SIGPIPE, ignoruj_sigpipe ? SIG_IGN : SIG_DFL);
     std::vector<char*> argv;
     for (const auto& a : program())
         argv.push_back(const_cast<char*>(a.c_str()));
@@ -62,9 +63,8 @@ struct rury {
 };
 
 /// Starts prezerac in a session of its own (so with no controlling terminal) in `adresar`,
-/// with a pipe for each standard stream.
-rury spusti_s_rurami(
-    const std::string& adresar, const std::vector<std::string>& argumenty, bool spoj_chyby)
+/// with a pipe for each standard stream (standard output into `m.vystup_do` where it is set).
+rury spusti_s_rurami(const std::string& adresar, const moznosti_rur& m, bool spoj_chyby)
 {
     std::signal(SIGPIPE, SIG_IGN);
     int dnu[2], von[2], chyby[2] = { -1, -1 };
@@ -80,11 +80,23 @@ rury spusti_s_rurami(
         dup2(dnu[0], STDIN_FILENO);
         dup2(von[1], STDOUT_FILENO);
         dup2(spoj_chyby ? von[1] : chyby[1], STDERR_FILENO);
+        if (m.najvacsi_subor >= 0) {
+            const rlimit r { static_cast<rlim_t>(m.najvacsi_subor),
+                static_cast<rlim_t>(m.najvacsi_subor) };
+            setrlimit(RLIMIT_FSIZE, &r);
+            std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
+        }
+        if (!m.vystup_do.empty()) {
+            const int f = open(m.vystup_do.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (f < 0 || dup2(f, STDOUT_FILENO) < 0)
+                _exit(127);
+            close(f);
+        }
         for (int fd : { dnu[0], dnu[1], von[0], von[1], chyby[0], chyby[1] }) {
             if (fd > STDERR_FILENO)
                 close(fd);
         }
-        spusti_prezerac(argumenty);
+        spusti_prezerac(m.argumenty, m.ignoruj_sigpipe);
     }
     close(dnu[0]);
     close(von[1]);
@@ -159,7 +171,17 @@ bool skoncil_nulou(int stav)
 vysledok spusti_cez_rury(const std::string& vstup, const std::string& adresar,
     const std::vector<std::string>& argumenty, int ms)
 {
-    const rury r = spusti_s_rurami(adresar, argumenty, false);
+    moznosti_rur m;
+    m.argumenty = argumenty;
+    m.ms = ms;
+    return spusti_cez_rury(vstup, adresar, m);
+}
+
+vysledok spusti_cez_rury(
+    const std::string& vstup, const std::string& adresar, const moznosti_rur& m)
+{
+    const int ms = m.ms;
+    const rury r = spusti_s_rurami(adresar, m, false);
     const pid_t pid = r.pid;
     fcntl(r.dnu, F_SETFL, O_NONBLOCK);
 
@@ -167,8 +189,14 @@ vysledok spusti_cez_rury(const std::string& vstup, const std::string& adresar,
     const auto koniec = hodiny::now() + std::chrono::milliseconds(ms);
     std::size_t poslane = 0;
     int fd_dnu = r.dnu, fd_von = r.von, fd_chyby = r.chyby;
-    if (vstup.empty())
+    int drzany = -1; // the input, held open with nothing more to send
+    auto dosla_odpoved = [&] {
+        if (m.vstup_otvoreny)
+            std::swap(drzany, fd_dnu);
         zatvor(fd_dnu);
+    };
+    if (vstup.empty())
+        dosla_odpoved();
     while ((fd_von >= 0 || fd_chyby >= 0) && !v.vyprsal) {
         pollfd p[3] = { { fd_dnu, POLLOUT, 0 }, { fd_von, POLLIN, 0 }, { fd_chyby, POLLIN, 0 } };
         const int r = poll(p, 3, zostava_ms(koniec));
@@ -182,8 +210,10 @@ vysledok spusti_cez_rury(const std::string& vstup, const std::string& adresar,
             const ssize_t w = write(fd_dnu, vstup.data() + poslane, vstup.size() - poslane);
             if (w > 0)
                 poslane += static_cast<std::size_t>(w);
-            if (w < 0 || poslane == vstup.size())
+            if (w < 0)
                 zatvor(fd_dnu);
+            else if (poslane == vstup.size())
+                dosla_odpoved();
         }
         char b[65536];
         for (auto [fd, ciel] :
@@ -197,8 +227,12 @@ vysledok spusti_cez_rury(const std::string& vstup, const std::string& adresar,
                     zatvor(*fd);
             }
         }
+        // The reader of its output goes away, as `head` does.
+        if (fd_von >= 0 && v.vystup.size() >= m.citaj_najviac)
+            zatvor(fd_von);
     }
     zatvor(fd_dnu);
+    zatvor(drzany);
     zatvor(fd_von);
     zatvor(fd_chyby);
     if (v.vyprsal)

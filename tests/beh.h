@@ -20,8 +20,23 @@ struct vysledok {
     bool vyprsal = false; ///< the program had to be killed: it hung
 };
 
+/// How a run through pipes differs from the plain one.
+struct moznosti_rur {
+    std::vector<std::string> argumenty; ///< its command line
+    int ms = 10000; ///< killed after this many milliseconds
+    std::string vystup_do; ///< standard output into this file (such as /dev/full), not a pipe
+    bool ignoruj_sigpipe = false; ///< started with SIGPIPE ignored, as some supervisors leave it
+    std::size_t citaj_najviac = std::string::npos; ///< its output's reader goes after this much
+    long najvacsi_subor = -1; ///< the largest file it may write (RLIMIT_FSIZE), SIGXFSZ ignored
+    bool vstup_otvoreny = false; ///< its input stays open after `vstup`: a next answer never comes
+};
+
 /// Runs prezerac in a session of its own (so with no controlling terminal) in `adresar`,
-/// feeding `vstup` to its standard input. Kills it after `ms` milliseconds.
+/// feeding `vstup` to its standard input.
+vysledok spusti_cez_rury(
+    const std::string& vstup, const std::string& adresar, const moznosti_rur& m);
+
+/// The same with a command line, killed after `ms` milliseconds.
 vysledok spusti_cez_rury(const std::string& vstup, const std::string& adresar,
     const std::vector<std::string>& argumenty = {}, int ms = 10000);
 

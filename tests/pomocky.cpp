@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,4 +82,25 @@ void adresar::subor(const std::string& nazov, const std::string& obsah) const
 void adresar::priecinok(const std::string& nazov) const
 {
     std::filesystem::create_directories(cesta_ + "/" + nazov);
+}
+
+void adresar::fifo(const std::string& nazov) const
+{
+    if (mkfifo((cesta_ + "/" + nazov).c_str(), 0600) != 0)
+        throw std::runtime_error("mkfifo " + nazov);
+}
+
+int otvor_fifo_na_zapis(const std::string& cesta, int ms)
+{
+    // Without O_NONBLOCK the open would wait for a reader for ever; with it, it fails with
+    // ENXIO until there is one.
+    for (int i = 0; i < ms; ++i) {
+        const int fd = open(cesta.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            return fd;
+        }
+        usleep(1000);
+    }
+    return -1;
 }

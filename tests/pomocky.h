@@ -21,6 +21,11 @@ std::string s_crlf(const std::string& s);
 /// "riadok od\n" ... "riadok do\n".
 std::string riadky(int od, int po);
 
+/// Opens the FIFO `cesta` for writing as soon as a reader has opened it; -1 when none has after
+/// `ms` milliseconds. Never blocks for longer, so a reader that never comes fails the test
+/// instead of hanging it.
+int otvor_fifo_na_zapis(const std::string& cesta, int ms = 5000);
+
 /// A fresh directory that is removed with everything in it when the object goes.
 class adresar {
 public:
@@ -37,6 +42,8 @@ public:
     void subor(const std::string& nazov, const std::string& obsah) const;
     /// Creates the directory `nazov` inside.
     void priecinok(const std::string& nazov) const;
+    /// Creates the FIFO `nazov` inside.
+    void fifo(const std::string& nazov) const;
 
 private:
     std::string cesta_;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -188,7 +189,8 @@ TEST_F(na_terminali, ctrl_z_vrati_terminal_a_fg_caka_dalej)
 TEST_F(na_terminali, zavesenie_neskonci_zaseknutim)
 {
     // With SIGHUP ignored the program outlives its terminal: the wait must end, and so must
-    // the next prompt, instead of reading nothing forever.
+    // the program, instead of reading nothing forever. What it still lists can no longer be
+    // written, so it ends as on any output that fails: status 1.
     nastavenie_terminalu n = nastavenie();
     n.ignoruj_sighup = true;
     a.subor("100.txt", riadky(1, 100));
@@ -198,7 +200,7 @@ TEST_F(na_terminali, zavesenie_neskonci_zaseknutim)
     ASSERT_TRUE(t.cakaj_na(pozvanka));
     t.zaves();
     const int stav = t.skonci(5000);
-    EXPECT_TRUE(skoncil_nulou(stav)) << "status " << stav;
+    EXPECT_TRUE(stav != -1 && WIFEXITED(stav) && WEXITSTATUS(stav) == 1) << "status " << stav;
 }
 
 TEST_F(na_terminali, odpovede_z_rury_klavesy_z_terminalu)
@@ -216,6 +218,24 @@ TEST_F(na_terminali, odpovede_z_rury_klavesy_z_terminalu)
     EXPECT_EQ(t.vystup(),
         V + s_crlf(riadky(1, 23) + "\n") + pozvanka + "\r\n" + cls + s_crlf(riadky(24, 30)) + V
             + s_crlf(riadky(1, 23) + "\n") + pozvanka + "\r\n" + cls + V + "\r\n");
+}
+
+TEST_F(na_terminali, fifo_sa_vypisuje_ako_prichadza)
+{
+    a.fifo("rura");
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("rura\r");
+    const int fd = otvor_fifo_na_zapis(a.cesta() + "/rura");
+    ASSERT_GE(fd, 0) << "the FIFO was never opened";
+    ASSERT_EQ(write(fd, "prvy\n", 5), 5);
+    // On the screen while the writer has yet to send the rest.
+    EXPECT_TRUE(t.cakaj_na("prvy\r\n", 3000)) << t.vystup();
+    ASSERT_EQ(write(fd, "druhy\n", 6), 6);
+    close(fd);
+    ASSERT_TRUE(t.cakaj_na("druhy\r\n" + V)) << t.vystup();
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
 }
 
 TEST_F(na_terminali, bez_mazania_na_hlupom_terminali)

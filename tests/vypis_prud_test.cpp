@@ -1,5 +1,6 @@
-// vypis on streams it cannot tell from files: random contents read in random short pieces,
-// against the one-character-at-a-time listing; a read error part way through; a close that
+// vypis on streams it cannot tell from files: random contents read in random short pieces
+// (from a stream made in memory, and from a real pipe written piece by piece), against the
+// one-character-at-a-time listing; a read error part way through; a close that
 // fails. glibc's fopencookie makes the streams. Each listing runs in a child process with no
 // terminal, so that a page break never waits for a key.
 
@@ -15,6 +16,7 @@
 #include <random>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -26,7 +28,34 @@ struct zdroj {
     bool chyba_na_konci; // the read after the data fails
     bool zatvorenie_zlyha;
     std::size_t pozicia = 0;
+    bool rura = false; // a real pipe, written in pieces of the sizes above, instead of a cookie
 };
+
+/// The size of the next piece `z` gives.
+std::size_t dalsi_kus(zdroj& z)
+{
+    if (z.nahoda == nullptr)
+        return z.najviac_naraz;
+    return std::uniform_int_distribution<std::size_t>(1, z.najviac_naraz)(*z.nahoda);
+}
+
+/// A pipe's reading end as a stream, its other end written by a thread, one piece at a time.
+FILE* rura_po_kusoch(zdroj& z, std::thread& pisar)
+{
+    int r[2];
+    if (pipe(r) != 0)
+        return nullptr;
+    pisar = std::thread([&z, w = r[1]] {
+        while (z.pozicia < z.data.size()) {
+            const std::size_t n = std::min(dalsi_kus(z), z.data.size() - z.pozicia);
+            if (write(w, z.data.data() + z.pozicia, n) != static_cast<ssize_t>(n))
+                break;
+            z.pozicia += n;
+        }
+        close(w);
+    });
+    return fdopen(r[0], "r");
+}
 
 ssize_t citaj(void* c, char* b, std::size_t n)
 {
@@ -38,10 +67,7 @@ ssize_t citaj(void* c, char* b, std::size_t n)
         }
         return 0;
     }
-    std::size_t kus = z->najviac_naraz;
-    if (z->nahoda != nullptr)
-        kus = std::uniform_int_distribution<std::size_t>(1, z->najviac_naraz)(*z->nahoda);
-    n = std::min({ n, kus, z->data.size() - z->pozicia });
+    n = std::min({ n, dalsi_kus(*z), z->data.size() - z->pozicia });
     std::memcpy(b, z->data.data() + z->pozicia, n);
     z->pozicia += n;
     return static_cast<ssize_t>(n);
@@ -66,11 +92,16 @@ std::string vypis_v_detskom_procese(zdroj& z)
         dup2(nic, STDIN_FILENO);
         dup2(fileno(von), STDOUT_FILENO);
         nazov_suboruOK = "menny.txt";
-        FILE* f = fopencookie(&z, "r", cookie_io_functions_t { citaj, nullptr, nullptr, zatvor });
+        std::thread pisar;
+        FILE* f = z.rura
+            ? rura_po_kusoch(z, pisar)
+            : fopencookie(&z, "r", cookie_io_functions_t { citaj, nullptr, nullptr, zatvor });
         if (f == nullptr)
             _exit(2);
         vypis(f);
         std::fflush(stdout);
+        if (pisar.joinable())
+            pisar.join();
         _exit(0);
     }
     int stav = 0;
@@ -102,9 +133,13 @@ TEST(vypis_prudu, rovnako_ako_po_znakoch)
         std::string obsah;
         for (std::size_t i = 0; i < dlzka; ++i)
             obsah += je_lf(g) ? '\n' : static_cast<char>(bajt(g));
-        const bool chyba = semienko % 3 == 0;
+        // Every third stream fails at its end; every fourth is a real pipe, read as its
+        // pieces arrive rather than a block at a time.
+        const bool rura = semienko % 4 == 0;
+        const bool chyba = !rura && semienko % 3 == 0;
         const auto najviac = std::uniform_int_distribution<std::size_t>(1, 300000)(g);
         zdroj z { obsah, &g, najviac, chyba, false };
+        z.rura = rura;
         ASSERT_EQ(rozdiel(vypis_v_detskom_procese(z),
                       po_znakoch(obsah, Z) + (chyba ? chyba_citania : "")),
             "")

@@ -3,8 +3,11 @@
 
 #include "beh.h"
 #include "pomocky.h"
+#include "referencia.h"
 
 #include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -87,6 +90,32 @@ TEST(vypis_chyba_citania, ohlasi_sa)
     adresar a;
     const vysledok v = spusti_cez_rury("/proc/self/mem\nk\n", a.cesta());
     EXPECT_EQ(v.vystup, V + "Neda sa citat subor /proc/self/mem.\n" + V);
+    EXPECT_TRUE(skoncil_nulou(v.stav));
+}
+
+TEST(vypis_fifo, rovnako_ako_subor)
+{
+    // A FIFO is read as its pieces come, not a block at a time; what is listed stays the same.
+    adresar a;
+    a.fifo("rura");
+    std::string obsah;
+    for (int i = 0; i < 3000; ++i)
+        obsah += "riadok " + std::to_string(i) + (i % 7 ? "\n" : "\xff\r\n");
+    std::thread pisar([&] {
+        const int fd = otvor_fifo_na_zapis(a.cesta() + "/rura");
+        for (std::size_t od = 0; fd >= 0 && od < obsah.size(); od += 1000) {
+            const std::size_t n = std::min<std::size_t>(1000, obsah.size() - od);
+            if (write(fd, obsah.data() + od, n) != static_cast<ssize_t>(n))
+                break;
+            usleep(200);
+        }
+        if (fd >= 0)
+            close(fd);
+    });
+    const vysledok v = spusti_cez_rury("rura\nk\n", a.cesta());
+    pisar.join();
+    ASSERT_FALSE(v.vyprsal);
+    EXPECT_EQ(rozdiel(v.vystup, V + po_znakoch(obsah, Z) + V), "");
     EXPECT_TRUE(skoncil_nulou(v.stav));
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -74,6 +75,19 @@ TEST_F(windows_cez_rury, vypis_so_zlomom)
     EXPECT_EQ(v.vystup.substr(v.vystup.size() - druha.size()), druha);
     EXPECT_EQ(v.vystup.find("riadok", prva.size()), v.vystup.size() - druha.size());
     EXPECT_TRUE(skoncil_nulou(v.stav));
+}
+
+TEST_F(windows_cez_rury, vystup_zlyha)
+{
+    // A full disk ends the program with status 1 and a word on the error stream, as on POSIX.
+    moznosti_rur m;
+    m.vystup_do = "/dev/full";
+    m.vstup_otvoreny = true; // a further turn would wait for an answer that never comes
+    m.ms = 30000;
+    const vysledok v = spusti_cez_rury("a.txt\r\n", a.cesta(), m);
+    ASSERT_FALSE(v.vyprsal);
+    EXPECT_TRUE(WIFEXITED(v.stav) && WEXITSTATUS(v.stav) == 1) << "status " << v.stav;
+    EXPECT_EQ(v.chyby, "Neda sa zapisat vystup.\r\n");
 }
 
 /// prezerac.exe at a console: wine in a pane of a private tmux server.

@@ -1,0 +1,133 @@
+// Output that cannot be written: a full disk, a file past its size limit, a reader that went
+// away. The program must say so on its error stream and end with status 1 at once, never
+// pass the failure off as success or go on listing into nothing.
+
+#include "beh.h"
+#include "pomocky.h"
+#include "referencia.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sys/wait.h>
+
+namespace {
+
+const std::string chyba_vystupu = "Neda sa zapisat vystup.\n";
+
+enum class kam {
+    plny_disk, // standard output is /dev/full
+    obmedzeny_subor, // a file that may grow to `limit` bytes
+    rura_zavreta, // a pipe whose reader goes after `limit` bytes, SIGPIPE ignored
+    rura_zavreta_sigpipe, // the same with SIGPIPE at its default
+};
+
+struct pripad {
+    const char* meno;
+    kam vystup;
+    long limit;
+    std::string vstup;
+    bool vstup_otvoreny; // no further answer comes: a further turn would wait for ever
+    std::string cely_vystup; // what the run writes when nothing fails
+};
+
+std::ostream& operator<<(std::ostream& o, const pripad& p)
+{
+    return o << p.meno;
+}
+
+const std::string tridsat = riadky(1, 23) + Z + riadky(24, 30);
+const std::string velky = riadky(1, 40000); // some 500 KiB: several blocks
+const std::string velky_vypis = po_znakoch(velky, Z);
+
+const pripad pripady[] = {
+    { "plny_disk_pri_prvej_vyzve", kam::plny_disk, 0, "", true, V },
+    { "plny_disk_pri_vypise", kam::plny_disk, 0, "30.txt\n", true, V + tridsat + V },
+    { "vyzva_za_limitom", kam::obmedzeny_subor, 10, "", true, V },
+    { "sprava_za_limitom", kam::obmedzeny_subor, 40, "nie.txt\n", true, V + N + V },
+    { "zlom_strany_za_limitom", kam::obmedzeny_subor,
+        static_cast<long>(V.size() + riadky(1, 23).size() + 1), "30.txt\n", true, V + tridsat + V },
+    { "vypis_za_limitom", kam::obmedzeny_subor, 300000, "velky.txt\n", true, V + velky_vypis + V },
+    { "koniec_vstupu_za_limitom", kam::obmedzeny_subor, static_cast<long>(V.size()), "", false,
+        V + "\n" },
+    { "citatel_odisiel", kam::rura_zavreta, 100000, "/dev/zero\n", true, "" },
+    { "citatel_odisiel_pri_vyzve", kam::rura_zavreta, 0, "nie.txt\nnie.txt\n", true, "" },
+};
+
+class vystup_zlyha : public testing::TestWithParam<pripad> { };
+
+TEST_P(vystup_zlyha, status_1_a_sprava)
+{
+    const pripad& p = GetParam();
+    adresar a;
+    a.subor("30.txt", riadky(1, 30));
+    a.subor("velky.txt", velky);
+    moznosti_rur m;
+    m.vstup_otvoreny = p.vstup_otvoreny;
+    m.ms = 20000;
+    const std::string subor = a.cesta() + "/vystup";
+    switch (p.vystup) {
+    case kam::plny_disk:
+        m.vystup_do = "/dev/full";
+        break;
+    case kam::obmedzeny_subor:
+        m.vystup_do = subor;
+        m.najvacsi_subor = p.limit;
+        break;
+    case kam::rura_zavreta:
+    case kam::rura_zavreta_sigpipe:
+        m.ignoruj_sigpipe = p.vystup == kam::rura_zavreta;
+        m.citaj_najviac = static_cast<std::size_t>(p.limit);
+        break;
+    }
+    const vysledok v = spusti_cez_rury(p.vstup, a.cesta(), m);
+    ASSERT_FALSE(v.vyprsal) << "went on after the failure: it waited for another answer";
+    EXPECT_TRUE(WIFEXITED(v.stav) && WEXITSTATUS(v.stav) == 1) << "status " << v.stav;
+    EXPECT_EQ(v.chyby, chyba_vystupu);
+    if (p.vystup == kam::obmedzeny_subor) {
+        // Everything up to the limit got through, in order; the rest was never written.
+        std::ifstream f(subor, std::ios::binary);
+        const std::string zapisane { std::istreambuf_iterator<char>(f), {} };
+        EXPECT_EQ(
+            rozdiel(zapisane, p.cely_vystup.substr(0, static_cast<std::size_t>(p.limit))), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, vystup_zlyha, testing::ValuesIn(pripady),
+    [](const testing::TestParamInfo<pripad>& i) { return std::string(i.param.meno); });
+
+TEST(vystup_zlyha_sigpipe, predvoleny_sigpipe_ukonci_program)
+{
+    // With SIGPIPE at its default a reader gone ends the program by that signal, as it ends
+    // cat: quietly, as a pipeline expects.
+    adresar a;
+    moznosti_rur m;
+    m.citaj_najviac = 100000;
+    m.vstup_otvoreny = true;
+    const vysledok v = spusti_cez_rury("/dev/zero\n", a.cesta(), m);
+    ASSERT_FALSE(v.vyprsal);
+    EXPECT_TRUE(WIFSIGNALED(v.stav) && WTERMSIG(v.stav) == SIGPIPE) << "status " << v.stav;
+    EXPECT_EQ(v.chyby, "");
+}
+
+TEST(vystup_v_poriadku, ziadna_sprava_status_0)
+{
+    // Output that works gives no word on the error stream, whichever way the run ends.
+    adresar a;
+    a.subor("velky.txt", velky);
+    const std::string subor = a.cesta() + "/vystup";
+    for (const bool konci_k : { true, false }) {
+        moznosti_rur m;
+        m.vystup_do = subor;
+        const vysledok v
+            = spusti_cez_rury(konci_k ? "velky.txt\nk\n" : "velky.txt\n", a.cesta(), m);
+        EXPECT_TRUE(skoncil_nulou(v.stav)) << "status " << v.stav;
+        EXPECT_EQ(v.chyby, "");
+        std::ifstream f(subor, std::ios::binary);
+        const std::string zapisane { std::istreambuf_iterator<char>(f), {} };
+        EXPECT_EQ(rozdiel(zapisane, V + velky_vypis + V + (konci_k ? "" : "\n")), "");
+    }
+}
+
+} // namespace
