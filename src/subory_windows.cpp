@@ -1,5 +1,6 @@
 #include "subory.h"
 
+#include <io.h>
 #include <string>
 #include <windows.h>
 
@@ -34,6 +35,7 @@ FILE* otvor_na_citanie(const char* nazov)
 
 std::ptrdiff_t citaj_kus(FILE* f, char* blok, std::size_t n)
 {
-    const std::size_t r = std::fread(blok, 1, n, f);
-    return r == 0 && std::ferror(f) ? -1 : static_cast<std::ptrdiff_t>(r);
+    // As on POSIX: fread would wait for a whole block from a pipe or a device, where one _read
+    // gives what has arrived. The file is open in binary, so _read changes no byte either.
+    return _read(_fileno(f), blok, static_cast<unsigned>(n));
 }

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <thread>
@@ -189,6 +191,39 @@ TEST_F(windows_na_konzole, nazov_s_diakritikou)
     k.klaves("Enter");
     ASSERT_TRUE(k.cakaj_na("s diakritikou\n" + Vs)) << k.obrazovka();
     EXPECT_EQ(k.obrazovka().find("Taky subor"), std::string::npos);
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
+TEST_F(windows_na_konzole, fifo_sa_vypisuje_ako_prichadza)
+{
+    // The writer is already waiting in open when wine opens the FIFO, as a shell's `> rura`
+    // would be: wine reads a FIFO that no writer holds as an empty file.
+    a.fifo("rura");
+    const std::string cesta = a.cesta() + "/rura";
+    std::promise<void> druhy_riadok;
+    std::thread pisar([&cesta, dalej = druhy_riadok.get_future()] {
+        const int fd = open(cesta.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        if (write(fd, "prvy\n", 5) == 5 && dalej.wait_for(30s) == std::future_status::ready
+            && write(fd, "druhy\n", 6) == 6) { }
+        close(fd);
+    });
+    konzola k(a.cesta());
+    const bool vyzva = k.cakaj_na(Vs);
+    k.pis("rura");
+    k.klaves("Enter");
+    // On the screen while the writer has yet to send the rest.
+    const bool prvy = vyzva && k.cakaj_na("rura\nprvy\n");
+    druhy_riadok.set_value();
+    // Should the program never have opened the FIFO, this lets the writer's open return.
+    const int uvolni = open(cesta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    pisar.join();
+    if (uvolni >= 0)
+        close(uvolni);
+    ASSERT_TRUE(prvy) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na("prvy\ndruhy\n" + Vs)) << k.obrazovka();
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
