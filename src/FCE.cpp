@@ -97,9 +97,8 @@ void zlom_stranu()
 
 double vypis_subor()
 {
-    std::fputs(text_vyzva, stdout);
     // Whoever answers, a person or a program driving us through a pipe, waits for the prompt.
-    std::fflush(stdout);
+    ukaz_vyzvu(text_vyzva);
     over_vystup();
 
     std::string nazov_suboru;
@@ -115,6 +114,7 @@ double vypis_subor()
         return koniec_dialogu;
 
     nazov_suboruOK = std::move(nazov);
+    zapamataj_nazov(nazov_suboruOK.c_str());
     fr = da_sa_otvorit(nazov_suboruOK) ? otvor_na_citanie(nazov_suboruOK.c_str()) : nullptr;
     if (fr == nullptr) {
         std::puts(text_nedostupny);

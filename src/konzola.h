@@ -18,6 +18,13 @@ bool vystup_je_obrazovka();
 /// translation on the way.
 void pis_obsah(const char* data, std::size_t n);
 
+/// Shows the prompt for the next answer, after everything written so far. Where a line editor
+/// reads the answer, it is drawn by the editor when that starts, so that a redraw keeps it.
+void ukaz_vyzvu(const char* vyzva);
+
+/// A name the user gave, for recall in later answers where the console keeps none of its own.
+void zapamataj_nazov(const char* nazov);
+
 /// The next byte of the user's answers (UTF-8 for what was typed at a console), or EOF once
 /// they have ended or can no longer be read.
 int citaj_znak_odpovede();

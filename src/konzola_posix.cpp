@@ -3,6 +3,7 @@
 
 #include "konzola.h"
 
+#include "editor.h"
 #include "klaves.h"
 #include "texty.h"
 
@@ -14,24 +15,28 @@
 #include <fcntl.h>
 #include <iterator>
 #include <poll.h>
+#include <string>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
 
-// The terminal's modes as the wait found them, and the modes of the wait. They belong to
-// rezim_cakania below and to the signal handlers, which is why they live at file scope.
+// The terminal's modes as found, while a wait for a key or an edited answer holds the
+// terminal. They belong to drzba_terminalu below and to the signal handlers, which is why they
+// live at file scope.
 int fd_rezimu = -1;
 termios povodny_rezim;
-termios rezim_klavesu;
-volatile std::sig_atomic_t rezim_zmeneny = 0;
+volatile std::sig_atomic_t rezim_drzany = 0;
+// Where a continue after Ctrl-Z is told to whoever holds the terminal and must draw it again
+// (the editor); -1 when nobody must.
+volatile std::sig_atomic_t fd_pokracovania = -1;
 
 // A signal that ends the program while it waits must not leave the terminal without echo.
 constexpr int ukoncujuce_signaly[] = { SIGINT, SIGTERM, SIGHUP, SIGQUIT };
 
 void obnov_rezim()
 {
-    if (rezim_zmeneny)
+    if (rezim_drzany)
         tcsetattr(fd_rezimu, TCSANOW, &povodny_rezim);
 }
 
@@ -54,54 +59,60 @@ extern "C" void pri_ukonceni(int sig)
     predvolene_pri(sig);
 }
 
-/// Ctrl-Z: hands the shell a sane terminal while stopped, and takes keys again after fg.
+/// Ctrl-Z: hands the shell the terminal as found while stopped, and after fg the modes of
+/// whoever held it (the wait or the editor) again.
 extern "C" void pri_zastaveni(int sig)
 {
     const int e = errno;
+    termios drzany;
+    const bool ma_rezim = rezim_drzany && tcgetattr(fd_rezimu, &drzany) == 0;
     obnov_rezim();
     struct sigaction nas;
     sigaction(sig, nullptr, &nas);
     predvolene_pri(sig);
     // Continued.
     sigaction(sig, &nas, nullptr);
-    if (rezim_zmeneny)
-        tcsetattr(fd_rezimu, TCSANOW, &rezim_klavesu);
+    if (ma_rezim)
+        tcsetattr(fd_rezimu, TCSANOW, &drzany);
+    if (fd_pokracovania >= 0 && write(fd_pokracovania, "", 1) < 0) { } // full: one is enough
     errno = e;
 }
 
-/// Owns the terminal's modes for one wait: keys without echo or line editing while it lives,
-/// the modes as found once it is gone, whichever way the wait ends.
-class rezim_cakania {
+/// Holds the terminal for one wait for a key or one edited answer, the only owner of its modes
+/// as found: they come back once the holder is gone, whichever way it ends, and before a
+/// signal ends or stops the program. The wait's modes are set here (`rezim`); the editor sets
+/// its own, and learns of a continue after Ctrl-Z through `pokracovanie` (a pipe's writing
+/// end, or -1), so that it can draw its line again.
+class drzba_terminalu {
 public:
-    explicit rezim_cakania(int fd)
+    drzba_terminalu(int fd, const termios* rezim, int pokracovanie = -1)
     {
         if (tcgetattr(fd, &povodny_rezim) != 0)
             return;
         fd_rezimu = fd;
-        rezim_klavesu = povodny_rezim;
-        rezim_klavesu.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-        rezim_klavesu.c_cc[VMIN] = 1;
-        rezim_klavesu.c_cc[VTIME] = 0;
+        fd_pokracovania = pokracovanie;
         zachyt(SIGTSTP, pri_zastaveni, predtym_[0]);
         for (std::size_t i = 0; i < std::size(ukoncujuce_signaly); ++i)
             zachyt(ukoncujuce_signaly[i], pri_ukonceni, predtym_[i + 1]);
-        rezim_zmeneny = 1;
-        tcsetattr(fd, TCSANOW, &rezim_klavesu);
+        rezim_drzany = 1;
+        if (rezim != nullptr)
+            tcsetattr(fd, TCSANOW, rezim);
     }
 
-    ~rezim_cakania()
+    ~drzba_terminalu()
     {
-        if (!rezim_zmeneny)
+        if (!rezim_drzany)
             return;
         tcsetattr(fd_rezimu, TCSANOW, &povodny_rezim);
-        rezim_zmeneny = 0;
+        rezim_drzany = 0;
+        fd_pokracovania = -1;
         sigaction(SIGTSTP, &predtym_[0], nullptr);
         for (std::size_t i = 0; i < std::size(ukoncujuce_signaly); ++i)
             sigaction(ukoncujuce_signaly[i], &predtym_[i + 1], nullptr);
     }
 
-    rezim_cakania(const rezim_cakania&) = delete;
-    rezim_cakania& operator=(const rezim_cakania&) = delete;
+    drzba_terminalu(const drzba_terminalu&) = delete;
+    drzba_terminalu& operator=(const drzba_terminalu&) = delete;
 
 private:
     /// Installs `obsluha` for `sig` unless whoever started us chose to ignore it.
@@ -119,6 +130,16 @@ private:
 
     struct sigaction predtym_[1 + std::size(ukoncujuce_signaly)];
 };
+
+/// Keys one at a time without echo or line editing, as the wait reads them; the rest of the
+/// modes as `t` has them. IEXTEN is off too, so that Ctrl-V and Ctrl-O count as keys.
+termios rezim_klavesu(termios t)
+{
+    t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    return t;
+}
 
 /// The terminal keys come from: standard input when it is one, else the controlling terminal;
 /// -1 when there is none, or once it has hung up. Asked once, at the first page break.
@@ -202,8 +223,10 @@ void cakaj_na_klaves()
 {
     std::fputs(text_pokracovanie, stdout);
     int& fd = klavesnica();
-    if (fd >= 0) {
-        rezim_cakania rezim(fd);
+    termios t;
+    if (fd >= 0 && tcgetattr(fd, &t) == 0) {
+        const termios klavesy = rezim_klavesu(t);
+        drzba_terminalu drzba(fd, &klavesy);
         // The whole page and the invitation are on the screen before the wait. When they
         // cannot be, there is nothing to wait for: the listing ends on the failed output.
         if (std::fflush(stdout) == 0 && !precitaj_klaves(fd))
@@ -230,7 +253,67 @@ void pis_obsah(const char* data, std::size_t n)
     std::fwrite(data, 1, n, stdout);
 }
 
+namespace {
+
+/// Answers are edited where a person types them at a terminal that can show the editing:
+/// standard input and output both a terminal, and TERM not "dumb". Anywhere else they are read
+/// byte by byte, as the terminal's line mode, a pipe or a file gives them.
+bool s_editorom()
+{
+    static const bool ano = [] {
+        const char* term = std::getenv("TERM");
+        return editor_zabudovany() && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)
+            && !(term != nullptr && std::strcmp(term, "dumb") == 0);
+    }();
+    return ano;
+}
+
+/// The pipe through which a continue after Ctrl-Z reaches the editor: {read, write}, both ends
+/// non-blocking, made once.
+const int* rura_pokracovania()
+{
+    static int r[2] = { -1, -1 };
+    static const bool hotova = pipe2(r, O_CLOEXEC | O_NONBLOCK) == 0;
+    return hotova ? r : nullptr;
+}
+
+// The prompt the editor draws at the next answer, the edited answer and how much of it was
+// handed out, and whether the editor has had its last answer.
+const char* vyzva_editora = "";
+std::string riadok;
+std::size_t vydane = 0;
+bool koniec_riadkov = false;
+
+} // namespace
+
+void ukaz_vyzvu(const char* vyzva)
+{
+    // The editor draws the prompt itself, so that it can draw it again (after Ctrl-Z, or a
+    // list of names to complete).
+    if (s_editorom())
+        vyzva_editora = vyzva;
+    else
+        std::fputs(vyzva, stdout);
+    std::fflush(stdout);
+}
+
+void zapamataj_nazov(const char* nazov)
+{
+    if (s_editorom())
+        pridaj_do_historie(nazov);
+}
+
 int citaj_znak_odpovede()
 {
-    return std::getc(stdin);
+    if (!s_editorom())
+        return std::getc(stdin);
+    if (vydane == riadok.size() && !koniec_riadkov) {
+        const int* rura = rura_pokracovania();
+        drzba_terminalu drzba(STDIN_FILENO, nullptr, rura != nullptr ? rura[1] : -1);
+        koniec_riadkov = !edituj_riadok(vyzva_editora, rura != nullptr ? rura[0] : -1, riadok);
+        vydane = 0;
+    }
+    if (koniec_riadkov)
+        return EOF;
+    return static_cast<unsigned char>(riadok[vydane++]);
 }

@@ -90,6 +90,15 @@ void pis_obsah(const char* data, std::size_t n)
     _setmode(_fileno(stdout), _O_TEXT);
 }
 
+void ukaz_vyzvu(const char* vyzva)
+{
+    std::fputs(vyzva, stdout);
+    std::fflush(stdout);
+}
+
+// The console keeps its own recall of what was typed (Up, Down, F7).
+void zapamataj_nazov(const char*) { }
+
 int citaj_znak_odpovede()
 {
     const HANDLE h = vstupna_konzola();

@@ -260,6 +260,7 @@ terminal::terminal(const nastavenie_terminalu& n)
     okno.ws_col = 80;
     if (openpty(&master_, &slave_, nullptr, nullptr, &okno) != 0)
         throw std::runtime_error("openpty");
+    zaciatocny_rezim_ = rezim();
     int odpovede[2] = { -1, -1 };
     if (n.odpovede_z_rury && pipe(odpovede) != 0)
         throw std::runtime_error("pipe");
@@ -285,6 +286,7 @@ terminal::terminal(const nastavenie_terminalu& n)
         if (chdir(n.adresar.c_str()) != 0)
             _exit(127);
         setenv("TERM", n.term.c_str(), 1);
+        setenv("LC_ALL", n.locale.c_str(), 1);
         if (n.ignoruj_sighup)
             std::signal(SIGHUP, SIG_IGN);
         if (n.riadenie_uloh) {

@@ -47,6 +47,7 @@ bool skoncil_nulou(int stav);
 struct nastavenie_terminalu {
     std::string adresar; ///< working directory
     std::string term = "xterm"; ///< TERM for the program
+    std::string locale = "C.UTF-8"; ///< LC_ALL for the program
     bool odpovede_z_rury = false; ///< answers come from a pipe, keys from the terminal
     std::string odpovede; ///< what that pipe holds
     bool riadenie_uloh = false; ///< run under a small job-control shell (Ctrl-Z, fg)
@@ -87,6 +88,11 @@ public:
     }
     /// The terminal's modes now.
     termios rezim() const;
+    /// The terminal's modes as the program found them: what it must leave behind.
+    const termios& zaciatocny_rezim() const
+    {
+        return zaciatocny_rezim_;
+    }
     /// Waits for the modes to satisfy `ok`; false after `ms` milliseconds.
     bool cakaj_na_rezim(bool (*ok)(const termios&), int ms = 5000);
     /// Waits for the program (or the job-control shell) to end; its waitpid status, or -1 if
@@ -107,6 +113,7 @@ private:
     int vstup_ = -1; // the answers' pipe, when there is no terminal
     std::string vystup_;
     std::size_t pozicia_ = 0;
+    termios zaciatocny_rezim_ {};
 };
 
 /// True when both describe the same terminal modes.

@@ -35,7 +35,7 @@ TEST_F(na_terminali, caka_na_klaves_potom_zmaze)
 {
     terminal t(nastavenie());
     ASSERT_TRUE(t.cakaj_na(V));
-    const termios povodny = t.rezim();
+    const termios povodny = t.zaciatocny_rezim();
     ASSERT_TRUE(rezim_riadkovy(povodny));
 
     t.posli("30.txt\r");
@@ -49,7 +49,6 @@ TEST_F(na_terminali, caka_na_klaves_potom_zmaze)
     // No echo of the key: only the invitation's line end, the clear, then the next page.
     EXPECT_EQ(t.vystup().substr(t.vystup().find(pozvanka) + pozvanka.size()),
         "\r\n" + cls + s_crlf(riadky(24, 30)) + V);
-    EXPECT_TRUE(rovnake_rezimy(t.rezim(), povodny));
 
     t.posli("k\r");
     EXPECT_TRUE(skoncil_nulou(t.skonci()));
@@ -135,7 +134,7 @@ TEST_P(signal_pocas_cakania, terminal_ostane_ako_bol)
     const signal_pripad& s = GetParam();
     terminal t(nastavenie());
     ASSERT_TRUE(t.cakaj_na(V));
-    const termios povodny = t.rezim();
+    const termios povodny = t.zaciatocny_rezim();
     t.posli("30.txt\r");
     ASSERT_TRUE(t.cakaj_na(pozvanka));
     ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
@@ -167,7 +166,7 @@ TEST_F(na_terminali, ctrl_z_vrati_terminal_a_fg_caka_dalej)
     n.riadenie_uloh = true;
     terminal t(n);
     ASSERT_TRUE(t.cakaj_na(V));
-    const termios povodny = t.rezim();
+    const termios povodny = t.zaciatocny_rezim();
     t.posli("30.txt\r");
     ASSERT_TRUE(t.cakaj_na(pozvanka));
     ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));

@@ -1,0 +1,19 @@
+// The line editor at the name prompt of a POSIX terminal: editing, recall of earlier names and
+// completion of file names. The console (konzola_posix.cpp) decides when it is used, and holds
+// the terminal's modes and signals whenever it runs.
+#pragma once
+
+#include <string>
+
+/// Whether this build has a line editor at all.
+bool editor_zabudovany();
+
+/// Reads one answer typed at the terminal on standard input, drawn on standard output after
+/// `vyzva`, its prompt. A byte readable on `pokracovanie` (when not -1) means the program was
+/// stopped and has just been continued: the line is drawn again. On true `riadok` holds the
+/// line and its line end; false when no more will come (Ctrl-D on an empty line, a hang-up, a
+/// read that failed).
+bool edituj_riadok(const char* vyzva, int pokracovanie, std::string& riadok);
+
+/// Lets Up and Down recall `nazov` in later answers of this run. Kept in memory only.
+void pridaj_do_historie(const char* nazov);

@@ -1,0 +1,253 @@
+// The name prompt at a terminal: editing, recall of earlier names, completion of file names,
+// and the terminal's modes on every way out of the prompt. Each answer is typed once the
+// prompt is on the screen, as a person types it; what opened shows in what is listed.
+
+#include "beh.h"
+#include "pomocky.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+class pri_vyzve : public testing::Test {
+protected:
+    void SetUp() override
+    {
+#ifndef PREZERAC_S_EDITOROM
+        if (!bez_editora_stacia)
+            GTEST_SKIP() << "built without libedit: no line editor at the prompt";
+#endif
+        for (const char* nazov :
+            { "a.txt", "ab.txt", "bx.txt", "dlhy_nazov_1.txt", "dlhy_nazov_2.txt",
+                "\xc4\x8d"
+                "aj.txt" }) // čaj.txt
+            a.subor(nazov, std::string("obsah ") + nazov + "\n");
+        a.priecinok("pod");
+        a.subor("pod/subor.txt", "obsah pod/subor.txt\n");
+        a.subor(".skryty", "obsah .skryty\n");
+    }
+    nastavenie_terminalu nastavenie() const
+    {
+        nastavenie_terminalu n;
+        n.adresar = a.cesta();
+        return n;
+    }
+    adresar a;
+    bool bez_editora_stacia = false; // the test holds for a build without the editor too
+};
+
+class bez_editora : public pri_vyzve {
+protected:
+    void SetUp() override
+    {
+        bez_editora_stacia = true;
+        pri_vyzve::SetUp();
+    }
+};
+
+struct pripad {
+    const char* meno;
+    std::vector<std::string> odpovede; // keys typed at each prompt, in turn
+    std::vector<std::string> ukazane; // what must then be on the screen, in this order
+    std::string locale = "C.UTF-8";
+};
+
+std::ostream& operator<<(std::ostream& o, const pripad& p)
+{
+    return o << p.meno;
+}
+
+const std::string hore = "\x1b[A", dole = "\x1b[B", vlavo = "\x1b[D", vpravo = "\x1b[C";
+const std::string obsah_a = "obsah a.txt\r\n", obsah_ab = "obsah ab.txt\r\n",
+                  obsah_bx = "obsah bx.txt\r\n";
+const std::string c_s_mackom = "\xc4\x8d"; // č
+const std::string n_crlf = s_crlf(N);
+
+const pripad pripady[] = {
+    // Recall: Up and Down walk the names given earlier in this run.
+    { "hore_zopakuje_nazov", { "a.txt\r", hore + "\r" }, { obsah_a, obsah_a } },
+    { "hore_dvakrat", { "a.txt\r", "bx.txt\r", hore + hore + "\r" },
+        { obsah_a, obsah_bx, obsah_a } },
+    { "hore_a_dole", { "a.txt\r", "bx.txt\r", hore + hore + dole + "\r" },
+        { obsah_a, obsah_bx, obsah_bx } },
+    { "nazov_dvakrat_za_sebou_raz", { "bx.txt\r", "a.txt\r", "a.txt\r", hore + hore + "\r" },
+        { obsah_bx, obsah_a, obsah_a, obsah_bx } },
+    { "aj_nazov_co_sa_neotvoril",
+        { "nie.txt\r",
+            hore
+                + "\x7f\x7f\x7f\x7f\x7f\x7f\x7f"
+                  "a.txt\r" },
+        { n_crlf, obsah_a } },
+    // Editing the line.
+    { "sipky", { "b.txt" + vlavo + vlavo + vlavo + vlavo + "x\r" }, { obsah_bx } },
+    { "sipka_vpravo", { "bxtxt" + vlavo + vlavo + vlavo + vlavo + vpravo + ".\r" }, { obsah_bx } },
+    { "home_end", { "txt\x1b[Ha.\x1b[F\r" }, { obsah_a } },
+    { "ctrl_a_ctrl_e",
+        { "txt\x01"
+          "a.\x05\r" },
+        { obsah_a } },
+    { "backspace", { "a.txtt\x7f\r" }, { obsah_a } },
+    { "delete", { "aa.txt\x01\x1b[3~\r" }, { obsah_a } },
+    { "ctrl_u",
+        { "nie"
+          "\x15"
+          "a.txt\r" },
+        { obsah_a } },
+    { "ctrl_w", { "pod/nie\x17subor.txt\r" }, { "obsah pod/subor.txt\r\n" } },
+    { "backspace_cele_pismeno",
+        { c_s_mackom
+            + "x\x7f\x7f"
+              "a.txt\r" },
+        { obsah_a } },
+    { "pismeno_s_mackom_v_nazve", { c_s_mackom + "aj.txtx\x7f\r" },
+        { "obsah " + c_s_mackom + "aj.txt" } },
+    { "pismeno_s_mackom_v_locale_c",
+        { c_s_mackom
+            + "x\x7f"
+              "aj.txt\r" },
+        { "obsah " + c_s_mackom + "aj.txt" }, "C" },
+    // Completion from the working directory.
+    { "tab_jedinecny_bez_medzery", { "bx\t\r" }, { obsah_bx } },
+    { "tab_priecinok_s_lomkou", { "po\tsu\t\r" }, { "obsah pod/subor.txt" } },
+    { "tab_spolocny_zaciatok", { "dl\t2\t\r" }, { "obsah dlhy_nazov_2.txt" } },
+    { "tab_s_diakritikou", { c_s_mackom + "\t\r" }, { "obsah " + c_s_mackom + "aj.txt" } },
+    { "tab_ziadny_nic_neprida", { "a.txtq\t\x7f\r" }, { obsah_a } },
+    { "tab_skryty_len_s_bodkou", { "\t\t.sk\t\r" }, { "obsah .skryty" } },
+    { "druhy_tab_vypise_moznosti", { "a\t\tb\t\r" },
+        { "\r\na.txt   ab.txt\r\n", V + "a", obsah_ab } },
+};
+
+class editor : public pri_vyzve, public testing::WithParamInterface<pripad> { };
+
+TEST_P(editor, otvori_a_ukaze)
+{
+    const pripad& p = GetParam();
+    nastavenie_terminalu n = nastavenie();
+    n.locale = p.locale;
+    terminal t(n);
+    for (const std::string& odpoved : p.odpovede) {
+        ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
+        t.posli(odpoved);
+    }
+    ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
+    t.posli("k\r");
+    const int stav = t.skonci();
+    EXPECT_TRUE(skoncil_nulou(stav)) << "status " << stav << "\n" << t.vystup();
+    // What was shown, in order, after the first prompt.
+    std::size_t kde = V.size();
+    for (const std::string& u : p.ukazane) {
+        const std::size_t najdene = t.vystup().find(u, kde);
+        ASSERT_NE(najdene, std::string::npos)
+            << "not shown: " << testing::PrintToString(u)
+            << "\nin: " << testing::PrintToString(t.vystup().substr(kde));
+        kde = najdene + u.size();
+    }
+    EXPECT_EQ(t.vystup().find("Taky subor", V.size()) != std::string::npos,
+        std::find(p.ukazane.begin(), p.ukazane.end(), n_crlf) != p.ukazane.end())
+        << t.vystup();
+    EXPECT_TRUE(rovnake_rezimy(t.rezim(), t.zaciatocny_rezim()));
+}
+
+INSTANTIATE_TEST_SUITE_P(, editor, testing::ValuesIn(pripady),
+    [](const testing::TestParamInfo<pripad>& i) { return std::string(i.param.meno); });
+
+TEST_F(pri_vyzve, ctrl_d_na_prazdnom_riadku_konci)
+{
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("\x04");
+    const int stav = t.skonci();
+    EXPECT_TRUE(skoncil_nulou(stav)) << "status " << stav;
+    EXPECT_TRUE(rovnake_rezimy(t.rezim(), t.zaciatocny_rezim()));
+    // The shell gets a line of its own.
+    EXPECT_EQ(t.vystup().substr(t.vystup().size() - 2), "\r\n");
+}
+
+TEST_F(bez_editora, na_hlupom_terminali)
+{
+    // TERM=dumb cannot show editing: the terminal's own line mode reads the answer, so Up is
+    // three bytes of a name, as before.
+    nastavenie_terminalu n = nastavenie();
+    n.term = "dumb";
+    terminal t(n);
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("a.txt\r");
+    ASSERT_TRUE(t.cakaj_na(obsah_a + V)) << t.vystup();
+    t.posli(hore + "\r");
+    ASSERT_TRUE(t.cakaj_na(n_crlf + V)) << t.vystup();
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+}
+
+struct signal_pripad {
+    const char* meno;
+    int sig;
+    std::string klaves; // the key that sends it, or empty to send it with kill
+};
+
+std::ostream& operator<<(std::ostream& o, const signal_pripad& p)
+{
+    return o << p.meno;
+}
+
+class signal_pri_vyzve : public pri_vyzve, public testing::WithParamInterface<signal_pripad> { };
+
+TEST_P(signal_pri_vyzve, terminal_ostane_ako_bol)
+{
+    const signal_pripad& s = GetParam();
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("a.t");
+    ASSERT_TRUE(t.cakaj_na("a.t"));
+    ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy)) << "the editor does not hold the terminal";
+    if (s.klaves.empty())
+        ASSERT_EQ(kill(t.pid(), s.sig), 0);
+    else
+        t.posli(s.klaves);
+    const int stav = t.skonci();
+    ASSERT_NE(stav, -1) << "did not end";
+    EXPECT_TRUE(WIFSIGNALED(stav) && WTERMSIG(stav) == s.sig) << "status " << stav;
+    EXPECT_TRUE(rovnake_rezimy(t.rezim(), t.zaciatocny_rezim()));
+}
+
+const signal_pripad signaly[] = {
+    { "ctrl_c", SIGINT, "\x03" },
+    { "ctrl_backslash", SIGQUIT, "\x1c" },
+    { "sigint", SIGINT, "" },
+    { "sigterm", SIGTERM, "" },
+    { "sighup", SIGHUP, "" },
+    { "sigquit", SIGQUIT, "" },
+};
+
+INSTANTIATE_TEST_SUITE_P(, signal_pri_vyzve, testing::ValuesIn(signaly),
+    [](const testing::TestParamInfo<signal_pripad>& i) { return std::string(i.param.meno); });
+
+TEST_F(pri_vyzve, ctrl_z_a_fg_nakresli_riadok_znova)
+{
+    nastavenie_terminalu n = nastavenie();
+    n.riadenie_uloh = true;
+    terminal t(n);
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("a.t");
+    ASSERT_TRUE(t.cakaj_na("a.t"));
+    ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
+
+    t.posli("\x1a");
+    ASSERT_TRUE(t.cakaj_na("[zastaveny]\r\n")) << t.vystup();
+    EXPECT_TRUE(rovnake_rezimy(t.rezim(), t.zaciatocny_rezim()));
+
+    t.fg();
+    // The prompt and the line typed so far, drawn again; editing goes on where it stopped.
+    ASSERT_TRUE(t.cakaj_na(V + "a.t")) << t.vystup();
+    ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
+    t.posli("xt\r");
+    ASSERT_TRUE(t.cakaj_na(obsah_a + V)) << t.vystup();
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    EXPECT_TRUE(rovnake_rezimy(t.rezim(), t.zaciatocny_rezim()));
+}
+
+} // namespace
