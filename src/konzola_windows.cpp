@@ -2,6 +2,8 @@
 
 #include "konzola.h"
 
+#include "editor_windows.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -35,18 +37,15 @@ std::string riadok;
 std::size_t vydane = 0;
 bool koniec_vstupu = false;
 
+// The prompt of the answer being read, drawn again under a list of names to complete.
+const char* vyzva_odpovede = "";
+
 /// Reads the next line typed at the console. The console gives UTF-16, whatever its code
 /// page; UTF-8 keeps every letter of a name for the open call.
 void nacitaj_z_konzoly(HANDLE h)
 {
     std::wstring w;
-    wchar_t b[1024];
-    DWORD n = 0;
-    while (w.empty() || w.back() != L'\n') {
-        if (!ReadConsoleW(h, b, static_cast<DWORD>(std::size(b)), &n, nullptr) || n == 0)
-            break;
-        w.append(b, n);
-    }
+    citaj_riadok_konzoly(h, vyzva_odpovede, w);
     // Ctrl-Z at the start of a line is the console's end of input, as for the C library.
     if (w.empty() || w[0] == L'\x1a') {
         koniec_vstupu = true;
@@ -92,6 +91,7 @@ void pis_obsah(const char* data, std::size_t n)
 
 void ukaz_vyzvu(const char* vyzva)
 {
+    vyzva_odpovede = vyzva;
     std::fputs(vyzva, stdout);
     std::fflush(stdout);
 }

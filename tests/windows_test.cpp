@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -194,6 +195,66 @@ TEST_F(windows_na_konzole, nazov_s_diakritikou)
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
+
+struct doplnanie_pripad {
+    const char* meno;
+    std::vector<std::pair<std::string, std::string>> kroky; // text typed, then a key (tmux names)
+    std::string obrazovka; // the rows the screen then holds
+};
+
+std::ostream& operator<<(std::ostream& o, const doplnanie_pripad& p)
+{
+    return o << p.meno;
+}
+
+const doplnanie_pripad doplnania[] = {
+    { "jedinecny", { { "bx", "Tab" }, { "", "Enter" } }, "priponou: bx.txt\nobsah bx\n" + Vs },
+    { "priecinok", { { "po", "Tab" }, { "su", "Tab" }, { "", "Enter" } },
+        "priponou: pod\\subor.txt\nobsah pod\n" + Vs },
+    { "druhy_tab_vypise", { { "a", "Tab" }, { "", "Tab" }, { "b", "Tab" }, { "", "Enter" } },
+        "priponou: a\na.txt  ab.txt\n" + Vs + " ab.txt\nobsah ab\n" + Vs },
+    { "ziadny_nic_neprida", { { "a.txtq", "Tab" }, { "", "BSpace" }, { "", "Enter" } },
+        "priponou: a.txt\nobsah a\n" + Vs },
+    { "velkost_pismen", { { "BX", "Tab" }, { "", "Enter" } }, "priponou: BX.txt\nobsah bx\n" + Vs },
+    { "s_diakritikou", { { "\xc4\x8d", "Tab" }, { "", "Enter" } }, // č
+        "priponou: \xc4\x8d"
+        "aj.txt\nobsah caj\n"
+            + Vs },
+    { "potom_hore_zopakuje", { { "bx", "Tab" }, { "", "Enter" }, { "", "Up" }, { "", "Enter" } },
+        "priponou: bx.txt\nobsah bx\n" + Vs + " bx.txt\nobsah bx\n" + Vs },
+};
+
+class windows_doplnanie : public windows_na_konzole,
+                          public testing::WithParamInterface<doplnanie_pripad> { };
+
+TEST_P(windows_doplnanie, tab)
+{
+    // ReadConsoleW ends its read at the Tab, and takes the completed line back as typed.
+    const doplnanie_pripad& p = GetParam();
+    for (const char* nazov : { "a.txt", "ab.txt", "bx.txt" })
+        a.subor(nazov,
+            std::string("obsah ") + std::string(nazov).substr(0, std::string(nazov).find('.'))
+                + "\r\n");
+    a.subor("\xc4\x8d"
+            "aj.txt",
+        "obsah caj\r\n");
+    a.priecinok("pod");
+    a.subor("pod/subor.txt", "obsah pod\r\n");
+    konzola k(a.cesta());
+    ASSERT_TRUE(k.cakaj_na(Vs)) << k.obrazovka();
+    for (const auto& [text, klaves] : p.kroky) {
+        if (!text.empty())
+            k.pis(text);
+        k.klaves(klaves);
+        std::this_thread::sleep_for(300ms);
+    }
+    EXPECT_TRUE(k.cakaj_na(p.obrazovka, 10s)) << k.obrazovka();
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
+INSTANTIATE_TEST_SUITE_P(, windows_doplnanie, testing::ValuesIn(doplnania),
+    [](const testing::TestParamInfo<doplnanie_pripad>& i) { return std::string(i.param.meno); });
 
 TEST_F(windows_na_konzole, fifo_sa_vypisuje_ako_prichadza)
 {

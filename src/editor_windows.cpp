@@ -1,0 +1,148 @@
+// The console edits the line itself (arrows, Home, End, F7, Up and Down for recall). Only
+// completion is ours: ReadConsoleW ends its read at a Tab when asked to (dwCtrlWakeupMask),
+// and takes the completed line back as already typed (nInitialChars), so that editing goes
+// on over it.
+
+#include "editor_windows.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The longest line the console reads in one go: longer than any path Windows opens.
+constexpr std::size_t najdlhsi_riadok = 32768;
+
+struct kandidat {
+    std::wstring meno;
+    bool priecinok;
+};
+
+/// Windows file names match without regard to case.
+bool rovnake(const wchar_t* a, const wchar_t* b, std::size_t n)
+{
+    return n == 0
+        || CompareStringOrdinal(a, static_cast<int>(n), b, static_cast<int>(n), TRUE) == CSTR_EQUAL;
+}
+
+/// The names in `adresar` that begin with `zaciatok`, sorted.
+std::vector<kandidat> kandidati(const std::wstring& adresar, const std::wstring& zaciatok)
+{
+    std::vector<kandidat> k;
+    WIN32_FIND_DATAW d;
+    const HANDLE f = FindFirstFileW((adresar + L"*").c_str(), &d);
+    if (f == INVALID_HANDLE_VALUE)
+        return k;
+    do {
+        const std::wstring meno = d.cFileName;
+        if (meno == L"." || meno == L".." || meno.size() < zaciatok.size()
+            || !rovnake(meno.data(), zaciatok.data(), zaciatok.size()))
+            continue;
+        k.push_back({ meno, (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 });
+    } while (FindNextFileW(f, &d));
+    FindClose(f);
+    std::sort(k.begin(), k.end(), [](const kandidat& a, const kandidat& b) {
+        return CompareStringOrdinal(a.meno.data(), static_cast<int>(a.meno.size()), b.meno.data(),
+                   static_cast<int>(b.meno.size()), TRUE)
+            == CSTR_LESS_THAN;
+    });
+    return k;
+}
+
+void pis(const std::wstring& s)
+{
+    DWORD n;
+    WriteConsoleW(
+        GetStdHandle(STD_OUTPUT_HANDLE), s.data(), static_cast<DWORD>(s.size()), &n, nullptr);
+}
+
+/// The candidates under the line, then the prompt and the line again.
+void vypis_kandidatov(const std::vector<kandidat>& k, const char* vyzva, const std::wstring& w)
+{
+    std::wstring s = L"\r\n";
+    for (const kandidat& c : k)
+        s += c.meno + (c.priecinok ? L"\\" : L"") + L"  ";
+    s += L"\r\n";
+    for (const char* p = vyzva; *p != '\0'; ++p)
+        s += static_cast<wchar_t>(static_cast<unsigned char>(*p)); // the prompt is ASCII
+    pis(s + w);
+}
+
+// The line as the last Tab that could add nothing left it: a second Tab there lists.
+std::wstring riadok_po_tabe;
+bool tab_bez_zmeny = false;
+
+/// Completes the name at the end of `w` on the screen and in `w`.
+void dopln(std::wstring& w, const char* vyzva)
+{
+    const std::size_t lomka = w.find_last_of(L"\\/:");
+    const std::size_t od = lomka == std::wstring::npos ? 0 : lomka + 1;
+    const std::wstring zaciatok = w.substr(od);
+    const std::vector<kandidat> k = kandidati(w.substr(0, od), zaciatok);
+    std::wstring pridat;
+    if (k.size() == 1) {
+        pridat = k[0].meno.substr(zaciatok.size()) + (k[0].priecinok ? L"\\" : L"");
+    } else if (k.size() > 1) {
+        std::size_t n = k[0].meno.size();
+        for (const kandidat& c : k) {
+            n = std::min(n, c.meno.size());
+            while (n > 0 && !rovnake(c.meno.data(), k[0].meno.data(), n))
+                --n;
+        }
+        if (n > zaciatok.size())
+            pridat = k[0].meno.substr(zaciatok.size(), n - zaciatok.size());
+    }
+    if (!pridat.empty()) {
+        pis(pridat);
+        w += pridat;
+        tab_bez_zmeny = false;
+        return;
+    }
+    if (k.size() > 1 && tab_bez_zmeny && riadok_po_tabe == w) {
+        vypis_kandidatov(k, vyzva, w);
+        tab_bez_zmeny = false;
+        return;
+    }
+    if (k.size() > 1) {
+        tab_bez_zmeny = true;
+        riadok_po_tabe = w;
+    }
+    MessageBeep(MB_OK);
+}
+
+} // namespace
+
+void citaj_riadok_konzoly(HANDLE h, const char* vyzva, std::wstring& w)
+{
+    w.clear();
+    tab_bez_zmeny = false;
+    std::vector<wchar_t> b(najdlhsi_riadok);
+    CONSOLE_READCONSOLE_CONTROL c {};
+    c.nLength = sizeof c;
+    c.dwCtrlWakeupMask = 1u << L'\t';
+    for (;;) {
+        std::copy(w.begin(), w.end(), b.begin());
+        c.nInitialChars = static_cast<ULONG>(w.size());
+        DWORD n = 0;
+        if (!ReadConsoleW(h, b.data(), static_cast<DWORD>(b.size()), &n, &c) || n == 0)
+            return;
+        w.assign(b.data(), n);
+        const std::size_t tab = w.find(L'\t');
+        if (tab == std::wstring::npos)
+            break;
+        // A Tab typed in the middle of the line completes nothing; it is only dropped.
+        const bool na_konci = tab + 1 == w.size();
+        w.erase(tab, 1);
+        if (na_konci)
+            dopln(w, vyzva);
+        if (w.size() + 1 >= b.size())
+            break;
+    }
+    // The rest of a line too long for one read comes in further reads.
+    while (w.empty() || w.back() != L'\n') {
+        DWORD n = 0;
+        if (!ReadConsoleW(h, b.data(), static_cast<DWORD>(b.size()), &n, nullptr) || n == 0)
+            break;
+        w.append(b.data(), n);
+    }
+}
