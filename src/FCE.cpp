@@ -84,6 +84,17 @@ void over_vystup()
     std::_Exit(1);
 }
 
+/// A message of ours with the name of the current file in place of its %s.
+std::string s_nazvom(const char* sprava)
+{
+    const int n = std::snprintf(nullptr, 0, sprava, nazov_suboruOK.c_str());
+    if (n <= 0)
+        return sprava;
+    std::string s(static_cast<std::size_t>(n), '\0');
+    std::snprintf(s.data(), s.size() + 1, sprava, nazov_suboruOK.c_str());
+    return s;
+}
+
 /// The blank line under a full page, the wait for a key, and a fresh screen for the next page.
 void zlom_stranu()
 {
@@ -145,10 +156,11 @@ void vypis(FILE* file)
             std::fflush(stdout);
         over_vystup();
     }
+    dopis_obsah();
     if (n < 0)
-        std::printf(text_necitatelny, nazov_suboruOK.c_str());
+        pis_text(s_nazvom(text_necitatelny).c_str());
     if (std::fclose(file) == EOF)
-        std::printf(text_nezatvoreny, nazov_suboruOK.c_str());
+        pis_text(s_nazvom(text_nezatvoreny).c_str());
     if (file == fr)
         fr = nullptr;
 }

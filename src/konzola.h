@@ -15,8 +15,17 @@ void zmaz_obrazovku();
 bool vystup_je_obrazovka();
 
 /// Writes bytes of the listed file to standard output exactly as they are, with no line-end
-/// translation on the way.
+/// translation on the way. A console that draws bytes in a code page of its own is handed the
+/// file's UTF-8 characters as characters; one cut at the end of `data` waits for the rest.
 void pis_obsah(const char* data, std::size_t n);
+
+/// The listed file has ended: whatever pis_obsah held back goes out, and the next file starts
+/// afresh.
+void dopis_obsah();
+
+/// Writes a message of the program's own, which may hold a file name as typed (UTF-8), in the
+/// dialogue's line ends; a console draws the name's letters right.
+void pis_text(const char* text);
 
 /// Shows the prompt for the next answer, after everything written so far. Where a line editor
 /// reads the answer, it is drawn by the editor when that starts, so that a redraw keeps it.

@@ -253,6 +253,14 @@ void pis_obsah(const char* data, std::size_t n)
     std::fwrite(data, 1, n, stdout);
 }
 
+// A terminal takes UTF-8 as it is: nothing is ever held back.
+void dopis_obsah() { }
+
+void pis_text(const char* text)
+{
+    std::fputs(text, stdout);
+}
+
 namespace {
 
 /// Answers are edited where a person types them at a terminal that can show the editing:

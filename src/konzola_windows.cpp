@@ -3,9 +3,11 @@
 #include "konzola.h"
 
 #include "editor_windows.h"
+#include "utf8.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <io.h>
 #include <string>
@@ -77,16 +79,91 @@ bool vystup_je_obrazovka()
     return obrazovka;
 }
 
-void pis_obsah(const char* data, std::size_t n)
+namespace {
+
+/// Standard output when it is a console, or nullptr. NUL and the other character devices are
+/// no console, although _isatty says they are.
+HANDLE vystupna_konzola()
 {
-    // Text mode would turn each LF of the file into CR LF, and CR LF into CR CR LF. The file is
-    // read in binary for the same reason, so its bytes pass as they are, while the dialogue
-    // keeps the console's line ends.
+    static const HANDLE h = [] {
+        const HANDLE vystup = GetStdHandle(STD_OUTPUT_HANDLE);
+        DWORD rezim;
+        return GetConsoleMode(vystup, &rezim) ? vystup : nullptr;
+    }();
+    return h;
+}
+
+void pis_bajty(const char* p, std::size_t n)
+{
+    std::fwrite(p, 1, n, stdout);
+}
+
+/// Valid UTF-8, drawn as its characters whatever the console's code page. Should the console
+/// refuse it, the bytes go the plain way, so that a failure shows on the stream as any other.
+void pis_znaky(const char* p, std::size_t n)
+{
+    static std::wstring w;
+    w.resize(n);
+    const int dlzka = MultiByteToWideChar(
+        CP_UTF8, 0, p, static_cast<int>(n), w.data(), static_cast<int>(w.size()));
+    std::fflush(stdout);
+    DWORD zapisane = 0;
+    for (int od = 0; od < dlzka; od += static_cast<int>(zapisane)) {
+        if (!WriteConsoleW(vystupna_konzola(), w.data() + od, static_cast<DWORD>(dlzka - od),
+                &zapisane, nullptr)
+            || zapisane == 0) {
+            pis_bajty(p, n);
+            return;
+        }
+    }
+}
+
+// The listed file's bytes on their way to a console: a character cut by the end of a block
+// waits here for the rest of it.
+delenie_utf8 obsah_na_konzolu(true);
+
+/// Writes with no line-end translation: text mode would turn each LF of the file into CR LF,
+/// and CR LF into CR CR LF. The file is read in binary for the same reason, so its bytes pass
+/// as they are, while the dialogue keeps the console's line ends.
+template <typename F> void binarne(F pis)
+{
     std::fflush(stdout);
     _setmode(_fileno(stdout), _O_BINARY);
-    std::fwrite(data, 1, n, stdout);
+    pis();
     std::fflush(stdout);
     _setmode(_fileno(stdout), _O_TEXT);
+}
+
+} // namespace
+
+void pis_obsah(const char* data, std::size_t n)
+{
+    // The console draws bytes in its own code page (437, 852), where a UTF-8 file would come
+    // out garbled; its UTF-8 characters are drawn as characters instead. The code page itself
+    // is left alone: a change would outlive us in the user's console.
+    binarne([&] {
+        if (vystupna_konzola() != nullptr)
+            obsah_na_konzolu.pridaj(data, n, pis_znaky, pis_bajty);
+        else
+            pis_bajty(data, n);
+    });
+}
+
+void dopis_obsah()
+{
+    if (vystupna_konzola() != nullptr)
+        binarne([] { obsah_na_konzolu.koniec(pis_bajty); });
+}
+
+void pis_text(const char* text)
+{
+    if (vystupna_konzola() == nullptr) {
+        std::fputs(text, stdout);
+        return;
+    }
+    delenie_utf8 d(false);
+    d.pridaj(text, std::strlen(text), pis_znaky, pis_bajty);
+    d.koniec(pis_bajty);
 }
 
 void ukaz_vyzvu(const char* vyzva)

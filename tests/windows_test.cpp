@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <future>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -194,6 +195,96 @@ TEST_F(windows_na_konzole, nazov_s_diakritikou)
     EXPECT_EQ(k.obrazovka().find("Taky subor"), std::string::npos);
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
+struct utf8_pripad {
+    const char* meno;
+    std::string obsah; // of the file "s.txt"
+    std::string obrazovka; // the rows the screen then holds
+    std::string nesmie = {}; // what must not be on it
+};
+
+std::ostream& operator<<(std::ostream& o, const utf8_pripad& p)
+{
+    return o << p.meno;
+}
+
+std::string opakuj(const std::string& s, int krat)
+{
+    std::string r;
+    for (int i = 0; i < krat; ++i)
+        r += s;
+    return r;
+}
+
+const std::string c_s_mackom = "\xc4\x8d"; // č
+const std::string prilis = "Pr\xc3\xadli\xc5\xa1 \xc5\xbeltu\xc4\x8dk\xc3\xbd k\xc3\xb4\xc5\x88";
+
+// The console's code page under wine here is 437: its letters are written out in UTF-8 below,
+// as capture-pane gives them.
+const utf8_pripad utf8_pripady[] = {
+    { "pismena", prilis + "\r\n", "s.txt\n" + prilis + "\n" + Vs },
+    { "kodova_stranka", "caf\x82 \xb3\r\n", "s.txt\ncaf\xc3\xa9 \xe2\x94\x82\n" + Vs }, // café │
+    { "bom", "\xef\xbb\xbfs bom\r\n", "s.txt\ns bom\n" + Vs, "\xe2\x88\xa9" }, // ∩
+    // A byte ahead shifts the letters so that the end of the first 128 KiB block cuts one.
+    { "pismeno_cez_hranicu_bloku", "x" + opakuj(c_s_mackom, 65600) + "\r\n",
+        opakuj(c_s_mackom, 80) + "\n" + c_s_mackom + "\n"
+            + Vs, // 65601 columns: 820 full rows and one letter
+        "\xe2\x94\x80" }, // ─, what C4 is in 437
+    { "neplatne_a_neuplne", "\xc4 \xe2\x82 \xc0\xaf \xed\xa0\x80 koniec\xc4",
+        "s.txt\n\xe2\x94\x80 \xce\x93\xc3\xa9 \xe2\x94\x94\xc2\xbb \xcf\x86\xc3\xa1\xc3\x87 "
+        "koniec\xe2\x94\x80"
+            + Vs }, // ─ Γé └» φáÇ koniec─
+};
+
+class windows_utf8 : public windows_na_konzole, public testing::WithParamInterface<utf8_pripad> { };
+
+TEST_P(windows_utf8, na_konzole)
+{
+    const utf8_pripad& p = GetParam();
+    a.subor("s.txt", p.obsah);
+    konzola k(a.cesta());
+    ASSERT_TRUE(k.cakaj_na(Vs)) << k.obrazovka();
+    k.pis("s.txt");
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na(p.obrazovka, 30s)) << k.obrazovka();
+    if (!p.nesmie.empty()) {
+        EXPECT_EQ(k.obrazovka().find(p.nesmie), std::string::npos) << k.obrazovka();
+    }
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
+INSTANTIATE_TEST_SUITE_P(, windows_utf8, testing::ValuesIn(utf8_pripady),
+    [](const testing::TestParamInfo<utf8_pripad>& i) { return std::string(i.param.meno); });
+
+TEST_F(windows_na_konzole, sprava_s_menom_s_diakritikou)
+{
+    // /proc/self/mem opens and cannot be read from its start: a read failure to report.
+    const std::string meno = c_s_mackom + "\xc3\xadtaj"; // čítaj
+    std::filesystem::create_symlink("/proc/self/mem", a.cesta() + "/" + meno);
+    konzola k(a.cesta());
+    ASSERT_TRUE(k.cakaj_na(Vs)) << k.obrazovka();
+    k.pis(meno);
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("\nNeda sa citat subor " + meno + ".\n" + Vs)) << k.obrazovka();
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
+TEST_F(windows_cez_rury, utf8_bez_zmeny)
+{
+    // Into a pipe every byte goes unchanged, whatever it is.
+    for (const utf8_pripad& p : utf8_pripady) {
+        a.subor("s.txt", p.obsah);
+        const vysledok v = spusti_cez_rury("s.txt\r\nk\r\n", a.cesta(), {}, 30000);
+        ASSERT_FALSE(v.vyprsal) << p.meno;
+        EXPECT_EQ(rozdiel(v.vystup, V + p.obsah + V), "") << p.meno;
+    }
+    const std::string meno = c_s_mackom + "\xc3\xadtaj";
+    std::filesystem::create_symlink("/proc/self/mem", a.cesta() + "/" + meno);
+    const vysledok v = spusti_cez_rury(meno + "\r\nk\r\n", a.cesta(), {}, 30000);
+    EXPECT_EQ(v.vystup, V + "Neda sa citat subor " + meno + ".\r\n" + V);
 }
 
 struct doplnanie_pripad {
