@@ -23,14 +23,19 @@ void prikaz(const char* p)
         std::system(p);
 }
 
-/// Standard input when it is a console, or nullptr when it is a pipe or a file.
+/// The standard handle `ktory` when it is a console, or nullptr when it is a pipe, a file or a
+/// character device such as NUL (for which _isatty is true all the same).
+HANDLE konzola(DWORD ktory)
+{
+    const HANDLE h = GetStdHandle(ktory);
+    DWORD rezim;
+    return GetConsoleMode(h, &rezim) ? h : nullptr;
+}
+
+/// Standard input when it is a console.
 HANDLE vstupna_konzola()
 {
-    static const HANDLE h = [] {
-        const HANDLE vstup = GetStdHandle(STD_INPUT_HANDLE);
-        DWORD rezim;
-        return GetConsoleMode(vstup, &rezim) ? vstup : nullptr;
-    }();
+    static const HANDLE h = konzola(STD_INPUT_HANDLE);
     return h;
 }
 
@@ -81,15 +86,10 @@ bool vystup_je_obrazovka()
 
 namespace {
 
-/// Standard output when it is a console, or nullptr. NUL and the other character devices are
-/// no console, although _isatty says they are.
+/// Standard output when it is a console.
 HANDLE vystupna_konzola()
 {
-    static const HANDLE h = [] {
-        const HANDLE vystup = GetStdHandle(STD_OUTPUT_HANDLE);
-        DWORD rezim;
-        return GetConsoleMode(vystup, &rezim) ? vystup : nullptr;
-    }();
+    static const HANDLE h = konzola(STD_OUTPUT_HANDLE);
     return h;
 }
 

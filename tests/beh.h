@@ -2,6 +2,8 @@
 // pseudo-terminal that is its controlling terminal.
 #pragma once
 
+#include <csignal>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -123,3 +125,26 @@ bool rovnake_rezimy(const termios& a, const termios& b);
 bool rezim_riadkovy(const termios& t);
 /// A key at a time without echo, as the wait sets it.
 bool rezim_klavesovy(const termios& t);
+
+/// A signal that ends the program, and how it reaches it.
+struct signal_pripad {
+    const char* meno;
+    int sig;
+    std::string klaves; ///< the key that sends it at the terminal, or empty to send it with kill
+};
+
+inline std::ostream& operator<<(std::ostream& o, const signal_pripad& p)
+{
+    return o << p.meno;
+}
+
+/// The signals that end the program, from the keyboard and from kill: after each, the terminal
+/// must be as the program found it.
+inline const signal_pripad ukoncujuce_signaly[] = {
+    { "ctrl_c", SIGINT, "\x03" },
+    { "ctrl_backslash", SIGQUIT, "\x1c" },
+    { "sigint", SIGINT, "" },
+    { "sigterm", SIGTERM, "" },
+    { "sighup", SIGHUP, "" },
+    { "sigquit", SIGQUIT, "" },
+};

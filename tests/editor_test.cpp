@@ -182,17 +182,6 @@ TEST_F(bez_editora, na_hlupom_terminali)
     EXPECT_TRUE(skoncil_nulou(t.skonci()));
 }
 
-struct signal_pripad {
-    const char* meno;
-    int sig;
-    std::string klaves; // the key that sends it, or empty to send it with kill
-};
-
-std::ostream& operator<<(std::ostream& o, const signal_pripad& p)
-{
-    return o << p.meno;
-}
-
 class signal_pri_vyzve : public pri_vyzve, public testing::WithParamInterface<signal_pripad> { };
 
 TEST_P(signal_pri_vyzve, terminal_ostane_ako_bol)
@@ -213,16 +202,7 @@ TEST_P(signal_pri_vyzve, terminal_ostane_ako_bol)
     EXPECT_TRUE(rovnake_rezimy(t.rezim(), t.zaciatocny_rezim()));
 }
 
-const signal_pripad signaly[] = {
-    { "ctrl_c", SIGINT, "\x03" },
-    { "ctrl_backslash", SIGQUIT, "\x1c" },
-    { "sigint", SIGINT, "" },
-    { "sigterm", SIGTERM, "" },
-    { "sighup", SIGHUP, "" },
-    { "sigquit", SIGQUIT, "" },
-};
-
-INSTANTIATE_TEST_SUITE_P(, signal_pri_vyzve, testing::ValuesIn(signaly),
+INSTANTIATE_TEST_SUITE_P(, signal_pri_vyzve, testing::ValuesIn(ukoncujuce_signaly),
     [](const testing::TestParamInfo<signal_pripad>& i) { return std::string(i.param.meno); });
 
 TEST_F(pri_vyzve, ctrl_z_a_fg_nakresli_riadok_znova)

@@ -49,6 +49,14 @@ std::string s_crlf(const std::string& s)
     return r;
 }
 
+std::string opakuj(const std::string& s, int krat)
+{
+    std::string r;
+    for (int i = 0; i < krat; ++i)
+        r += s;
+    return r;
+}
+
 std::string riadky(int od, int po)
 {
     std::string s;

@@ -18,6 +18,9 @@ std::string rozdiel(const std::string& dostal, const std::string& cakal);
 /// `s` with each line end as CR LF: how a terminal shows it, and the home platform's line ends.
 std::string s_crlf(const std::string& s);
 
+/// `s`, `krat` times over.
+std::string opakuj(const std::string& s, int krat);
+
 /// "riadok od\n" ... "riadok do\n".
 std::string riadky(int od, int po);
 

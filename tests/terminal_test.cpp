@@ -115,17 +115,6 @@ const klaves_pripad klavesy[] = {
 INSTANTIATE_TEST_SUITE_P(, cely_klaves, testing::ValuesIn(klavesy),
     [](const testing::TestParamInfo<klaves_pripad>& i) { return std::string(i.param.meno); });
 
-struct signal_pripad {
-    const char* meno;
-    int sig;
-    std::string klaves; // the key that sends it, or empty to send it with kill
-};
-
-std::ostream& operator<<(std::ostream& o, const signal_pripad& p)
-{
-    return o << p.meno;
-}
-
 class signal_pocas_cakania : public na_terminali,
                              public testing::WithParamInterface<signal_pripad> { };
 
@@ -148,16 +137,7 @@ TEST_P(signal_pocas_cakania, terminal_ostane_ako_bol)
     EXPECT_TRUE(rovnake_rezimy(t.rezim(), povodny));
 }
 
-const signal_pripad signaly[] = {
-    { "ctrl_c", SIGINT, "\x03" },
-    { "ctrl_backslash", SIGQUIT, "\x1c" },
-    { "sigint", SIGINT, "" },
-    { "sigterm", SIGTERM, "" },
-    { "sighup", SIGHUP, "" },
-    { "sigquit", SIGQUIT, "" },
-};
-
-INSTANTIATE_TEST_SUITE_P(, signal_pocas_cakania, testing::ValuesIn(signaly),
+INSTANTIATE_TEST_SUITE_P(, signal_pocas_cakania, testing::ValuesIn(ukoncujuce_signaly),
     [](const testing::TestParamInfo<signal_pripad>& i) { return std::string(i.param.meno); });
 
 TEST_F(na_terminali, ctrl_z_vrati_terminal_a_fg_caka_dalej)

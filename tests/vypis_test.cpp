@@ -22,14 +22,6 @@ std::ostream& operator<<(std::ostream& o, const pripad& p)
     return o << p.meno;
 }
 
-std::string opakuj(const std::string& s, int krat)
-{
-    std::string r;
-    for (int i = 0; i < krat; ++i)
-        r += s;
-    return r;
-}
-
 const std::string dlhy_riadok(300 * 1024, 'x'); // longer than any block the listing reads
 
 const pripad pripady[] = {

@@ -209,14 +209,6 @@ std::ostream& operator<<(std::ostream& o, const utf8_pripad& p)
     return o << p.meno;
 }
 
-std::string opakuj(const std::string& s, int krat)
-{
-    std::string r;
-    for (int i = 0; i < krat; ++i)
-        r += s;
-    return r;
-}
-
 const std::string c_s_mackom = "\xc4\x8d"; // č
 const std::string prilis = "Pr\xc3\xadli\xc5\xa1 \xc5\xbeltu\xc4\x8dk\xc3\xbd k\xc3\xb4\xc5\x88";
 
