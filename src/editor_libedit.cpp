@@ -34,23 +34,25 @@ char* vyzva(EditLine*)
     return const_cast<char*>(aktualna_vyzva);
 }
 
-// Readable once the program has been continued after Ctrl-Z.
-int fd_pokracovania = -1;
+// Readable once the line must be drawn again: the program was continued after Ctrl-Z, or the
+// window changed size.
+int fd_prekreslenia = -1;
 
-/// Waits for a byte on standard input, drawing the line again whenever the program has been
-/// stopped and continued meanwhile. False when the wait failed.
+/// Waits for a byte on standard input, drawing the line again (to the window's size) whenever
+/// asked to meanwhile. False when the wait failed.
 bool cakaj_na_vstup(EditLine* e)
 {
     for (;;) {
-        pollfd p[2] = { { STDIN_FILENO, POLLIN, 0 }, { fd_pokracovania, POLLIN, 0 } };
-        const int r = poll(p, fd_pokracovania >= 0 ? 2 : 1, -1);
+        pollfd p[2] = { { STDIN_FILENO, POLLIN, 0 }, { fd_prekreslenia, POLLIN, 0 } };
+        const int r = poll(p, fd_prekreslenia >= 0 ? 2 : 1, -1);
         if (r < 0 && errno == EINTR)
             continue;
         if (r < 0)
             return false;
-        if (fd_pokracovania >= 0 && (p[1].revents & POLLIN)) {
+        if (fd_prekreslenia >= 0 && (p[1].revents & POLLIN)) {
             char b[16];
-            while (read(fd_pokracovania, b, sizeof b) > 0) { }
+            while (read(fd_prekreslenia, b, sizeof b) > 0) { }
+            el_resize(e);
             el_set(e, EL_REFRESH);
             continue;
         }
@@ -274,12 +276,13 @@ bool editor_zabudovany()
     return true;
 }
 
-bool edituj_riadok(const char* vyzva_riadku, int pokracovanie, std::string& riadok)
+bool edituj_riadok(const char* vyzva_riadku, int prekreslenie, std::string& riadok)
 {
     if (!priprav())
         return false;
     aktualna_vyzva = vyzva_riadku;
-    fd_pokracovania = pokracovanie;
+    fd_prekreslenia = prekreslenie;
+    el_resize(el); // the window may have changed while a file was listed
     kurzor_po_tabe = -1;
     // The editor's modes before its prompt is drawn: a key typed the moment the prompt shows
     // must not be echoed by the terminal as well.

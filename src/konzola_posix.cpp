@@ -27,9 +27,9 @@ namespace {
 int fd_rezimu = -1;
 termios povodny_rezim;
 volatile std::sig_atomic_t rezim_drzany = 0;
-// Where a continue after Ctrl-Z is told to whoever holds the terminal and must draw it again
-// (the editor); -1 when nobody must.
-volatile std::sig_atomic_t fd_pokracovania = -1;
+// Where a continue after Ctrl-Z, or a new size of the window, is told to whoever holds the
+// terminal and must draw it again (the editor); -1 when nobody must.
+volatile std::sig_atomic_t fd_prekreslenia = -1;
 
 // A signal that ends the program while it waits must not leave the terminal without echo.
 constexpr int ukoncujuce_signaly[] = { SIGINT, SIGTERM, SIGHUP, SIGQUIT };
@@ -50,6 +50,12 @@ void predvolene_pri(int sig)
     sigaddset(&s, sig);
     sigprocmask(SIG_UNBLOCK, &s, nullptr);
     raise(sig);
+}
+
+/// Tells whoever holds the terminal to draw it again; one byte waiting is as good as many.
+void prekresli()
+{
+    if (fd_prekreslenia >= 0 && write(fd_prekreslenia, "", 1) < 0) { }
 }
 
 /// Puts the terminal back, then lets the signal do what it would have done.
@@ -74,26 +80,35 @@ extern "C" void pri_zastaveni(int sig)
     sigaction(sig, &nas, nullptr);
     if (ma_rezim)
         tcsetattr(fd_rezimu, TCSANOW, &drzany);
-    if (fd_pokracovania >= 0 && write(fd_pokracovania, "", 1) < 0) { } // full: one is enough
+    prekresli();
+    errno = e;
+}
+
+/// The window has a new size: the editor draws its line again to fit.
+extern "C" void pri_zmene_okna(int)
+{
+    const int e = errno;
+    prekresli();
     errno = e;
 }
 
 /// Holds the terminal for one wait for a key or one edited answer, the only owner of its modes
 /// as found: they come back once the holder is gone, whichever way it ends, and before a
 /// signal ends or stops the program. The wait's modes are set here (`rezim`); the editor sets
-/// its own, and learns of a continue after Ctrl-Z through `pokracovanie` (a pipe's writing
-/// end, or -1), so that it can draw its line again.
+/// its own, and learns through `prekreslenie` (a pipe's writing end, or -1) when to draw its
+/// line again: after Ctrl-Z and fg, and when the window changes size.
 class drzba_terminalu {
 public:
-    drzba_terminalu(int fd, const termios* rezim, int pokracovanie = -1)
+    drzba_terminalu(int fd, const termios* rezim, int prekreslenie = -1)
     {
         if (tcgetattr(fd, &povodny_rezim) != 0)
             return;
         fd_rezimu = fd;
-        fd_pokracovania = pokracovanie;
+        fd_prekreslenia = prekreslenie;
         zachyt(SIGTSTP, pri_zastaveni, predtym_[0]);
+        zachyt(SIGWINCH, pri_zmene_okna, predtym_[1]);
         for (std::size_t i = 0; i < std::size(ukoncujuce_signaly); ++i)
-            zachyt(ukoncujuce_signaly[i], pri_ukonceni, predtym_[i + 1]);
+            zachyt(ukoncujuce_signaly[i], pri_ukonceni, predtym_[i + 2]);
         rezim_drzany = 1;
         if (rezim != nullptr)
             tcsetattr(fd, TCSANOW, rezim);
@@ -105,10 +120,11 @@ public:
             return;
         tcsetattr(fd_rezimu, TCSANOW, &povodny_rezim);
         rezim_drzany = 0;
-        fd_pokracovania = -1;
+        fd_prekreslenia = -1;
         sigaction(SIGTSTP, &predtym_[0], nullptr);
+        sigaction(SIGWINCH, &predtym_[1], nullptr);
         for (std::size_t i = 0; i < std::size(ukoncujuce_signaly); ++i)
-            sigaction(ukoncujuce_signaly[i], &predtym_[i + 1], nullptr);
+            sigaction(ukoncujuce_signaly[i], &predtym_[i + 2], nullptr);
     }
 
     drzba_terminalu(const drzba_terminalu&) = delete;
@@ -128,7 +144,7 @@ private:
         sigaction(sig, &sa, nullptr);
     }
 
-    struct sigaction predtym_[1 + std::size(ukoncujuce_signaly)];
+    struct sigaction predtym_[2 + std::size(ukoncujuce_signaly)];
 };
 
 /// Keys one at a time without echo or line editing, as the wait reads them; the rest of the
@@ -276,9 +292,9 @@ bool s_editorom()
     return ano;
 }
 
-/// The pipe through which a continue after Ctrl-Z reaches the editor: {read, write}, both ends
-/// non-blocking, made once.
-const int* rura_pokracovania()
+/// The pipe through which the signal handlers tell the editor to draw its line again: {read,
+/// write}, both ends non-blocking, made once.
+const int* rura_prekreslenia()
 {
     static int r[2] = { -1, -1 };
     static const bool hotova = pipe2(r, O_CLOEXEC | O_NONBLOCK) == 0;
@@ -316,7 +332,7 @@ int citaj_znak_odpovede()
     if (!s_editorom())
         return std::getc(stdin);
     if (vydane == riadok.size() && !koniec_riadkov) {
-        const int* rura = rura_pokracovania();
+        const int* rura = rura_prekreslenia();
         drzba_terminalu drzba(STDIN_FILENO, nullptr, rura != nullptr ? rura[1] : -1);
         koniec_riadkov = !edituj_riadok(vyzva_editora, rura != nullptr ? rura[0] : -1, riadok);
         vydane = 0;

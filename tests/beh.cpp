@@ -422,6 +422,15 @@ void terminal::fg()
         throw std::runtime_error("fg");
 }
 
+void terminal::zmen_velkost(unsigned short riadkov, unsigned short stlpcov)
+{
+    winsize okno {};
+    okno.ws_row = riadkov;
+    okno.ws_col = stlpcov;
+    if (ioctl(master_, TIOCSWINSZ, &okno) != 0)
+        throw std::runtime_error("TIOCSWINSZ");
+}
+
 void terminal::zaves()
 {
     if (vstup_ >= 0) {

@@ -102,6 +102,8 @@ public:
     int skonci(int ms = 5000);
     /// Tells the job-control shell to put the stopped job back in the foreground ("fg").
     void fg();
+    /// Gives the terminal's window a new size, as a terminal emulator does when it is resized.
+    void zmen_velkost(unsigned short riadkov, unsigned short stlpcov);
     /// Closes the terminal's master and slave: the line hangs up. Through pipes: the answers end.
     void zaves();
 

@@ -230,4 +230,21 @@ TEST_F(pri_vyzve, ctrl_z_a_fg_nakresli_riadok_znova)
     EXPECT_TRUE(rovnake_rezimy(t.rezim(), t.zaciatocny_rezim()));
 }
 
+TEST_F(pri_vyzve, nova_velkost_okna_nakresli_riadok_znova)
+{
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("a.t");
+    ASSERT_TRUE(t.cakaj_na("a.t"));
+    ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
+    t.zmen_velkost(24, 60);
+    // Drawn again for the new width, and editing goes on.
+    ASSERT_TRUE(t.cakaj_na(V + "a.t")) << t.vystup();
+    t.posli("xt\r");
+    ASSERT_TRUE(t.cakaj_na(obsah_a + V)) << t.vystup();
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    EXPECT_TRUE(rovnake_rezimy(t.rezim(), t.zaciatocny_rezim()));
+}
+
 } // namespace
