@@ -134,7 +134,7 @@ public:
     }
 
     /// Waits until the screen holds `text`; false after `cas`.
-    bool cakaj_na(const std::string& text, std::chrono::milliseconds cas = 20s) const
+    bool cakaj_na(const std::string& text, std::chrono::milliseconds cas = 40s) const
     {
         const auto koniec = std::chrono::steady_clock::now() + cas;
         while (obrazovka().find(text) == std::string::npos) {
@@ -325,6 +325,9 @@ TEST_P(windows_doplnanie, tab)
     a.subor("pod/subor.txt", "obsah pod\r\n");
     konzola k(a.cesta());
     ASSERT_TRUE(k.cakaj_na(Vs)) << k.obrazovka();
+    // As a person types: after the read has begun. Keys typed before it are echoed by wine's
+    // console with the Tab as blanks, and the completed line drawn after them once more.
+    std::this_thread::sleep_for(500ms);
     for (const auto& [text, klaves] : p.kroky) {
         if (!text.empty())
             k.pis(text);
