@@ -6,7 +6,7 @@
 #   packaging/over.sh     (after cmake --workflow --preset deb and --preset windows-zip)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-verzia=$(sed -n 's/^project(prezerac VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+verzia=$(cat build-deb/verzia.txt)
 deb=build-deb/prezerac_${verzia}_amd64.deb
 zip=build-windows/prezerac-${verzia}-win64.zip
 pracovny=$(mktemp -d)

@@ -4,6 +4,7 @@
 #include "FCE.h"
 
 #include "konzola.h"
+#include "odpoved.h"
 #include "strana.h"
 #include "subory.h"
 #include "texty.h"
@@ -17,27 +18,6 @@ FILE* fr = nullptr;
 std::string nazov_suboruOK;
 
 namespace {
-
-// No system we run on opens a path anywhere near this long. Keeping at most this much of an
-// answer bounds memory whatever is piped in; a longer answer is read to its end and refused.
-constexpr std::size_t najdlhsia_odpoved = std::size_t { 1 } << 20;
-
-/// Reads one answer, its line end included when it has one. False when the input has ended
-/// (or failed) before a single character of a new answer.
-bool nacitaj_odpoved(std::string& odpoved)
-{
-    odpoved.clear();
-    int c;
-    while ((c = citaj_znak_odpovede()) != EOF) {
-        if (c == '\n') {
-            odpoved += '\n';
-            return true;
-        }
-        if (odpoved.size() <= najdlhsia_odpoved)
-            odpoved += static_cast<char>(c);
-    }
-    return !odpoved.empty();
-}
 
 bool ma_koniec_riadku(const std::string& odpoved)
 {
@@ -113,7 +93,7 @@ double vypis_subor()
     over_vystup();
 
     std::string nazov_suboru;
-    if (!nacitaj_odpoved(nazov_suboru)) {
+    if (!citaj_odpoved(nazov_suboru)) {
         // No answer will ever come: end as asked, and leave the shell a line of its own.
         std::putchar('\n');
         std::fflush(stdout);
@@ -139,7 +119,7 @@ void vypis(FILE* file)
 {
     // Constant memory for a file of any size; the listing writes whole runs between breaks.
     static char blok[128 * 1024];
-    const bool obrazovka = vystup_je_obrazovka();
+    const bool obrazovka = obrazovka_vystupu().je;
     int zostava = riadkov_na_stranu;
     std::ptrdiff_t n;
     while ((n = citaj_kus(file, blok, sizeof blok)) > 0) {

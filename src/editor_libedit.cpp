@@ -4,6 +4,8 @@
 
 #include "editor.h"
 
+#include "doplnanie.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -34,24 +36,24 @@ char* vyzva(EditLine*)
     return const_cast<char*>(aktualna_vyzva);
 }
 
-// Readable once the line must be drawn again: the program was continued after Ctrl-Z, or the
-// window changed size.
-int fd_prekreslenia = -1;
+// The reading end that is readable once the line must be drawn again: the program was continued
+// after Ctrl-Z, or the window changed size.
+int citanie_prekreslenia = -1;
 
 /// Waits for a byte on standard input, drawing the line again (to the window's size) whenever
 /// asked to meanwhile. False when the wait failed.
 bool cakaj_na_vstup(EditLine* e)
 {
     for (;;) {
-        pollfd p[2] = { { STDIN_FILENO, POLLIN, 0 }, { fd_prekreslenia, POLLIN, 0 } };
-        const int r = poll(p, fd_prekreslenia >= 0 ? 2 : 1, -1);
+        pollfd p[2] = { { STDIN_FILENO, POLLIN, 0 }, { citanie_prekreslenia, POLLIN, 0 } };
+        const int r = poll(p, citanie_prekreslenia >= 0 ? 2 : 1, -1);
         if (r < 0 && errno == EINTR)
             continue;
         if (r < 0)
             return false;
-        if (fd_prekreslenia >= 0 && (p[1].revents & POLLIN)) {
+        if (citanie_prekreslenia >= 0 && (p[1].revents & POLLIN)) {
             char b[16];
-            while (read(fd_prekreslenia, b, sizeof b) > 0) { }
+            while (read(citanie_prekreslenia, b, sizeof b) > 0) { }
             el_resize(e);
             el_set(e, EL_REFRESH);
             continue;
@@ -98,10 +100,7 @@ std::string na_bajty(const wchar_t* od, const wchar_t* po)
     return s;
 }
 
-struct kandidat {
-    std::string meno;
-    bool priecinok;
-};
+using kandidat = ::kandidat<std::string>;
 
 /// The names in `adresar` that begin with `zaciatok`, sorted. Hidden names only when asked
 /// for by a leading dot, as in a shell.
@@ -206,28 +205,25 @@ unsigned char dopln(EditLine* e, int)
     const std::string adresar = lomka == std::string::npos ? "" : slovo.substr(0, lomka + 1);
     const std::string zaciatok = slovo.substr(adresar.size());
     const std::vector<kandidat> k = kandidati(adresar, zaciatok);
-    if (k.empty())
-        return CC_ERROR;
-    if (k.size() == 1) {
-        const std::string zvysok = k[0].meno.substr(zaciatok.size()) + (k[0].priecinok ? "/" : "");
-        if (!zvysok.empty())
-            el_insertstr(e, zvysok.c_str());
-        kurzor_po_tabe = -1;
+    const bool opakovany = kurzor_po_tabe == kurzor && riadok_po_tabe == riadok;
+    const doplnenie<std::string> d = rozhodni_tab(k, zaciatok, '/', opakovany, spolocny_zaciatok);
+    kurzor_po_tabe = -1;
+    switch (d.krok) {
+    case krok_doplnenia::pridaj:
+        el_insertstr(e, d.pridat.c_str());
         return CC_REFRESH;
-    }
-    const std::size_t spolocny = spolocny_zaciatok(k);
-    if (spolocny > zaciatok.size()) {
-        el_insertstr(e, k[0].meno.substr(zaciatok.size(), spolocny - zaciatok.size()).c_str());
-        kurzor_po_tabe = -1;
+    case krok_doplnenia::hotovy:
         return CC_REFRESH;
-    }
-    if (kurzor_po_tabe == kurzor && riadok_po_tabe == riadok) {
+    case krok_doplnenia::vypis:
         vypis_kandidatov(k);
-        kurzor_po_tabe = -1;
         return CC_REDISPLAY;
+    case krok_doplnenia::viac:
+        riadok_po_tabe = riadok;
+        kurzor_po_tabe = kurzor;
+        return CC_ERROR;
+    case krok_doplnenia::ziadny:
+        break;
     }
-    riadok_po_tabe = riadok;
-    kurzor_po_tabe = kurzor;
     return CC_ERROR;
 }
 
@@ -281,7 +277,7 @@ bool edituj_riadok(const char* vyzva_riadku, int prekreslenie, std::string& riad
     if (!priprav())
         return false;
     aktualna_vyzva = vyzva_riadku;
-    fd_prekreslenia = prekreslenie;
+    citanie_prekreslenia = prekreslenie;
     el_resize(el); // the window may have changed while a file was listed
     kurzor_po_tabe = -1;
     // The editor's modes before its prompt is drawn: a key typed the moment the prompt shows

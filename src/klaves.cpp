@@ -1,4 +1,8 @@
+// Where one key press ends in the bytes a terminal sends.
+
 #include "klaves.h"
+
+#include "utf8.h"
 
 namespace {
 
@@ -17,18 +21,6 @@ std::size_t dlzka_csi(const unsigned char* b, std::size_t n)
             return i; // not a sequence after all: the key ends before this byte
     }
     return 0;
-}
-
-/// Bytes of the UTF-8 character a lead byte starts; 1 for anything else.
-std::size_t dlzka_utf8(unsigned char b)
-{
-    if (b >= 0xc2 && b <= 0xdf)
-        return 2;
-    if (b >= 0xe0 && b <= 0xef)
-        return 3;
-    if (b >= 0xf0 && b <= 0xf4)
-        return 4;
-    return 1;
 }
 
 } // namespace

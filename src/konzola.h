@@ -1,7 +1,27 @@
 // What the viewer needs from the console it runs in. One implementation per platform.
+//
+// Who writes what: the listed file's bytes reach standard output only through pis_obsah (and
+// dopis_obsah); the program's own texts through pis_text, ukaz_vyzvu and the page break
+// (cakaj_na_klaves, zmaz_obrazovku), plus the single line ends FCE writes with putchar. The
+// line editor draws the prompt and the answer being typed, and nothing else.
 #pragma once
 
 #include <cstddef>
+#include <string>
+
+/// What standard output is, asked once for the run: every decision that depends on a screen
+/// being there takes it from here.
+struct obrazovka {
+    bool je = false; ///< a screen (a terminal, a console): a person reads what is written
+    bool maze = false; ///< it can be cleared by us
+    bool editor = false; ///< answers are typed at it in a line editor of ours
+};
+
+/// The answer for this run.
+const obrazovka& obrazovka_vystupu();
+
+/// Readies the console before anything is written: main calls it first.
+void priprav_konzolu();
 
 /// "pause": shows an invitation and waits for one key where a key can be pressed, then ends
 /// the line. Without a keyboard at hand it only writes the invitation and the line end.
@@ -10,9 +30,6 @@ void cakaj_na_klaves();
 /// "cls": leaves an empty screen with the cursor top left; writes nothing where output is no
 /// screen.
 void zmaz_obrazovku();
-
-/// True when standard output is a screen, so that what is listed is flushed as it is written.
-bool vystup_je_obrazovka();
 
 /// Writes bytes of the listed file to standard output exactly as they are, with no line-end
 /// translation on the way. A console that draws bytes in a code page of its own is handed the
@@ -34,6 +51,6 @@ void ukaz_vyzvu(const char* vyzva);
 /// A name the user gave, for recall in later answers where the console keeps none of its own.
 void zapamataj_nazov(const char* nazov);
 
-/// The next byte of the user's answers (UTF-8 for what was typed at a console), or EOF once
-/// they have ended or can no longer be read.
-int citaj_znak_odpovede();
+/// Reads the user's next answer (UTF-8 for what was typed at a console) into `odpoved`, with
+/// its line end when it has one. False once the answers have ended or can no longer be read.
+bool citaj_odpoved(std::string& odpoved);

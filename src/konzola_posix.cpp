@@ -1,151 +1,25 @@
 // The console on POSIX systems: the terminal itself stands in for the command processor's
-// "pause" and "cls".
+// "pause" and "cls". The terminal's modes belong to terminal_posix.cpp.
 
 #include "konzola.h"
 
 #include "editor.h"
 #include "klaves.h"
+#include "odpoved.h"
+#include "terminal_posix.h"
 #include "texty.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <iterator>
 #include <poll.h>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
-
-// The terminal's modes as found, while a wait for a key or an edited answer holds the
-// terminal. They belong to drzba_terminalu below and to the signal handlers, which is why they
-// live at file scope.
-int fd_rezimu = -1;
-termios povodny_rezim;
-volatile std::sig_atomic_t rezim_drzany = 0;
-// Where a continue after Ctrl-Z, or a new size of the window, is told to whoever holds the
-// terminal and must draw it again (the editor); -1 when nobody must.
-volatile std::sig_atomic_t fd_prekreslenia = -1;
-
-// A signal that ends the program while it waits must not leave the terminal without echo.
-constexpr int ukoncujuce_signaly[] = { SIGINT, SIGTERM, SIGHUP, SIGQUIT };
-
-void obnov_rezim()
-{
-    if (rezim_drzany)
-        tcsetattr(fd_rezimu, TCSANOW, &povodny_rezim);
-}
-
-/// Lets `sig` do what it does by default (end or stop the program) from inside its handler,
-/// where it is blocked until the handler returns.
-void predvolene_pri(int sig)
-{
-    std::signal(sig, SIG_DFL);
-    sigset_t s;
-    sigemptyset(&s);
-    sigaddset(&s, sig);
-    sigprocmask(SIG_UNBLOCK, &s, nullptr);
-    raise(sig);
-}
-
-/// Tells whoever holds the terminal to draw it again; one byte waiting is as good as many.
-void prekresli()
-{
-    if (fd_prekreslenia >= 0 && write(fd_prekreslenia, "", 1) < 0) { }
-}
-
-/// Puts the terminal back, then lets the signal do what it would have done.
-extern "C" void pri_ukonceni(int sig)
-{
-    obnov_rezim();
-    predvolene_pri(sig);
-}
-
-/// Ctrl-Z: hands the shell the terminal as found while stopped, and after fg the modes of
-/// whoever held it (the wait or the editor) again.
-extern "C" void pri_zastaveni(int sig)
-{
-    const int e = errno;
-    termios drzany;
-    const bool ma_rezim = rezim_drzany && tcgetattr(fd_rezimu, &drzany) == 0;
-    obnov_rezim();
-    struct sigaction nas;
-    sigaction(sig, nullptr, &nas);
-    predvolene_pri(sig);
-    // Continued.
-    sigaction(sig, &nas, nullptr);
-    if (ma_rezim)
-        tcsetattr(fd_rezimu, TCSANOW, &drzany);
-    prekresli();
-    errno = e;
-}
-
-/// The window has a new size: the editor draws its line again to fit.
-extern "C" void pri_zmene_okna(int)
-{
-    const int e = errno;
-    prekresli();
-    errno = e;
-}
-
-/// Holds the terminal for one wait for a key or one edited answer, the only owner of its modes
-/// as found: they come back once the holder is gone, whichever way it ends, and before a
-/// signal ends or stops the program. The wait's modes are set here (`rezim`); the editor sets
-/// its own, and learns through `prekreslenie` (a pipe's writing end, or -1) when to draw its
-/// line again: after Ctrl-Z and fg, and when the window changes size.
-class drzba_terminalu {
-public:
-    drzba_terminalu(int fd, const termios* rezim, int prekreslenie = -1)
-    {
-        if (tcgetattr(fd, &povodny_rezim) != 0)
-            return;
-        fd_rezimu = fd;
-        fd_prekreslenia = prekreslenie;
-        zachyt(SIGTSTP, pri_zastaveni, predtym_[0]);
-        zachyt(SIGWINCH, pri_zmene_okna, predtym_[1]);
-        for (std::size_t i = 0; i < std::size(ukoncujuce_signaly); ++i)
-            zachyt(ukoncujuce_signaly[i], pri_ukonceni, predtym_[i + 2]);
-        rezim_drzany = 1;
-        if (rezim != nullptr)
-            tcsetattr(fd, TCSANOW, rezim);
-    }
-
-    ~drzba_terminalu()
-    {
-        if (!rezim_drzany)
-            return;
-        tcsetattr(fd_rezimu, TCSANOW, &povodny_rezim);
-        rezim_drzany = 0;
-        fd_prekreslenia = -1;
-        sigaction(SIGTSTP, &predtym_[0], nullptr);
-        sigaction(SIGWINCH, &predtym_[1], nullptr);
-        for (std::size_t i = 0; i < std::size(ukoncujuce_signaly); ++i)
-            sigaction(ukoncujuce_signaly[i], &predtym_[i + 2], nullptr);
-    }
-
-    drzba_terminalu(const drzba_terminalu&) = delete;
-    drzba_terminalu& operator=(const drzba_terminalu&) = delete;
-
-private:
-    /// Installs `obsluha` for `sig` unless whoever started us chose to ignore it.
-    static void zachyt(int sig, void (*obsluha)(int), struct sigaction& predtym)
-    {
-        sigaction(sig, nullptr, &predtym);
-        if (predtym.sa_handler == SIG_IGN)
-            return;
-        struct sigaction sa { };
-        sa.sa_handler = obsluha;
-        sigemptyset(&sa.sa_mask);
-        sa.sa_flags = SA_RESTART;
-        sigaction(sig, &sa, nullptr);
-    }
-
-    struct sigaction predtym_[2 + std::size(ukoncujuce_signaly)];
-};
 
 /// Keys one at a time without echo or line editing, as the wait reads them; the rest of the
 /// modes as `t` has them. IEXTEN is off too, so that Ctrl-V and Ctrl-O count as keys.
@@ -212,28 +86,35 @@ bool precitaj_klaves(int fd)
     }
 }
 
-bool moze_mazat()
-{
-    static const bool moze = [] {
-        const char* term = std::getenv("TERM");
-        return isatty(STDOUT_FILENO) && !(term != nullptr && std::strcmp(term, "dumb") == 0);
-    }();
-    return moze;
-}
-
 // Output that is no screen goes out in large blocks: a listing into a pipe or a file then
 // costs one system call per 64 KiB instead of one per 4 KiB. 64 KiB is what a Linux pipe
 // holds, so each write fills the pipe once and never waits half done; larger blocks were
-// measured slower into a pipe. This runs before main, while the stream is still untouched,
-// which is when a buffer may be given.
+// measured slower into a pipe.
 char blok_vystupu[64 * 1024];
-const bool vystup_pripraveny = [] {
-    if (!isatty(STDOUT_FILENO))
-        std::setvbuf(stdout, blok_vystupu, _IOFBF, sizeof blok_vystupu);
-    return true;
-}();
 
 } // namespace
+
+const obrazovka& obrazovka_vystupu()
+{
+    static const obrazovka o = [] {
+        // A terminal that says it is dumb shows text but knows no sequence to clear or edit.
+        const char* term = std::getenv("TERM");
+        const bool hlupy = term != nullptr && std::strcmp(term, "dumb") == 0;
+        obrazovka r;
+        r.je = isatty(STDOUT_FILENO) != 0;
+        r.maze = r.je && !hlupy;
+        r.editor = r.maze && editor_zabudovany() && isatty(STDIN_FILENO) != 0;
+        return r;
+    }();
+    return o;
+}
+
+void priprav_konzolu()
+{
+    // A buffer may only be given while the stream is still untouched.
+    if (!obrazovka_vystupu().je)
+        std::setvbuf(stdout, blok_vystupu, _IOFBF, sizeof blok_vystupu);
+}
 
 void cakaj_na_klaves()
 {
@@ -254,14 +135,8 @@ void cakaj_na_klaves()
 void zmaz_obrazovku()
 {
     // Home, clear the screen, then the scroll-back too, as the home platform's cls does.
-    if (moze_mazat())
+    if (obrazovka_vystupu().maze)
         std::fputs("\x1b[H\x1b[2J\x1b[3J", stdout);
-}
-
-bool vystup_je_obrazovka()
-{
-    static const bool obrazovka = isatty(STDOUT_FILENO);
-    return obrazovka;
 }
 
 void pis_obsah(const char* data, std::size_t n)
@@ -279,19 +154,6 @@ void pis_text(const char* text)
 
 namespace {
 
-/// Answers are edited where a person types them at a terminal that can show the editing:
-/// standard input and output both a terminal, and TERM not "dumb". Anywhere else they are read
-/// byte by byte, as the terminal's line mode, a pipe or a file gives them.
-bool s_editorom()
-{
-    static const bool ano = [] {
-        const char* term = std::getenv("TERM");
-        return editor_zabudovany() && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)
-            && !(term != nullptr && std::strcmp(term, "dumb") == 0);
-    }();
-    return ano;
-}
-
 /// The pipe through which the signal handlers tell the editor to draw its line again: {read,
 /// write}, both ends non-blocking, made once.
 const int* rura_prekreslenia()
@@ -301,12 +163,8 @@ const int* rura_prekreslenia()
     return hotova ? r : nullptr;
 }
 
-// The prompt the editor draws at the next answer, the edited answer and how much of it was
-// handed out, and whether the editor has had its last answer.
+// The prompt the editor draws at the next answer.
 const char* vyzva_editora = "";
-std::string riadok;
-std::size_t vydane = 0;
-bool koniec_riadkov = false;
 
 } // namespace
 
@@ -314,7 +172,7 @@ void ukaz_vyzvu(const char* vyzva)
 {
     // The editor draws the prompt itself, so that it can draw it again (after Ctrl-Z, or a
     // list of names to complete).
-    if (s_editorom())
+    if (obrazovka_vystupu().editor)
         vyzva_editora = vyzva;
     else
         std::fputs(vyzva, stdout);
@@ -323,21 +181,15 @@ void ukaz_vyzvu(const char* vyzva)
 
 void zapamataj_nazov(const char* nazov)
 {
-    if (s_editorom())
+    if (obrazovka_vystupu().editor)
         pridaj_do_historie(nazov);
 }
 
-int citaj_znak_odpovede()
+bool citaj_odpoved(std::string& odpoved)
 {
-    if (!s_editorom())
-        return std::getc(stdin);
-    if (vydane == riadok.size() && !koniec_riadkov) {
-        const int* rura = rura_prekreslenia();
-        drzba_terminalu drzba(STDIN_FILENO, nullptr, rura != nullptr ? rura[1] : -1);
-        koniec_riadkov = !edituj_riadok(vyzva_editora, rura != nullptr ? rura[0] : -1, riadok);
-        vydane = 0;
-    }
-    if (koniec_riadkov)
-        return EOF;
-    return static_cast<unsigned char>(riadok[vydane++]);
+    if (!obrazovka_vystupu().editor)
+        return citaj_odpoved_z(stdin, odpoved);
+    const int* rura = rura_prekreslenia();
+    drzba_terminalu drzba(STDIN_FILENO, nullptr, rura != nullptr ? rura[1] : -1);
+    return edituj_riadok(vyzva_editora, rura != nullptr ? rura[0] : -1, odpoved);
 }

@@ -2,8 +2,9 @@
 
 #include "konzola.h"
 
-#include "editor_windows.h"
+#include "odpoved.h"
 #include "utf8.h"
+#include "vstup_konzoly_windows.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,31 +40,25 @@ HANDLE vstupna_konzola()
     return h;
 }
 
-// The current answer typed at the console, as UTF-8, and how much of it was handed out.
-std::string riadok;
-std::size_t vydane = 0;
-bool koniec_vstupu = false;
-
 // The prompt of the answer being read, drawn again under a list of names to complete.
 const char* vyzva_odpovede = "";
 
-/// Reads the next line typed at the console. The console gives UTF-16, whatever its code
-/// page; UTF-8 keeps every letter of a name for the open call.
-void nacitaj_z_konzoly(HANDLE h)
+/// Reads the next line typed at the console as UTF-8, false when the console's input has
+/// ended. The console gives UTF-16, whatever its code page; UTF-8 keeps every letter of a name
+/// for the open call.
+bool citaj_z_konzoly(HANDLE h, std::string& odpoved)
 {
     std::wstring w;
     citaj_riadok_konzoly(h, vyzva_odpovede, w);
     // Ctrl-Z at the start of a line is the console's end of input, as for the C library.
-    if (w.empty() || w[0] == L'\x1a') {
-        koniec_vstupu = true;
-        return;
-    }
+    if (w.empty() || w[0] == L'\x1a')
+        return false;
     const int dlzka = WideCharToMultiByte(
         CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
-    riadok.assign(static_cast<std::size_t>(dlzka), '\0');
+    odpoved.assign(static_cast<std::size_t>(dlzka), '\0');
     WideCharToMultiByte(
-        CP_UTF8, 0, w.data(), static_cast<int>(w.size()), riadok.data(), dlzka, nullptr, nullptr);
-    vydane = 0;
+        CP_UTF8, 0, w.data(), static_cast<int>(w.size()), odpoved.data(), dlzka, nullptr, nullptr);
+    return true;
 }
 
 } // namespace
@@ -78,12 +73,6 @@ void zmaz_obrazovku()
     prikaz("cls");
 }
 
-bool vystup_je_obrazovka()
-{
-    static const bool obrazovka = _isatty(_fileno(stdout)) != 0;
-    return obrazovka;
-}
-
 namespace {
 
 /// Standard output when it is a console.
@@ -92,6 +81,21 @@ HANDLE vystupna_konzola()
     static const HANDLE h = konzola(STD_OUTPUT_HANDLE);
     return h;
 }
+
+} // namespace
+
+const obrazovka& obrazovka_vystupu()
+{
+    // A console, not merely a character device: NUL is one too, and _isatty says yes to it.
+    static const obrazovka o { vystupna_konzola() != nullptr, vystupna_konzola() != nullptr,
+        vstupna_konzola() != nullptr };
+    return o;
+}
+
+// The C library's streams need nothing before the first write here.
+void priprav_konzolu() { }
+
+namespace {
 
 void pis_bajty(const char* p, std::size_t n)
 {
@@ -142,7 +146,7 @@ void pis_obsah(const char* data, std::size_t n)
     // out garbled; its UTF-8 characters are drawn as characters instead. The code page itself
     // is left alone: a change would outlive us in the user's console.
     binarne([&] {
-        if (vystupna_konzola() != nullptr)
+        if (obrazovka_vystupu().je)
             obsah_na_konzolu.pridaj(data, n, pis_znaky, pis_bajty);
         else
             pis_bajty(data, n);
@@ -151,13 +155,13 @@ void pis_obsah(const char* data, std::size_t n)
 
 void dopis_obsah()
 {
-    if (vystupna_konzola() != nullptr)
+    if (obrazovka_vystupu().je)
         binarne([] { obsah_na_konzolu.koniec(pis_bajty); });
 }
 
 void pis_text(const char* text)
 {
-    if (vystupna_konzola() == nullptr) {
+    if (!obrazovka_vystupu().je) {
         std::fputs(text, stdout);
         return;
     }
@@ -176,14 +180,9 @@ void ukaz_vyzvu(const char* vyzva)
 // The console keeps its own recall of what was typed (Up, Down, F7).
 void zapamataj_nazov(const char*) { }
 
-int citaj_znak_odpovede()
+bool citaj_odpoved(std::string& odpoved)
 {
-    const HANDLE h = vstupna_konzola();
-    if (h == nullptr)
-        return std::getc(stdin);
-    if (vydane == riadok.size() && !koniec_vstupu)
-        nacitaj_z_konzoly(h);
-    if (vydane == riadok.size())
-        return EOF;
-    return static_cast<unsigned char>(riadok[vydane++]);
+    if (const HANDLE h = vstupna_konzola())
+        return citaj_z_konzoly(h, odpoved);
+    return citaj_odpoved_z(stdin, odpoved);
 }

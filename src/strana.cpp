@@ -1,3 +1,5 @@
+// Where a page ends in a block of the file: line ends counted 64 bytes at a time.
+
 #include "strana.h"
 
 #include <bit>

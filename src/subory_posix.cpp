@@ -1,3 +1,5 @@
+// Opening and reading the listed file on POSIX systems.
+
 #include "subory.h"
 
 #include <cerrno>

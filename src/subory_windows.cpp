@@ -1,3 +1,5 @@
+// Opening and reading the listed file on Windows: wide names, binary reads.
+
 #include "subory.h"
 
 #include <io.h>

@@ -18,6 +18,10 @@ struct kus_utf8 {
     std::size_t dlzka; ///< bytes it takes: 1 for ascii and neplatny, all that is left for neuplny
 };
 
+/// The bytes of the UTF-8 character that `prvy` starts: 2 to 4 for a lead byte, 1 for anything
+/// else (ASCII, a continuation byte, a byte that never starts a character).
+std::size_t dlzka_utf8(unsigned char prvy);
+
 /// What starts at `p`, of `n` bytes (at least 1).
 kus_utf8 rozpoznaj_utf8(const unsigned char* p, std::size_t n);
 

@@ -1,3 +1,5 @@
+// Starting the built program on pipes or on a pseudo-terminal, and reading what it wrote.
+
 #include "beh.h"
 
 #include <algorithm>

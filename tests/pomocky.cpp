@@ -1,3 +1,5 @@
+// The shared helpers of the tests: scratch directories, expected texts, comparing outputs.
+
 #include "pomocky.h"
 
 #include <algorithm>

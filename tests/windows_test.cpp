@@ -145,6 +145,23 @@ public:
         return true;
     }
 
+    /// Returns once the console has taken every key sent before: a probe typed now shows on the
+    /// screen only after them, and is erased again. False when it never shows or never goes.
+    bool dobehni()
+    {
+        pis("~");
+        if (!cakaj_na("~", 20s))
+            return false;
+        klaves("BSpace");
+        const auto koniec = std::chrono::steady_clock::now() + 20s;
+        while (obrazovka().find('~') != std::string::npos) {
+            if (std::chrono::steady_clock::now() > koniec)
+                return false;
+            std::this_thread::sleep_for(20ms);
+        }
+        return true;
+    }
+
 private:
     void tmux(const std::string& prikaz) const
     {
@@ -325,14 +342,15 @@ TEST_P(windows_doplnanie, tab)
     a.subor("pod/subor.txt", "obsah pod\r\n");
     konzola k(a.cesta());
     ASSERT_TRUE(k.cakaj_na(Vs)) << k.obrazovka();
-    // As a person types: after the read has begun. Keys typed before it are echoed by wine's
-    // console with the Tab as blanks, and the completed line drawn after them once more.
-    std::this_thread::sleep_for(500ms);
+    // As a person types: after the read has begun, and each key after the last one has been
+    // taken. Keys typed before the read are echoed by wine's console with the Tab as blanks,
+    // and the completed line drawn after them once more.
+    ASSERT_TRUE(k.dobehni()) << k.obrazovka();
     for (const auto& [text, klaves] : p.kroky) {
         if (!text.empty())
             k.pis(text);
         k.klaves(klaves);
-        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(k.dobehni()) << k.obrazovka();
     }
     EXPECT_TRUE(k.cakaj_na(p.obrazovka, 10s)) << k.obrazovka();
     k.klaves("Enter");

@@ -3,7 +3,9 @@
 // and takes the completed line back as already typed (nInitialChars), so that editing goes
 // on over it.
 
-#include "editor_windows.h"
+#include "vstup_konzoly_windows.h"
+
+#include "doplnanie.h"
 
 #include <algorithm>
 #include <vector>
@@ -13,10 +15,7 @@ namespace {
 // The longest line the console reads in one go: longer than any path Windows opens.
 constexpr std::size_t najdlhsi_riadok = 32768;
 
-struct kandidat {
-    std::wstring meno;
-    bool priecinok;
-};
+using kandidat = ::kandidat<std::wstring>;
 
 /// Windows file names match without regard to case.
 bool rovnake(const wchar_t* a, const wchar_t* b, std::size_t n)
@@ -72,6 +71,18 @@ void vypis_kandidatov(const std::vector<kandidat>& k, const char* vyzva, const s
 std::wstring riadok_po_tabe;
 bool tab_bez_zmeny = false;
 
+/// How many leading characters all the names share, without regard to case.
+std::size_t spolocny_zaciatok(const std::vector<kandidat>& k)
+{
+    std::size_t n = k[0].meno.size();
+    for (const kandidat& c : k) {
+        n = std::min(n, c.meno.size());
+        while (n > 0 && !rovnake(c.meno.data(), k[0].meno.data(), n))
+            --n;
+    }
+    return n;
+}
+
 /// Completes the name at the end of `w` on the screen and in `w`.
 void dopln(std::wstring& w, const char* vyzva)
 {
@@ -79,33 +90,25 @@ void dopln(std::wstring& w, const char* vyzva)
     const std::size_t od = lomka == std::wstring::npos ? 0 : lomka + 1;
     const std::wstring zaciatok = w.substr(od);
     const std::vector<kandidat> k = kandidati(w.substr(0, od), zaciatok);
-    std::wstring pridat;
-    if (k.size() == 1) {
-        pridat = k[0].meno.substr(zaciatok.size()) + (k[0].priecinok ? L"\\" : L"");
-    } else if (k.size() > 1) {
-        std::size_t n = k[0].meno.size();
-        for (const kandidat& c : k) {
-            n = std::min(n, c.meno.size());
-            while (n > 0 && !rovnake(c.meno.data(), k[0].meno.data(), n))
-                --n;
-        }
-        if (n > zaciatok.size())
-            pridat = k[0].meno.substr(zaciatok.size(), n - zaciatok.size());
-    }
-    if (!pridat.empty()) {
-        pis(pridat);
-        w += pridat;
-        tab_bez_zmeny = false;
+    const bool opakovany = tab_bez_zmeny && riadok_po_tabe == w;
+    const doplnenie<std::wstring> d
+        = rozhodni_tab(k, zaciatok, L'\\', opakovany, spolocny_zaciatok);
+    tab_bez_zmeny = false;
+    switch (d.krok) {
+    case krok_doplnenia::pridaj:
+        pis(d.pridat);
+        w += d.pridat;
         return;
-    }
-    if (k.size() > 1 && tab_bez_zmeny && riadok_po_tabe == w) {
+    case krok_doplnenia::vypis:
         vypis_kandidatov(k, vyzva, w);
-        tab_bez_zmeny = false;
         return;
-    }
-    if (k.size() > 1) {
+    case krok_doplnenia::viac:
         tab_bez_zmeny = true;
         riadok_po_tabe = w;
+        break;
+    case krok_doplnenia::hotovy:
+    case krok_doplnenia::ziadny:
+        break;
     }
     MessageBeep(MB_OK);
 }

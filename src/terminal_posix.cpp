@@ -1,0 +1,137 @@
+// The terminal's modes as found and the signal handlers that put them back: state shared with
+// the handlers, which is why it lives at file scope.
+
+#include "terminal_posix.h"
+
+#include <cerrno>
+#include <iterator>
+#include <unistd.h>
+
+namespace {
+
+int fd_rezimu = -1;
+termios povodny_rezim;
+volatile std::sig_atomic_t rezim_drzany = 0;
+// The writing end through which a continue after Ctrl-Z, or a new size of the window, is told
+// to whoever holds the terminal and must draw it again (the editor); -1 when nobody must.
+volatile std::sig_atomic_t zapis_prekreslenia = -1;
+// Standard output is a screen, whose attributes a listed file may have changed.
+volatile std::sig_atomic_t na_obrazovke = 0;
+
+constexpr int ukoncujuce_signaly[] = { SIGINT, SIGTERM, SIGHUP, SIGQUIT };
+
+/// What a screen is left with on every way out: the default attributes.
+void obnov_atributy()
+{
+    static constexpr char reset[] = "\x1b[0m";
+    if (na_obrazovke && write(STDOUT_FILENO, reset, sizeof reset - 1) < 0) { }
+}
+
+void obnov_rezim()
+{
+    if (rezim_drzany)
+        tcsetattr(fd_rezimu, TCSANOW, &povodny_rezim);
+}
+
+/// Lets `sig` do what it does by default (end or stop the program) from inside its handler,
+/// where it is blocked until the handler returns.
+void predvolene_pri(int sig)
+{
+    std::signal(sig, SIG_DFL);
+    sigset_t s;
+    sigemptyset(&s);
+    sigaddset(&s, sig);
+    sigprocmask(SIG_UNBLOCK, &s, nullptr);
+    raise(sig);
+}
+
+/// Tells whoever holds the terminal to draw it again; one byte waiting is as good as many.
+void prekresli()
+{
+    if (zapis_prekreslenia >= 0 && write(zapis_prekreslenia, "", 1) < 0) { }
+}
+
+extern "C" void pri_ukonceni(int sig)
+{
+    obnov_atributy();
+    obnov_rezim();
+    predvolene_pri(sig);
+}
+
+/// Ctrl-Z: hands the shell the terminal as found while stopped, and after fg the modes of
+/// whoever held it (the wait or the editor) again.
+extern "C" void pri_zastaveni(int sig)
+{
+    const int e = errno;
+    termios drzany;
+    const bool ma_rezim = rezim_drzany && tcgetattr(fd_rezimu, &drzany) == 0;
+    obnov_atributy();
+    obnov_rezim();
+    struct sigaction nas;
+    sigaction(sig, nullptr, &nas);
+    predvolene_pri(sig);
+    // Continued.
+    sigaction(sig, &nas, nullptr);
+    if (ma_rezim)
+        tcsetattr(fd_rezimu, TCSANOW, &drzany);
+    prekresli();
+    errno = e;
+}
+
+/// The window has a new size: the editor draws its line again to fit.
+extern "C" void pri_zmene_okna(int)
+{
+    const int e = errno;
+    prekresli();
+    errno = e;
+}
+
+void zachyt(int sig, void (*obsluha)(int))
+{
+    struct sigaction predtym;
+    sigaction(sig, nullptr, &predtym);
+    if (predtym.sa_handler == SIG_IGN)
+        return;
+    struct sigaction sa { };
+    sa.sa_handler = obsluha;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(sig, &sa, nullptr);
+}
+
+} // namespace
+
+void chran_terminal(bool obrazovka)
+{
+    if (obrazovka)
+        na_obrazovke = 1;
+    static bool chraneny = false;
+    if (chraneny)
+        return;
+    chraneny = true;
+    zachyt(SIGTSTP, pri_zastaveni);
+    zachyt(SIGWINCH, pri_zmene_okna);
+    for (const int sig : ukoncujuce_signaly)
+        zachyt(sig, pri_ukonceni);
+}
+
+drzba_terminalu::drzba_terminalu(int fd, const termios* rezim, int prekreslenie)
+{
+    chran_terminal(false);
+    if (tcgetattr(fd, &povodny_rezim) != 0)
+        return;
+    fd_rezimu = fd;
+    zapis_prekreslenia = prekreslenie;
+    rezim_drzany = 1;
+    if (rezim != nullptr)
+        tcsetattr(fd, TCSANOW, rezim);
+}
+
+drzba_terminalu::~drzba_terminalu()
+{
+    if (!rezim_drzany)
+        return;
+    tcsetattr(fd_rezimu, TCSANOW, &povodny_rezim);
+    rezim_drzany = 0;
+    zapis_prekreslenia = -1;
+}
