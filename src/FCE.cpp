@@ -78,6 +78,7 @@ std::string s_nazvom(const char* sprava)
 /// The blank line under a full page, the wait for a key, and a fresh screen for the next page.
 void zlom_stranu()
 {
+    obnov_atributy();
     std::putchar('\n');
     cakaj_na_klaves();
     zmaz_obrazovku();

@@ -31,14 +31,21 @@ void cakaj_na_klaves();
 /// screen.
 void zmaz_obrazovku();
 
-/// Writes bytes of the listed file to standard output exactly as they are, with no line-end
-/// translation on the way. A console that draws bytes in a code page of its own is handed the
-/// file's UTF-8 characters as characters; one cut at the end of `data` waits for the rest.
+/// Writes bytes of the listed file to standard output, with no line-end translation on the way:
+/// exactly as they are where output is no screen. A screen is handed what it may show (a
+/// terminal: text and colours, every other control shown as text); a console that draws bytes
+/// in a code page of its own is handed the file's UTF-8 characters as characters. A character
+/// or a sequence cut at the end of `data` waits for the rest.
 void pis_obsah(const char* data, std::size_t n);
 
 /// The listed file has ended: whatever pis_obsah held back goes out, and the next file starts
 /// afresh.
 void dopis_obsah();
+
+/// The screen's default attributes back, where the listed file changed them (a colour): the
+/// program's own texts are never drawn in a file's colours. Called before each page break;
+/// the console does it by itself before its other texts and at the end of a file.
+void obnov_atributy();
 
 /// Writes a message of the program's own, which may hold a file name as typed (UTF-8), in the
 /// dialogue's line ends; a console draws the name's letters right.

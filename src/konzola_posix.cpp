@@ -6,6 +6,7 @@
 #include "editor.h"
 #include "klaves.h"
 #include "odpoved.h"
+#include "stit.h"
 #include "terminal_posix.h"
 #include "texty.h"
 
@@ -114,10 +115,13 @@ void priprav_konzolu()
     // A buffer may only be given while the stream is still untouched.
     if (!obrazovka_vystupu().je)
         std::setvbuf(stdout, blok_vystupu, _IOFBF, sizeof blok_vystupu);
+    else
+        chran_terminal(true); // a listed file's colours must not outlive a signal
 }
 
 void cakaj_na_klaves()
 {
+    obnov_atributy();
     std::fputs(text_pokracovanie, stdout);
     int& fd = klavesnica();
     termios t;
@@ -139,17 +143,69 @@ void zmaz_obrazovku()
         std::fputs("\x1b[H\x1b[2J\x1b[3J", stdout);
 }
 
-void pis_obsah(const char* data, std::size_t n)
+namespace {
+
+struct na_stdout final : vystup_stitu {
+    void pis(const char* p, std::size_t n) override
+    {
+        std::fwrite(p, 1, n, stdout);
+    }
+};
+
+na_stdout stdout_stitu;
+
+/// What the terminal can show: a dumb one neither colours nor reverse video.
+stit_obrazovky::druh druh_terminalu(bool farby)
 {
-    std::fwrite(data, 1, n, stdout);
+    // One that cannot be cleared knows no escape sequences at all (TERM=dumb).
+    const bool hlupy = !obrazovka_vystupu().maze;
+    return { true, farby && !hlupy, !hlupy };
 }
 
-// A terminal takes UTF-8 as it is: nothing is ever held back.
-void dopis_obsah() { }
+/// What a listed file may show on the terminal: see stit.h.
+stit_obrazovky& stit()
+{
+    static stit_obrazovky s(druh_terminalu(true));
+    return s;
+}
+
+} // namespace
+
+void pis_obsah(const char* data, std::size_t n)
+{
+    if (obrazovka_vystupu().je)
+        stit().pridaj(data, n, stdout_stitu);
+    else
+        std::fwrite(data, 1, n, stdout);
+}
+
+void dopis_obsah()
+{
+    if (!obrazovka_vystupu().je)
+        return;
+    stit().koniec(stdout_stitu);
+    obnov_atributy();
+}
+
+void obnov_atributy()
+{
+    if (!stit().zmenil_atributy())
+        return;
+    std::fputs("\x1b[0m", stdout);
+    stit().atributy_obnovene();
+}
 
 void pis_text(const char* text)
 {
-    std::fputs(text, stdout);
+    obnov_atributy();
+    if (!obrazovka_vystupu().je) {
+        std::fputs(text, stdout);
+        return;
+    }
+    // A name as typed may hold controls too; in our message it gets no colours either.
+    stit_obrazovky s(druh_terminalu(false));
+    s.pridaj(text, std::strlen(text), stdout_stitu);
+    s.koniec(stdout_stitu);
 }
 
 namespace {
@@ -170,6 +226,7 @@ const char* vyzva_editora = "";
 
 void ukaz_vyzvu(const char* vyzva)
 {
+    obnov_atributy();
     // The editor draws the prompt itself, so that it can draw it again (after Ctrl-Z, or a
     // list of names to complete).
     if (obrazovka_vystupu().editor)

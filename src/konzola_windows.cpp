@@ -159,6 +159,10 @@ void dopis_obsah()
         binarne([] { obsah_na_konzolu.koniec(pis_bajty); });
 }
 
+// Virtual-terminal processing stays off at the console, as the console has it: a file's ESC is
+// drawn as a character there and can change none of the console's modes or colours.
+void obnov_atributy() { }
+
 void pis_text(const char* text)
 {
     if (!obrazovka_vystupu().je) {

@@ -3,6 +3,9 @@
 
 #include <string>
 
+/// "riadok od\n" ... "riadok do\n".
+std::string riadky(int od, int po);
+
 /// What prezerac writes, spelled out once for every test.
 inline const std::string V = "Zadaj nazov suboru aj s priponou: ";
 inline const std::string N = "Taky subor nie je k dispozicii!\n";
@@ -10,6 +13,16 @@ inline const std::string N = "Taky subor nie je k dispozicii!\n";
 inline const std::string Z = "\nPre pokracovanie stlac lubovolny klaves . . . \n";
 inline const std::string pozvanka = "Pre pokracovanie stlac lubovolny klaves . . . ";
 inline const std::string cls = "\x1b[H\x1b[2J\x1b[3J";
+
+/// A text file that tries to take over the terminal it is listed on: a colour and concealed
+/// text left on, modes a terminal keeps (cursor hidden, insert, no wrap, mouse, keypad, origin,
+/// the alternate screen, line drawing), a window title, and two queries whose answers a
+/// terminal would type into the program's input. 30 lines, so that the page wait comes.
+inline const std::string zly_obsah = "\x1b[?25l\x1b[4h\x1b[?7l\x1b[?1000h\x1b=\x1b[?6h\n"
+                                     "\x1b(0\x0eqqq\x0f\x1b]2;titul\x07\x1b[?1049h\n"
+                                     "\x1b[6n\x1b[c\x1b[>c\n"
+                                     "\x1b[31mcervena\n"
+    + riadky(5, 22) + "\x1b[8mriadok 23\n" + riadky(24, 30);
 
 /// Empty when the two are equal; otherwise where they first differ, with a little of each
 /// around that place. Large outputs are compared with it: a full diff of them would not fit.
@@ -20,9 +33,6 @@ std::string s_crlf(const std::string& s);
 
 /// `s`, `krat` times over.
 std::string opakuj(const std::string& s, int krat);
-
-/// "riadok od\n" ... "riadok do\n".
-std::string riadky(int od, int po);
 
 /// Opens the FIFO `cesta` for writing as soon as a reader has opened it; -1 when none has after
 /// `ms` milliseconds. Never blocks for longer, so a reader that never comes fails the test

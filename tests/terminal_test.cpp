@@ -165,6 +165,49 @@ TEST_F(na_terminali, ctrl_z_vrati_terminal_a_fg_caka_dalej)
     EXPECT_TRUE(rovnake_rezimy(t.rezim(), povodny));
 }
 
+TEST_F(na_terminali, farby_suboru_nepresiahnu_jeho_koniec)
+{
+    // A file that leaves a colour on: the defaults come back right after it, before the prompt,
+    // and nothing more where no colour was set.
+    a.subor("farba.txt", "\x1b[31mcervena\n");
+    a.subor("plain.txt", "obycajny\n");
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("farba.txt\r");
+    ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
+    t.posli("plain.txt\r");
+    ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    EXPECT_EQ(t.vystup(),
+        V + "farba.txt\r\n\x1b[31mcervena\r\n\x1b[0m" + V + "plain.txt\r\nobycajny\r\n" + V
+            + "k\r\n");
+}
+
+TEST_F(na_terminali, ctrl_z_pri_farbe_vrati_predvolene)
+{
+    nastavenie_terminalu n = nastavenie();
+    n.riadenie_uloh = true;
+    a.subor("farba30.txt", "\x1b[41m" + riadky(1, 30));
+    terminal t(n);
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("farba30.txt\r");
+    ASSERT_TRUE(t.cakaj_na(pozvanka));
+    ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
+    t.posli("\x1a");
+    ASSERT_TRUE(t.cakaj_na("[zastaveny]\r\n")) << t.vystup();
+    // Reset before the page break's invitation, and again as the program stops.
+    const std::string& v = t.vystup();
+    EXPECT_NE(v.find("\x1b[0m\r\n" + pozvanka), std::string::npos) << v;
+    EXPECT_NE(v.find(pozvanka + "\x1b[0m"), std::string::npos) << v;
+    t.fg();
+    ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
+    t.posli("x");
+    ASSERT_TRUE(t.cakaj_na(s_crlf(riadky(24, 30)) + V)) << t.vystup();
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+}
+
 TEST_F(na_terminali, zavesenie_neskonci_zaseknutim)
 {
     // With SIGHUP ignored the program outlives its terminal: the wait must end, and so must

@@ -38,6 +38,8 @@ const pripad pripady[] = {
         std::string(23, '\n') + Z + std::string(23, '\n') + Z + "\n\n\n\n" },
     { "bajty_bez_zmeny", std::string("\xff\x00\r\x1a\x7f\x80\xc4\x8d\n", 9) + "\xff",
         std::string("\xff\x00\r\x1a\x7f\x80\xc4\x8d\n", 9) + "\xff" },
+    { "riadiace_sekvencie_bez_zmeny", zly_obsah,
+        zly_obsah.substr(0, zly_obsah.find("riadok 24")) + Z + riadky(24, 30) },
     { "cr_sa_nerata", opakuj("a\r", 30) + "\n", opakuj("a\r", 30) + "\n" },
     { "cr_lf_sa_rata_raz", opakuj("a\r\n", 24), opakuj("a\r\n", 23) + Z + "a\r\n" },
     { "ff_za_zlomom", riadky(1, 23) + "\xff\xff\n", riadky(1, 23) + Z + "\xff\xff\n" },

@@ -3,6 +3,7 @@
 
 #include "beh.h"
 #include "pomocky.h"
+#include "tmux.h"
 
 #include <chrono>
 #include <cstdio>
@@ -95,81 +96,13 @@ TEST_F(windows_cez_rury, vystup_zlyha)
 }
 
 /// prezerac.exe at a console: wine in a pane of a private tmux server.
-class konzola {
+class konzola : public okno_tmux {
 public:
     explicit konzola(const std::string& adresar)
-        : socket_("prezerac-test-" + std::to_string(getpid()))
+        : okno_tmux("cd '" + adresar + "' && LANG=C.UTF-8 WINEDEBUG=-all WINEPREFIX='" + WINEPREFIX
+            + "' " + WINE64 + " '" + PREZERAC_EXE + "'")
     {
-        // The pane keeps its last screen after the program ends, with the exit status under it.
-        const std::string prikaz = "cd '" + adresar
-            + "' && LANG=C.UTF-8 WINEDEBUG=-all WINEPREFIX='" + WINEPREFIX + "' " + WINE64 + " '"
-            + PREZERAC_EXE + "'; echo KONIEC $?; sleep 600";
-        tmux("new-session -d -x 80 -y 24 -s p \"" + prikaz + "\"");
     }
-    ~konzola()
-    {
-        tmux("kill-server");
-    }
-
-    void pis(const std::string& text)
-    {
-        tmux("send-keys -t p -l '" + text + "'");
-    }
-    void klaves(const std::string& meno)
-    {
-        tmux("send-keys -t p " + meno);
-    }
-
-    std::string obrazovka() const
-    {
-        std::string s;
-        FILE* p = popen(("tmux -u -L " + socket_ + " capture-pane -p -t p").c_str(), "r");
-        char b[4096];
-        std::size_t n;
-        while (p != nullptr && (n = std::fread(b, 1, sizeof b, p)) > 0)
-            s.append(b, n);
-        if (p != nullptr)
-            pclose(p);
-        return s;
-    }
-
-    /// Waits until the screen holds `text`; false after `cas`.
-    bool cakaj_na(const std::string& text, std::chrono::milliseconds cas = 40s) const
-    {
-        const auto koniec = std::chrono::steady_clock::now() + cas;
-        while (obrazovka().find(text) == std::string::npos) {
-            if (std::chrono::steady_clock::now() > koniec)
-                return false;
-            std::this_thread::sleep_for(50ms);
-        }
-        return true;
-    }
-
-    /// Returns once the console has taken every key sent before: a probe typed now shows on the
-    /// screen only after them, and is erased again. False when it never shows or never goes.
-    bool dobehni()
-    {
-        pis("~");
-        if (!cakaj_na("~", 20s))
-            return false;
-        klaves("BSpace");
-        const auto koniec = std::chrono::steady_clock::now() + 20s;
-        while (obrazovka().find('~') != std::string::npos) {
-            if (std::chrono::steady_clock::now() > koniec)
-                return false;
-            std::this_thread::sleep_for(20ms);
-        }
-        return true;
-    }
-
-private:
-    void tmux(const std::string& prikaz) const
-    {
-        const std::string cely = "tmux -u -L " + socket_ + " " + prikaz + " >/dev/null 2>&1";
-        if (std::system(cely.c_str()) != 0 && prikaz != "kill-server")
-            ADD_FAILURE() << "failed: " << cely;
-    }
-    std::string socket_;
 };
 
 class windows_na_konzole : public testing::Test {

@@ -1,0 +1,93 @@
+// A listed file's control sequences at a real terminal emulator (tmux): its colours show, and
+// nothing else of it reaches the terminal as a control, so the terminal's modes, the program's
+// own texts and the next answer stay the user's.
+
+#include "beh.h"
+#include "pomocky.h"
+#include "tmux.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string Vs = "Zadaj nazov suboru aj s priponou:";
+
+class obrazovka_tmux : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::system("command -v tmux >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "needs tmux";
+        a.subor("zly.txt", zly_obsah);
+        a.subor("a.txt", "obsah a\n");
+        a.subor("farebny.txt", "\x1b[41;1mpozadie\n" + riadky(2, 30));
+    }
+    std::string prikaz() const
+    {
+        return "cd '" + a.cesta() + "' && LC_ALL=C.UTF-8 '" PREZERAC_CESTA "'";
+    }
+    adresar a;
+};
+
+TEST_F(obrazovka_tmux, subor_neprevezme_terminal)
+{
+    okno_tmux o(prikaz());
+    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+    const std::string rezimy = o.rezimy();
+    o.pis("zly.txt");
+    o.klaves("Enter");
+    ASSERT_TRUE(o.cakaj_na("Pre pokracovanie")) << o.obrazovka();
+    // The invitation in the default attributes, though the file left concealed red text on.
+    EXPECT_EQ(o.riadok_kurzora(), "Pre pokracovanie stlac lubovolny klaves . . .\n");
+    // The colour shows; the other sequences stand on the screen as text.
+    const std::string farebna = o.obrazovka(true);
+    EXPECT_NE(farebna.find("\x1b[31mcervena"), std::string::npos) << farebna;
+    EXPECT_NE(o.obrazovka().find("^[[6n^[[c^[[>c"), std::string::npos) << o.obrazovka();
+    EXPECT_NE(o.obrazovka().find("^[(0^Nqqq^O^[]2;titul^G^[[?1049h"), std::string::npos);
+    // No answer to a query has ended the wait.
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(o.obrazovka().find("riadok 24"), std::string::npos) << "did not wait for a key";
+    EXPECT_EQ(o.rezimy(), rezimy);
+
+    o.klaves("x");
+    ASSERT_TRUE(o.cakaj_na("riadok 30\n" + Vs)) << o.obrazovka();
+    EXPECT_EQ(o.riadok_kurzora(), Vs + "\n");
+    EXPECT_EQ(o.rezimy(), rezimy);
+    // Nothing of an answer to a query stands in the next answer: the name typed opens.
+    o.pis("a.txt");
+    o.klaves("Enter");
+    ASSERT_TRUE(o.cakaj_na("obsah a\n" + Vs)) << o.obrazovka();
+    EXPECT_EQ(o.obrazovka().find("Taky subor"), std::string::npos) << o.obrazovka();
+    o.pis("k");
+    o.klaves("Enter");
+    ASSERT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
+    // The shell after it gets the terminal as it was.
+    EXPECT_EQ(o.riadok_kurzora().find('\x1b'), std::string::npos) << o.riadok_kurzora();
+    EXPECT_EQ(o.rezimy(), rezimy);
+}
+
+TEST_F(obrazovka_tmux, ctrl_c_pri_farbe_necha_predvolene)
+{
+    okno_tmux o(prikaz());
+    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+    o.pis("farebny.txt");
+    o.klaves("Enter");
+    ASSERT_TRUE(o.cakaj_na("Pre pokracovanie")) << o.obrazovka();
+    o.klaves("C-c");
+    ASSERT_TRUE(o.cakaj_na("KONIEC 130")) << o.obrazovka();
+    const std::string obr = o.obrazovka(true);
+    const std::size_t koniec = obr.find("KONIEC 130");
+    // What the shell writes after it has the default attributes: the last attribute sequence
+    // before it resets them.
+    const std::size_t sgr = obr.rfind("\x1b[", koniec);
+    ASSERT_NE(sgr, std::string::npos);
+    EXPECT_TRUE(obr.compare(sgr, 4, "\x1b[0m") == 0 || obr.compare(sgr, 5, "\x1b[49m") == 0
+        || obr.compare(sgr, 5, "\x1b[39m") == 0)
+        << obr.substr(sgr, 12);
+}
+
+} // namespace

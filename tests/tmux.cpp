@@ -1,0 +1,112 @@
+// The tests' tmux pane: started, typed at and read through tmux's own commands.
+
+#include "tmux.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Within one run of a test program, every pane gets a server of its own.
+std::string novy_socket()
+{
+    static std::atomic<int> pocet { 0 };
+    return "prezerac-test-" + std::to_string(getpid()) + "-" + std::to_string(pocet++);
+}
+
+} // namespace
+
+okno_tmux::okno_tmux(const std::string& prikaz, const std::string& term)
+    : socket_(novy_socket())
+{
+    // A config of none, so that the user's own cannot change what the pane does. The shell
+    // outlives a Ctrl-C of the command to tell its status (a handler, unlike an ignored
+    // signal, is not handed on to the command).
+    tmux("-f /dev/null new-session -d -x 80 -y 24 -s p \"trap : INT; export TERM=" + term + "; "
+        + prikaz + "; echo KONIEC \\$?; sleep 600\"");
+}
+
+okno_tmux::~okno_tmux()
+{
+    tmux("kill-server");
+}
+
+void okno_tmux::pis(const std::string& text)
+{
+    tmux("send-keys -t p -l '" + text + "'");
+}
+
+void okno_tmux::klaves(const std::string& meno)
+{
+    tmux("send-keys -t p " + meno);
+}
+
+std::string okno_tmux::obrazovka(bool farby) const
+{
+    return vystup_tmux(std::string("capture-pane -p ") + (farby ? "-e " : "") + "-t p");
+}
+
+std::string okno_tmux::riadok_kurzora() const
+{
+    const std::string y = vystup_tmux("display -p -t p '#{cursor_y}'");
+    const std::string r = std::to_string(std::atoi(y.c_str()));
+    return vystup_tmux("capture-pane -p -e -S " + r + " -E " + r + " -t p");
+}
+
+std::string okno_tmux::rezimy() const
+{
+    return vystup_tmux("display -p -t p '#{cursor_flag} #{insert_flag} #{keypad_flag} "
+                       "#{mouse_any_flag} #{alternate_on} #{wrap_flag} #{origin_flag}'");
+}
+
+bool okno_tmux::cakaj_na(const std::string& text, std::chrono::milliseconds cas) const
+{
+    const auto koniec = std::chrono::steady_clock::now() + cas;
+    while (obrazovka().find(text) == std::string::npos) {
+        if (std::chrono::steady_clock::now() > koniec)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+bool okno_tmux::dobehni()
+{
+    pis("~");
+    if (!cakaj_na("~", 20s))
+        return false;
+    klaves("BSpace");
+    const auto koniec = std::chrono::steady_clock::now() + 20s;
+    while (obrazovka().find('~') != std::string::npos) {
+        if (std::chrono::steady_clock::now() > koniec)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+std::string okno_tmux::vystup_tmux(const std::string& prikaz) const
+{
+    std::string s;
+    FILE* p = popen(("tmux -u -L " + socket_ + " " + prikaz + " 2>/dev/null").c_str(), "r");
+    char b[4096];
+    std::size_t n;
+    while (p != nullptr && (n = std::fread(b, 1, sizeof b, p)) > 0)
+        s.append(b, n);
+    if (p != nullptr)
+        pclose(p);
+    return s;
+}
+
+void okno_tmux::tmux(const std::string& prikaz) const
+{
+    const std::string cely = "tmux -u -L " + socket_ + " " + prikaz + " >/dev/null 2>&1";
+    if (std::system(cely.c_str()) != 0 && prikaz != "kill-server")
+        ADD_FAILURE() << "failed: " << cely;
+}

@@ -1,0 +1,40 @@
+// A real terminal emulator for the tests: a pane of a private tmux server, its screen, colours
+// and modes read back as a user's terminal holds them.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+/// A shell command run in a pane of its own tmux server, 80x24. The pane keeps its last
+/// screen after the command ends.
+class okno_tmux {
+public:
+    okno_tmux(const std::string& prikaz, const std::string& term = "screen");
+    ~okno_tmux();
+    okno_tmux(const okno_tmux&) = delete;
+    okno_tmux& operator=(const okno_tmux&) = delete;
+
+    /// Types `text` literally.
+    void pis(const std::string& text);
+    /// Presses the key tmux calls `meno` (Enter, Tab, C-c...).
+    void klaves(const std::string& meno);
+    /// The screen's rows; with `farby`, with the escape sequences of its colours and attributes.
+    std::string obrazovka(bool farby = false) const;
+    /// The row the cursor stands on, alone, with the sequences of its colours and attributes as
+    /// they stand from its first cell: empty of them where every cell has the defaults.
+    std::string riadok_kurzora() const;
+    /// The pane's modes: cursor shown, insert, keypad, mouse, alternate screen, wrap, origin.
+    std::string rezimy() const;
+    /// Waits until the screen holds `text`; false after `cas`.
+    bool cakaj_na(const std::string& text,
+        std::chrono::milliseconds cas = std::chrono::milliseconds(40000)) const;
+    /// Returns once the pane's program has taken every key sent before: a probe typed now
+    /// shows on the screen only after them, and is erased again. False when it never shows or
+    /// never goes.
+    bool dobehni();
+
+private:
+    std::string vystup_tmux(const std::string& prikaz) const;
+    void tmux(const std::string& prikaz) const;
+    std::string socket_;
+};
