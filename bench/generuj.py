@@ -2,7 +2,9 @@
 """Writes the benchmark's text file: deterministic, mixed line lengths, some 0xFF bytes.
 
 A 4 MiB block of pseudo-random lines (fixed seed) is written again and again up to the size
-asked for, so the file is the same on every machine and quick to make.
+asked for, so the file is the same on every machine and quick to make. With a third argument
+"dlhe", the file is instead lines of 4 MiB each (16 of them in 64 MiB): a file that needs no
+page wait, for listing to a pseudo-terminal.
 """
 import random
 import sys
@@ -10,6 +12,12 @@ import sys
 cesta, velkost = sys.argv[1], int(sys.argv[2])
 r = random.Random(20261222)
 abeceda = b"abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789.,;:-"
+if sys.argv[3:] == ["dlhe"]:
+    riadok = bytes(r.choice(abeceda) for _ in range((4 << 20) - 1)) + b"\n"
+    with open(cesta, "wb") as f:
+        for _ in range(velkost // len(riadok)):
+            f.write(riadok)
+    sys.exit(0)
 blok = bytearray()
 while len(blok) < 4 << 20:
     # Mostly short and medium lines as in prose and code, a few long ones, some empty.

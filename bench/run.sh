@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Throughput and memory of the listing, side by side with cat (and util-linux more, for
-# context), on a 512 MiB text file, with no terminal at hand.
+# context), on a 512 MiB text file, with no terminal at hand; then the screen stage alone, and
+# a listing to a pseudo-terminal (where the stage runs) against cat to one.
 #
 #   bench/run.sh [path/to/prezerac]      (default: build/prezerac; build it first)
 #
-# Prints the time ratios prezerac/cat into /dev/null and into a pipe, and prezerac's peak
-# resident memory on that file against an empty one. Needs hyperfine and GNU time.
+# Prints the time ratios prezerac/cat into /dev/null, into a pipe and to a pseudo-terminal,
+# prezerac's peak resident memory on that file against an empty one, and the stage's bytes a
+# second. Needs hyperfine, GNU time and python3.
 set -euo pipefail
 koren=$(cd "$(dirname "$0")/.." && pwd)
 prezerac=$(realpath "${1:-$koren/build/prezerac}")
+bench_stit=$(dirname "$prezerac")/prezerac_bench_stit
 velkost=$((512 << 20))
 kolo=${KOLA:-10}
 pracovny=${PRACOVNY:-$koren/build/bench}
@@ -22,7 +25,9 @@ fi
 : > prazdny.txt
 printf 'velky.txt\nk\n' > odpovede
 printf 'prazdny.txt\nk\n' > odpovede0
-cat velky.txt > /dev/null # into the page cache, for every run alike
+[ -f dlhe.txt ] || python3 "$koren/bench/generuj.py" dlhe.txt $((64 << 20)) dlhe
+printf 'dlhe.txt\nk\n' > odpovede_dlhe
+cat velky.txt dlhe.txt > /dev/null # into the page cache, for every run alike
 
 # setsid: no controlling terminal, so prezerac never waits at a page break, as in a pipeline
 # run from cron; the references run the same way.
@@ -35,6 +40,14 @@ hyperfine -N --warmup 2 --runs "$kolo" --export-json rura.json \
   -n cat "setsid -w sh -c 'cat velky.txt | cat > /dev/null'" \
   -n prezerac "setsid -w sh -c '$prezerac < odpovede | cat > /dev/null'" \
   -n more "setsid -w sh -c 'more velky.txt | cat > /dev/null'" >/dev/null
+
+# To a pseudo-terminal, read as a terminal emulator reads it: the screen stage is on the way.
+na_pty="python3 $koren/bench/na_pty.py"
+hyperfine -N --warmup 2 --runs "$kolo" --export-json pty.json \
+  -n cat "$na_pty -- cat dlhe.txt" \
+  -n prezerac "$na_pty --vstup odpovede_dlhe -- $prezerac" >/dev/null
+stit=""
+[ -x "$bench_stit" ] && stit=$("$bench_stit" velky.txt)
 
 pamat() { # peak resident KiB of prezerac on the answers in $1
   setsid -w /usr/bin/time -f %M "$prezerac" < "$1" 2>&1 >/dev/null | tail -n 1
@@ -49,7 +62,7 @@ if command -v strace >/dev/null; then
   strany=$(python3 -c "import sys; print(open('stredny.txt','rb').read().count(b'\\n') // 23)")
 fi
 
-python3 - "$(pamat odpovede)" "$(pamat odpovede0)" "$volania" "${strany:-}" <<'PY'
+python3 - "$(pamat odpovede)" "$(pamat odpovede0)" "$volania" "${strany:-}" "$stit" <<'PY'
 import json, sys
 def cas(subor):
     d = {r["command"]: r for r in json.load(open(subor))["results"]}
@@ -62,6 +75,14 @@ for subor, kam, ciel in (("null.json", "into /dev/null", 2.5), ("rura.json", "in
         m, s = c[k]
         print(f"  {k:9s} {m * 1000:8.1f} ms  (sd {s * 1000:.1f})  {m / c['cat'][0]:5.2f} x cat")
     print(f"  prezerac/cat = {c['prezerac'][0] / c['cat'][0]:.2f} (target at most {ciel})")
+c = cas("pty.json")
+print("to a pseudo-terminal, 16 lines of 4 MiB:")
+for k in ("cat", "prezerac"):
+    m, s = c[k]
+    print(f"  {k:9s} {m * 1000:8.1f} ms  (sd {s * 1000:.1f})  {m / c['cat'][0]:5.2f} x cat")
+print(f"  prezerac/cat = {c['prezerac'][0] / c['cat'][0]:.2f} (target at most 1.2)")
+if sys.argv[5]:
+    print(f"screen stage alone on velky.txt: {sys.argv[5]} (target at least 2 GB/s)")
 print(f"peak memory: {velky} KiB on 512 MiB, {prazdny} KiB on an empty file, "
       f"difference {velky - prazdny} KiB (target at most 2048)")
 if sys.argv[3]:

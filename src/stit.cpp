@@ -134,6 +134,12 @@ std::size_t stit_obrazovky::text(const unsigned char* b, std::size_t n, vystup_s
                 }
                 break;
             }
+            // Most letters beyond ASCII in European text take two bytes: judged right here.
+            if (c >= 0xc2 && c <= 0xdf && n - i >= 2 && (b[i + 1] & 0xc0) == 0x80
+                && (c != 0xc2 || b[i + 1] >= 0xa0)) {
+                i += 2;
+                continue;
+            }
             const kus_utf8 k = rozpoznaj_utf8(b + i, n - i);
             // U+0080 to U+009F are the C1 controls spelt in UTF-8.
             const bool c1 = k.druh == druh_utf8::znak && c == 0xc2 && b[i + 1] <= 0x9f;
