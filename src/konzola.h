@@ -15,6 +15,7 @@ struct obrazovka {
     bool je = false; ///< a screen (a terminal, a console): a person reads what is written
     bool maze = false; ///< it can be cleared by us
     bool editor = false; ///< answers are typed at it in a line editor of ours
+    bool ozvena = false; ///< answers are typed at it and shown as typed, line end included
 };
 
 /// The answer for this run.
@@ -23,12 +24,14 @@ const obrazovka& obrazovka_vystupu();
 /// Readies the console before anything is written: main calls it first.
 void priprav_konzolu();
 
-/// "pause": shows an invitation and waits for one key where a key can be pressed, then ends
-/// the line. Without a keyboard at hand it only writes the invitation and the line end.
+/// "pause": shows an invitation and waits for one key where output is a screen and a key can
+/// be pressed, then ends the line. Anywhere else it only writes the invitation and the line
+/// end: a wait nobody sees would eat the keys meant for the next answer.
 void cakaj_na_klaves();
 
 /// "cls": leaves an empty screen with the cursor top left; writes nothing where output is no
-/// screen.
+/// screen, or where no key could be read for the wait before it (only the last page would
+/// ever be seen).
 void zmaz_obrazovku();
 
 /// Writes bytes of the listed file to standard output, with no line-end translation on the way:

@@ -23,10 +23,12 @@
 namespace {
 
 /// Keys one at a time without echo or line editing, as the wait reads them; the rest of the
-/// modes as `t` has them. IEXTEN is off too, so that Ctrl-V and Ctrl-O count as keys.
+/// modes as `t` has them. IEXTEN is off too, so that Ctrl-V and Ctrl-O count as keys, and so
+/// is flow control, so that Ctrl-S and Ctrl-Q do too instead of freezing the screen.
 termios rezim_klavesu(termios t)
 {
     t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+    t.c_iflag &= ~static_cast<tcflag_t>(IXON);
     t.c_cc[VMIN] = 1;
     t.c_cc[VTIME] = 0;
     return t;
@@ -44,6 +46,18 @@ int& klavesnica()
     return fd;
 }
 
+/// The pipe through which the signal handlers tell the holder of the terminal to draw it again:
+/// {read, write}, both ends non-blocking, made once.
+const int* rura_prekreslenia()
+{
+    static int r[2] = { -1, -1 };
+    static const bool hotova = pipe2(r, O_CLOEXEC | O_NONBLOCK) == 0;
+    return hotova ? r : nullptr;
+}
+
+// Where output is no screen, no key is waited for.
+int bez_klavesnice = -1;
+
 /// Whether a byte arrives within `ms` milliseconds.
 bool pride_bajt(int fd, int ms)
 {
@@ -56,6 +70,30 @@ bool pride_bajt(int fd, int ms)
 // Bytes read past the end of the last key; the next wait starts with them.
 unsigned char zvysok[8];
 std::size_t dlzka_zvysku = 0;
+
+/// Waits until `fd` has a byte (or has hung up), drawing the invitation again whenever the
+/// program is continued after Ctrl-Z: the shell wrote over its line meanwhile.
+void cakaj_na_klaves_alebo_fg(int fd)
+{
+    const int* rura = rura_prekreslenia();
+    for (;;) {
+        pollfd p[2] = { { fd, POLLIN, 0 }, { rura != nullptr ? rura[0] : -1, POLLIN, 0 } };
+        const int r = poll(p, rura != nullptr ? 2 : 1, -1);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0 || (p[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0)
+            return;
+        char b[16];
+        bool po_fg = false;
+        for (ssize_t k; (k = read(rura[0], b, sizeof b)) > 0;)
+            po_fg = po_fg || std::memchr(b, prekreslit_po_fg, static_cast<std::size_t>(k));
+        if (po_fg) {
+            std::fputs("\r", stdout);
+            std::fputs(text_pokracovanie, stdout);
+            std::fflush(stdout);
+        }
+    }
+}
 
 /// Reads one whole key. False when the terminal can give no more (hang-up or error).
 bool precitaj_klaves(int fd)
@@ -76,6 +114,7 @@ bool precitaj_klaves(int fd)
                 return true;
             }
         }
+        cakaj_na_klaves_alebo_fg(fd);
         // One byte at a time, so that a key is never read together with the next one.
         const ssize_t r = read(fd, b + n, 1);
         if (r == 1)
@@ -104,7 +143,8 @@ const obrazovka& obrazovka_vystupu()
         obrazovka r;
         r.je = isatty(STDOUT_FILENO) != 0;
         r.maze = r.je && !hlupy;
-        r.editor = r.maze && editor_zabudovany() && isatty(STDIN_FILENO) != 0;
+        r.ozvena = r.je && isatty(STDIN_FILENO) != 0;
+        r.editor = r.maze && r.ozvena && editor_zabudovany();
         return r;
     }();
     return o;
@@ -123,11 +163,12 @@ void cakaj_na_klaves()
 {
     obnov_atributy();
     std::fputs(text_pokracovanie, stdout);
-    int& fd = klavesnica();
+    int& fd = obrazovka_vystupu().je ? klavesnica() : bez_klavesnice;
     termios t;
     if (fd >= 0 && tcgetattr(fd, &t) == 0) {
         const termios klavesy = rezim_klavesu(t);
-        drzba_terminalu drzba(fd, &klavesy);
+        const int* rura = rura_prekreslenia();
+        drzba_terminalu drzba(fd, &klavesy, rura != nullptr ? rura[1] : -1);
         // The whole page and the invitation are on the screen before the wait. When they
         // cannot be, there is nothing to wait for: the listing ends on the failed output.
         if (std::fflush(stdout) == 0 && !precitaj_klaves(fd))
@@ -139,7 +180,7 @@ void cakaj_na_klaves()
 void zmaz_obrazovku()
 {
     // Home, clear the screen, then the scroll-back too, as the home platform's cls does.
-    if (obrazovka_vystupu().maze)
+    if (obrazovka_vystupu().maze && klavesnica() >= 0)
         std::fputs("\x1b[H\x1b[2J\x1b[3J", stdout);
 }
 
@@ -209,15 +250,6 @@ void pis_text(const char* text)
 }
 
 namespace {
-
-/// The pipe through which the signal handlers tell the editor to draw its line again: {read,
-/// write}, both ends non-blocking, made once.
-const int* rura_prekreslenia()
-{
-    static int r[2] = { -1, -1 };
-    static const bool hotova = pipe2(r, O_CLOEXEC | O_NONBLOCK) == 0;
-    return hotova ? r : nullptr;
-}
 
 // The prompt the editor draws at the next answer.
 const char* vyzva_editora = "";

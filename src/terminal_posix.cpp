@@ -45,10 +45,11 @@ void predvolene_pri(int sig)
     raise(sig);
 }
 
-/// Tells whoever holds the terminal to draw it again; one byte waiting is as good as many.
-void prekresli()
+/// Tells whoever holds the terminal to draw it again, and why: one byte waiting is as good as
+/// many of its kind.
+void prekresli(char preco)
 {
-    if (zapis_prekreslenia >= 0 && write(zapis_prekreslenia, "", 1) < 0) { }
+    if (zapis_prekreslenia >= 0 && write(zapis_prekreslenia, &preco, 1) < 0) { }
 }
 
 extern "C" void pri_ukonceni(int sig)
@@ -74,7 +75,7 @@ extern "C" void pri_zastaveni(int sig)
     sigaction(sig, &nas, nullptr);
     if (ma_rezim)
         tcsetattr(fd_rezimu, TCSANOW, &drzany);
-    prekresli();
+    prekresli(prekreslit_po_fg);
     errno = e;
 }
 
@@ -82,7 +83,7 @@ extern "C" void pri_zastaveni(int sig)
 extern "C" void pri_zmene_okna(int)
 {
     const int e = errno;
-    prekresli();
+    prekresli(prekreslit_okno);
     errno = e;
 }
 

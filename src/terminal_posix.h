@@ -12,6 +12,11 @@
 /// screen's default attributes) before the signal does what it does by default.
 void chran_terminal(bool obrazovka);
 
+/// What the holder of the terminal reads from `prekreslenie` below: continued after Ctrl-Z and
+/// fg, or the window has a new size.
+inline constexpr char prekreslit_po_fg = 'c';
+inline constexpr char prekreslit_okno = 'w';
+
 /// Holds the terminal `fd` for one wait for a key or one edited answer: its modes as found come
 /// back once the holder is gone, whichever way it ends, and before a signal ends or stops the
 /// program. `rezim` (when not null) is set for the time held; the editor sets its own modes and

@@ -274,10 +274,16 @@ terminal::terminal(const nastavenie_terminalu& n)
         throw std::runtime_error("fork");
     if (pid_ == 0) {
         setsid();
-        ioctl(slave_, TIOCSCTTY, 0);
+        if (!n.bez_riadiaceho)
+            ioctl(slave_, TIOCSCTTY, 0);
         dup2(slave_, STDIN_FILENO);
         dup2(slave_, STDOUT_FILENO);
         dup2(slave_, STDERR_FILENO);
+        if (!n.vystup_do.empty()) {
+            const int f = open(n.vystup_do.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (f < 0 || dup2(f, STDOUT_FILENO) < 0)
+                _exit(127);
+        }
         close(slave_);
         close(master_);
         if (n.odpovede_z_rury) {

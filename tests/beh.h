@@ -55,6 +55,8 @@ struct nastavenie_terminalu {
     bool riadenie_uloh = false; ///< run under a small job-control shell (Ctrl-Z, fg)
     bool ignoruj_sighup = false; ///< start with SIGHUP ignored, as nohup does
     bool bez_terminalu = false; ///< no terminal at all: pipes, and a session of its own
+    std::string vystup_do; ///< standard output into this file instead of the terminal
+    bool bez_riadiaceho = false; ///< the terminal is not its controlling one (as after setsid)
 };
 
 /// prezerac on a pseudo-terminal of its own, or (bez_terminalu) driven through pipes one

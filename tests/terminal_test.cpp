@@ -5,7 +5,9 @@
 #include "pomocky.h"
 
 #include <csignal>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -110,6 +112,9 @@ const klaves_pripad klavesy[] = {
     { "euro", "\xe2\x82\xac", "" },
     { "sipka_rozdelena", "\x1b", "[B" },
     { "c_s_mackom_rozdelene", "\xc4", "\x8d" },
+    // Flow control is off at the wait: these are keys, and the screen does not freeze.
+    { "ctrl_s", "\x13", "" },
+    { "ctrl_q", "\x11", "" },
 };
 
 INSTANTIATE_TEST_SUITE_P(, cely_klaves, testing::ValuesIn(klavesy),
@@ -157,7 +162,8 @@ TEST_F(na_terminali, ctrl_z_vrati_terminal_a_fg_caka_dalej)
 
     t.fg();
     ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
-    EXPECT_EQ(t.precitaj_pocas(200), "") << "continued without a key";
+    // The shell wrote over the invitation: it is drawn again, and the wait goes on.
+    EXPECT_EQ(t.precitaj_pocas(200), "\r" + pozvanka) << "continued without a key";
     t.posli("x");
     ASSERT_TRUE(t.cakaj_na("\r\n" + cls + s_crlf(riadky(24, 30)) + V)) << t.vystup();
     t.posli("k\r");
@@ -241,6 +247,66 @@ TEST_F(na_terminali, odpovede_z_rury_klavesy_z_terminalu)
         V + s_crlf(riadky(1, 23) + "\n") + pozvanka + "\r\n" + cls + s_crlf(riadky(24, 30)) + V
             + s_crlf(riadky(1, 23) + "\n") + pozvanka + "\r\n" + cls + V + "\r\n");
 }
+
+struct okolie_pripad {
+    const char* meno;
+    bool odpovede_z_rury; // else typed at the terminal, all at once
+    std::string odpovede;
+    bool vystup_do_suboru;
+    bool bez_riadiaceho;
+    std::string cakany; // on the terminal, or in the output file
+};
+
+std::ostream& operator<<(std::ostream& o, const okolie_pripad& p)
+{
+    return o << p.meno;
+}
+
+// Where the output or the keyboard is missing, a page break neither waits nor clears: the
+// bytes are what a pipe gets, with the terminal's CR LF where the terminal shows them.
+const okolie_pripad okolia[] = {
+    // The keys typed for the next answer are answers, not page keys.
+    { "vystup_do_suboru", false, "30.txt\rk\r", true, false,
+        V + riadky(1, 23) + Z + riadky(24, 30) + V },
+    { "bez_riadiaceho_terminalu", true, "30.txt\n", false, true,
+        V + s_crlf(riadky(1, 23) + Z + riadky(24, 30)) + V + "\r\n" },
+    // The prompt after a last line with no line end starts a line of its own.
+    { "posledny_riadok_bez_konca", true, "bez_konca.txt\n", false, false,
+        V + "a\r\nposledny\r\n" + V + "\r\n" },
+    // An end answer from a pipe is not echoed: the shell's prompt gets a line of its own.
+    { "koniec_z_rury", true, "k\n", false, false, V + "\r\n" },
+};
+
+class okolie_dialogu : public na_terminali, public testing::WithParamInterface<okolie_pripad> { };
+
+TEST_P(okolie_dialogu, bez_cakania_nic_neztrati)
+{
+    const okolie_pripad& p = GetParam();
+    a.subor("bez_konca.txt", "a\nposledny");
+    nastavenie_terminalu n = nastavenie();
+    n.odpovede_z_rury = p.odpovede_z_rury;
+    if (p.odpovede_z_rury)
+        n.odpovede = p.odpovede;
+    if (p.vystup_do_suboru)
+        n.vystup_do = a.cesta() + "/vystup";
+    n.bez_riadiaceho = p.bez_riadiaceho;
+    terminal t(n);
+    if (!p.odpovede_z_rury)
+        t.posli(p.odpovede);
+    const int stav = t.skonci(5000);
+    EXPECT_TRUE(skoncil_nulou(stav)) << "status " << stav << ": " << t.vystup();
+    if (p.vystup_do_suboru) {
+        std::ifstream f(a.cesta() + "/vystup", std::ios::binary);
+        const std::string v((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(v, p.cakany);
+    } else {
+        t.precitaj_pocas(100);
+        EXPECT_EQ(t.vystup(), p.cakany);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, okolie_dialogu, testing::ValuesIn(okolia),
+    [](const testing::TestParamInfo<okolie_pripad>& i) { return std::string(i.param.meno); });
 
 TEST_F(na_terminali, fifo_sa_vypisuje_ako_prichadza)
 {
