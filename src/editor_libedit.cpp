@@ -5,6 +5,9 @@
 #include "editor.h"
 
 #include "doplnanie.h"
+#include "klaves.h"
+#include "terminal_posix.h"
+#include "texty.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -40,6 +43,30 @@ char* vyzva(EditLine*)
 // after Ctrl-Z, or the window changed size.
 int citanie_prekreslenia = -1;
 
+/// The columns `s` takes on the screen: a two-byte letter takes one.
+std::size_t stlpce(const std::string& s);
+
+/// The window has a new size: the cursor goes back to where the prompt starts and what stood
+/// from there on is erased, so that the line is drawn once, in place, at the new width. The
+/// terminal has rewrapped the lines to that width, as current ones do. (After fg there is
+/// nothing to erase: the shell left the cursor on a fresh line.)
+void na_zaciatok_riadku(EditLine* e)
+{
+    winsize okno {};
+    const int sirka
+        = ioctl(STDOUT_FILENO, TIOCGWINSZ, &okno) == 0 && okno.ws_col > 0 ? okno.ws_col : 80;
+    const LineInfoW* li = el_wline(e);
+    const int pred = wcswidth(li->buffer, static_cast<std::size_t>(li->cursor - li->buffer));
+    const std::size_t stlpec
+        = stlpce(aktualna_vyzva) + static_cast<std::size_t>(pred > 0 ? pred : 0);
+    const std::size_t vyssie = stlpec / static_cast<std::size_t>(sirka);
+    std::fputc('\r', von);
+    if (vyssie > 0)
+        std::fprintf(von, "\x1b[%zuA", vyssie);
+    std::fputs("\x1b[J", von);
+    std::fflush(von);
+}
+
 /// Waits for a byte on standard input, drawing the line again (to the window's size) whenever
 /// asked to meanwhile. False when the wait failed.
 bool cakaj_na_vstup(EditLine* e)
@@ -53,13 +80,79 @@ bool cakaj_na_vstup(EditLine* e)
             return false;
         if (citanie_prekreslenia >= 0 && (p[1].revents & POLLIN)) {
             char b[16];
-            while (read(citanie_prekreslenia, b, sizeof b) > 0) { }
+            bool okno = false;
+            for (ssize_t k; (k = read(citanie_prekreslenia, b, sizeof b)) > 0;)
+                okno = okno || std::memchr(b, prekreslit_okno, static_cast<std::size_t>(k));
+            if (okno)
+                na_zaciatok_riadku(e);
             el_resize(e);
             el_set(e, EL_REFRESH);
             continue;
         }
+        // A key may overtake the signal of a new size: drawn at the old width, it would leave
+        // the line scattered over the new one.
+        winsize okno {};
+        int sirka = 0;
+        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &okno) == 0 && okno.ws_col > 0
+            && el_get(e, EL_GETTC, "co", &sirka) == 0 && sirka != okno.ws_col) {
+            na_zaciatok_riadku(e);
+            el_resize(e);
+            el_set(e, EL_REFRESH);
+        }
         return true;
     }
+}
+
+/// Whether a byte arrives on standard input within `ms` milliseconds.
+bool pride_bajt(int ms)
+{
+    pollfd p { STDIN_FILENO, POLLIN, 0 };
+    int r;
+    while ((r = poll(&p, 1, ms)) < 0 && errno == EINTR) { }
+    return r > 0;
+}
+
+/// One byte from standard input: 1, or what read returned at the end or on failure.
+int citaj_bajt(EditLine* e, unsigned char& b)
+{
+    for (;;) {
+        if (!cakaj_na_vstup(e))
+            return -1;
+        const ssize_t r = read(STDIN_FILENO, &b, 1);
+        if (r < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        return static_cast<int>(r);
+    }
+}
+
+// The bytes of the last key read that the editor is still to get, one at a time.
+std::string klaves;
+std::size_t vydane_z_klavesu = 0;
+
+/// The next byte for the editor. An escape sequence is read whole, and goes on in the form
+/// the editor is bound to, or not at all when the editor has no use for the key: no stray
+/// "~" or "5D" of a function key ends up in the name.
+int dalsi_bajt(EditLine* e, char& von)
+{
+    while (vydane_z_klavesu == klaves.size()) {
+        unsigned char b[8];
+        int r = citaj_bajt(e, b[0]);
+        if (r <= 0)
+            return r;
+        std::size_t n = 1;
+        if (b[0] == 0x1b) {
+            // The rest of a sequence comes at once; Esc alone is a key of its own.
+            while (n < sizeof b && dlzka_klavesu(b, n) == 0 && pride_bajt(50)
+                && (r = citaj_bajt(e, b[n])) == 1)
+                ++n;
+            const std::size_t d = dlzka_klavesu(b, n);
+            n = d == 0 ? n : d;
+        }
+        klaves = klaves_pre_editor(b, n);
+        vydane_z_klavesu = 0;
+    }
+    von = klaves[vydane_z_klavesu++];
+    return 1;
 }
 
 /// The editor's reader: one character of the locale's character set from standard input.
@@ -67,14 +160,10 @@ int citaj_znak(EditLine* e, wchar_t* znak)
 {
     std::mbstate_t stav {};
     for (;;) {
-        if (!cakaj_na_vstup(e))
-            return -1;
         char b;
-        const ssize_t r = read(STDIN_FILENO, &b, 1);
-        if (r < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
+        const int r = dalsi_bajt(e, b);
         if (r <= 0)
-            return static_cast<int>(r);
+            return r;
         const std::size_t n = std::mbrtowc(znak, &b, 1, &stav);
         if (n == static_cast<std::size_t>(-2))
             continue; // more of the character is to come
@@ -163,8 +252,22 @@ std::size_t stlpce(const std::string& s)
     return sirka < 0 ? s.size() : static_cast<std::size_t>(sirka);
 }
 
-/// The candidates in columns under the line, as a shell lists them.
-void vypis_kandidatov(const std::vector<kandidat>& k)
+/// Whether the user wants to see `pocet` names that take more rows than the window has: one
+/// key answers, a (or y) for yes, as a shell asks.
+bool chce_vidiet(EditLine* e, std::size_t pocet)
+{
+    std::fputc('\n', von);
+    std::fprintf(von, text_ukazat_moznosti, pocet);
+    std::fflush(von);
+    unsigned char b = 0;
+    const bool ano = citaj_bajt(e, b) == 1 && (b == 'a' || b == 'A' || b == 'y' || b == 'Y');
+    std::fputs(ano ? "\r\x1b[K" : "\n", von);
+    return ano;
+}
+
+/// The candidates in columns under the line, as a shell lists them; above a screenful, only if
+/// the user asks for them.
+void vypis_kandidatov(EditLine* e, const std::vector<kandidat>& k)
 {
     std::size_t sirka = 0;
     for (const kandidat& c : k)
@@ -174,6 +277,10 @@ void vypis_kandidatov(const std::vector<kandidat>& k)
         = ioctl(STDOUT_FILENO, TIOCGWINSZ, &okno) == 0 && okno.ws_col > 0 ? okno.ws_col : 80;
     const std::size_t stlpcov = std::max<std::size_t>(1, stlpcov_okna / (sirka + 2));
     const std::size_t riadkov = (k.size() + stlpcov - 1) / stlpcov;
+    if (okno.ws_row > 0 && riadkov + 1 >= okno.ws_row && !chce_vidiet(e, k.size())) {
+        std::fflush(von);
+        return;
+    }
     std::fputc('\n', von);
     for (std::size_t r = 0; r < riadkov; ++r) {
         for (std::size_t s = 0; s < stlpcov && s * riadkov + r < k.size(); ++s) {
@@ -215,7 +322,7 @@ unsigned char dopln(EditLine* e, int)
     case krok_doplnenia::hotovy:
         return CC_REFRESH;
     case krok_doplnenia::vypis:
-        vypis_kandidatov(k);
+        vypis_kandidatov(e, k);
         return CC_REDISPLAY;
     case krok_doplnenia::viac:
         riadok_po_tabe = riadok;
@@ -225,6 +332,20 @@ unsigned char dopln(EditLine* e, int)
         break;
     }
     return CC_ERROR;
+}
+
+/// Ctrl-D: the end of the answers on an empty line, with nothing drawn (libedit's own draws
+/// "^D"); elsewhere it erases the letter under the cursor.
+unsigned char koniec_alebo_zmaz(EditLine* e, int)
+{
+    const LineInfoW* li = el_wline(e);
+    if (li->buffer == li->lastchar)
+        return CC_EOF;
+    if (li->cursor == li->lastchar)
+        return CC_ERROR;
+    el_cursor(e, 1);
+    el_deletestr(e, 1);
+    return CC_REFRESH;
 }
 
 /// Made at the first answer, kept for the run. Never ended: el_end would set the terminal's
@@ -259,9 +380,19 @@ bool priprav()
     el_set(el, EL_HIST, history, historia);
     el_set(el, EL_ADDFN, "prezerac-dopln", "Complete a file name", dopln);
     el_set(el, EL_BIND, "^I", "prezerac-dopln", nullptr);
+    el_set(el, EL_ADDFN, "prezerac-koniec", "End on an empty line, else delete", koniec_alebo_zmaz);
+    el_set(el, EL_BIND, "^D", "prezerac-koniec", nullptr);
     // As in a shell: Ctrl-W erases the word before the cursor, Ctrl-U the line before it.
     el_set(el, EL_BIND, "^W", "ed-delete-prev-word", nullptr);
     el_set(el, EL_BIND, "^U", "vi-kill-line-prev", nullptr);
+    // The one form of each key that the reader hands on (klaves_pre_editor).
+    el_set(el, EL_BIND, "\033[A", "ed-prev-history", nullptr);
+    el_set(el, EL_BIND, "\033[B", "ed-next-history", nullptr);
+    el_set(el, EL_BIND, "\033[C", "ed-next-char", nullptr);
+    el_set(el, EL_BIND, "\033[D", "ed-prev-char", nullptr);
+    el_set(el, EL_BIND, "\033[3~", "ed-delete-next-char", nullptr);
+    el_set(el, EL_BIND, "\033b", "ed-prev-word", nullptr);
+    el_set(el, EL_BIND, "\033f", "em-next-word", nullptr);
     return true;
 }
 

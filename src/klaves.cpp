@@ -49,3 +49,73 @@ std::size_t dlzka_klavesu(const unsigned char* b, std::size_t n)
     }
     return treba;
 }
+
+namespace {
+
+struct preklad {
+    const char* klaves;
+    const char* editor;
+};
+
+// Home and End to Ctrl-A and Ctrl-E, a word left and right (Ctrl or Alt with an arrow) to
+// Alt-B and Alt-F, as a shell's emacs mode has them.
+constexpr preklad preklady[] = {
+    { "\x1b[A", "\x1b[A" },
+    { "\x1b[B", "\x1b[B" },
+    { "\x1b[C", "\x1b[C" },
+    { "\x1b[D", "\x1b[D" },
+    { "\x1bOA", "\x1b[A" },
+    { "\x1bOB", "\x1b[B" },
+    { "\x1bOC", "\x1b[C" },
+    { "\x1bOD", "\x1b[D" },
+    { "\x1b[H", "\x01" },
+    { "\x1bOH", "\x01" },
+    { "\x1b[1~", "\x01" },
+    { "\x1b[7~", "\x01" },
+    { "\x1b[F", "\x05" },
+    { "\x1bOF", "\x05" },
+    { "\x1b[4~", "\x05" },
+    { "\x1b[8~", "\x05" },
+    { "\x1b[3~", "\x1b[3~" },
+    { "\x1b[1;5D",
+        "\x1b"
+        "b" },
+    { "\x1b[5D",
+        "\x1b"
+        "b" },
+    { "\x1bOd",
+        "\x1b"
+        "b" },
+    { "\x1b[1;3D",
+        "\x1b"
+        "b" },
+    { "\x1b[1;5C",
+        "\x1b"
+        "f" },
+    { "\x1b[5C",
+        "\x1b"
+        "f" },
+    { "\x1bOc",
+        "\x1b"
+        "f" },
+    { "\x1b[1;3C",
+        "\x1b"
+        "f" },
+};
+
+} // namespace
+
+std::string klaves_pre_editor(const unsigned char* b, std::size_t n)
+{
+    const std::string k(reinterpret_cast<const char*>(b), n);
+    if (n == 0 || b[0] != esc)
+        return k;
+    for (const preklad& p : preklady) {
+        if (k == p.klaves)
+            return p.editor;
+    }
+    // Alt with a key: ESC and a byte that starts no sequence of its own.
+    if (n == 2 && b[1] >= 0x20 && b[1] != '[' && b[1] != 'O' && b[1] < 0x7f)
+        return k;
+    return {};
+}

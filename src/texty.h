@@ -14,3 +14,6 @@ inline constexpr char text_necitatelny[] = "Neda sa citat subor %s.\n";
 inline constexpr char text_nezapisany[] = "Neda sa zapisat vystup.\n";
 /// The invitation of our own "pause", where the command processor is not at hand.
 inline constexpr char text_pokracovanie[] = "Pre pokracovanie stlac lubovolny klaves . . . ";
+/// Asked at the prompt before a list of names to complete that would not fit on the screen;
+/// %zu is how many there are. One key answers: a shows them.
+inline constexpr char text_ukazat_moznosti[] = "Ukazat vsetkych %zu moznosti? (a/n) ";

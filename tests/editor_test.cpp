@@ -91,6 +91,23 @@ const pripad pripady[] = {
         { obsah_a } },
     { "backspace", { "a.txtt\x7f\r" }, { obsah_a } },
     { "delete", { "aa.txt\x01\x1b[3~\r" }, { obsah_a } },
+    { "home_end_vt", { "txt\x1b[1~a.\x1b[4~\r" }, { obsah_a } },
+    { "home_end_ss3", { "txt\x1bOHa.\x1bOF\r" }, { obsah_a } },
+    { "home_end_rxvt", { "txt\x1b[7~a.\x1b[8~\r" }, { obsah_a } },
+    { "ctrl_d_v_riadku_zmaze", { "aa.txt\x01\x04\r" }, { obsah_a } },
+    // Keys the editor has no use for insert nothing: F1, F5, F12, PageUp, PageDown, Insert.
+    { "nepouzite_klavesy", { "a.t\x1bOP\x1b[15~\x1b[24~\x1b[5~\x1b[6~\x1b[2~xt\r" }, { obsah_a } },
+    // A word left and right, with Ctrl or with Alt.
+    { "ctrl_vlavo_o_slovo", { "txt\x1b[1;5Da.\r" }, { obsah_a } },
+    { "alt_b_o_slovo",
+        { "txt\x1b"
+          "ba.\r" },
+        { obsah_a } },
+    { "ctrl_vpravo_o_slovo", { "ab\x01\x1b[1;5C.txt\r" }, { obsah_ab } },
+    { "alt_f_o_slovo",
+        { "ab\x01\x1b"
+          "f.txt\r" },
+        { obsah_ab } },
     { "ctrl_u",
         { "nie"
           "\x15"
@@ -162,8 +179,31 @@ TEST_F(pri_vyzve, ctrl_d_na_prazdnom_riadku_konci)
     const int stav = t.skonci();
     EXPECT_TRUE(skoncil_nulou(stav)) << "status " << stav;
     EXPECT_TRUE(rovnake_rezimy(t.rezim(), t.zaciatocny_rezim()));
-    // The shell gets a line of its own.
-    EXPECT_EQ(t.vystup().substr(t.vystup().size() - 2), "\r\n");
+    // The shell gets a line of its own, and nothing is drawn for the key.
+    EXPECT_EQ(t.vystup(), V + "\r\n");
+}
+
+TEST_F(pri_vyzve, vela_moznosti_sa_najprv_opyta)
+{
+    // 300 names take more rows than the window's 24: the list comes only when asked for.
+    for (int i = 0; i < 300; ++i)
+        a.subor("m_" + std::to_string(i) + ".txt", "obsah m_" + std::to_string(i) + "\n");
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("m_\t\t");
+    ASSERT_TRUE(t.cakaj_na("Ukazat vsetkych 300 moznosti? (a/n) ")) << t.vystup();
+    t.posli("n");
+    ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
+    EXPECT_EQ(t.vystup().find("m_299.txt"), std::string::npos) << "listed when told not to";
+    t.posli("\t\t");
+    ASSERT_TRUE(t.cakaj_na("(a/n) ")) << t.vystup();
+    t.posli("a");
+    ASSERT_TRUE(t.cakaj_na("m_299.txt")) << t.vystup();
+    ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
+    t.posli("7.txt\r");
+    ASSERT_TRUE(t.cakaj_na("obsah m_7\r\n" + V)) << t.vystup();
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
 }
 
 TEST_F(bez_editora, na_hlupom_terminali)

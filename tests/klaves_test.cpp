@@ -58,4 +58,48 @@ TEST_P(klaves, dlzka)
 INSTANTIATE_TEST_SUITE_P(, klaves, testing::ValuesIn(pripady),
     [](const testing::TestParamInfo<pripad>& i) { return std::string(i.param.meno); });
 
+TEST(klaves_pre_editor, jedna_podoba_alebo_nic)
+{
+    struct preklad {
+        const char* meno;
+        std::string klaves;
+        std::string editor;
+    };
+    const preklad preklady[] = {
+        { "pismeno", "x", "x" },
+        { "c_s_mackom", "\xc4\x8d", "\xc4\x8d" },
+        { "ctrl_a", "\x01", "\x01" },
+        { "sipka_csi", "\x1b[A", "\x1b[A" },
+        { "sipka_ss3", "\x1bOD", "\x1b[D" },
+        { "home_vsetky", "\x1b[H", "\x01" },
+        { "home_ss3", "\x1bOH", "\x01" },
+        { "home_vt", "\x1b[1~", "\x01" },
+        { "end_rxvt", "\x1b[8~", "\x05" },
+        { "delete", "\x1b[3~", "\x1b[3~" },
+        { "ctrl_vlavo", "\x1b[1;5D",
+            "\x1b"
+            "b" },
+        { "alt_vpravo", "\x1b[1;3C",
+            "\x1b"
+            "f" },
+        { "alt_b",
+            "\x1b"
+            "b",
+            "\x1b"
+            "b" },
+        { "f1", "\x1bOP", "" },
+        { "f5", "\x1b[15~", "" },
+        { "f12", "\x1b[24~", "" },
+        { "page_up", "\x1b[5~", "" },
+        { "insert", "\x1b[2~", "" },
+        { "shift_sipka", "\x1b[1;2A", "" },
+        { "esc_sam", "\x1b", "" },
+        { "konzola_linux_f1", "\x1b[[A", "" },
+    };
+    for (const preklad& p : preklady) {
+        const auto* b = reinterpret_cast<const unsigned char*>(p.klaves.data());
+        EXPECT_EQ(klaves_pre_editor(b, p.klaves.size()), p.editor) << p.meno;
+    }
+}
+
 } // namespace

@@ -90,4 +90,55 @@ TEST_F(obrazovka_tmux, ctrl_c_pri_farbe_necha_predvolene)
         << obr.substr(sgr, 12);
 }
 
+/// `text` as a screen `sirka` columns wide shows it, row by row.
+std::string zalomeny(const std::string& text, std::size_t sirka)
+{
+    std::string r;
+    for (std::size_t i = 0; i < text.size(); i += sirka)
+        r += text.substr(i, sirka) + "\n";
+    return r;
+}
+
+TEST_F(obrazovka_tmux, nova_velkost_okna_nakresli_riadok_raz)
+{
+#ifndef PREZERAC_S_EDITOROM
+    GTEST_SKIP() << "built without libedit: no line editor at the prompt";
+#endif
+    // Short and wrapped lines, the cursor inside: after each new size the prompt and the line
+    // stand once, at the new width, and editing goes on where it was.
+    struct pripad {
+        const char* meno;
+        std::string nazov;
+        int vlavo;
+    };
+    const pripad pripady[] = {
+        { "kratky", "a.txt", 2 },
+        { "zalomeny", std::string(60, 'x') + "a.txt", 3 },
+    };
+    for (const pripad& p : pripady) {
+        okno_tmux o(prikaz(), "tmux-256color");
+        ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+        o.pis(p.nazov);
+        for (int i = 0; i < p.vlavo; ++i)
+            o.klaves("Left");
+        ASSERT_TRUE(o.dobehni()) << p.meno;
+        for (const auto& [x, y] :
+            { std::pair { 100, 30 }, std::pair { 70, 20 }, std::pair { 80, 24 } }) {
+            o.zmen_velkost(x, y);
+            // The whole screen: a copy drawn after the first would stand under it.
+            const std::string cakany = zalomeny(Vs + " " + p.nazov, static_cast<std::size_t>(x))
+                + std::string(
+                    static_cast<std::size_t>(y) - (Vs.size() + p.nazov.size()) / x - 1, '\n');
+            const auto koniec = std::chrono::steady_clock::now() + 5s;
+            while (o.obrazovka() != cakany && std::chrono::steady_clock::now() < koniec)
+                std::this_thread::sleep_for(20ms);
+            EXPECT_EQ(o.obrazovka(), cakany) << p.meno << " at " << x;
+        }
+        o.pis("Q");
+        std::string cakany = Vs + " " + p.nazov;
+        cakany.insert(cakany.size() - static_cast<std::size_t>(p.vlavo), "Q");
+        EXPECT_TRUE(o.cakaj_na(zalomeny(cakany, 80), 5s)) << p.meno << ":\n" << o.obrazovka();
+    }
+}
+
 } // namespace

@@ -47,6 +47,11 @@ void okno_tmux::klaves(const std::string& meno)
     tmux("send-keys -t p " + meno);
 }
 
+void okno_tmux::zmen_velkost(int stlpcov, int riadkov)
+{
+    tmux("resize-window -t p -x " + std::to_string(stlpcov) + " -y " + std::to_string(riadkov));
+}
+
 std::string okno_tmux::obrazovka(bool farby) const
 {
     return vystup_tmux(std::string("capture-pane -p ") + (farby ? "-e " : "") + "-t p");

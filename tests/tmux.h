@@ -18,6 +18,8 @@ public:
     void pis(const std::string& text);
     /// Presses the key tmux calls `meno` (Enter, Tab, C-c...).
     void klaves(const std::string& meno);
+    /// Gives the window a new size, as a user does by resizing the terminal emulator.
+    void zmen_velkost(int stlpcov, int riadkov);
     /// The screen's rows; with `farby`, with the escape sequences of its colours and attributes.
     std::string obrazovka(bool farby = false) const;
     /// The row the cursor stands on, alone, with the sequences of its colours and attributes as
