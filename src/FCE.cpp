@@ -102,13 +102,8 @@ double vypis_subor()
         return koniec_dialogu;
     }
     std::string nazov = bez_konca_riadku(nazov_suboru);
-    if (je_koniec(nazov_suboru, nazov)) {
-        // An answer that came from elsewhere left no line end on the screen: the shell's next
-        // prompt gets a line of its own.
-        if (obrazovka_vystupu().je && !obrazovka_vystupu().ozvena)
-            std::putchar('\n');
+    if (je_koniec(nazov_suboru, nazov))
         return koniec_dialogu;
-    }
 
     nazov_suboruOK = std::move(nazov);
     zapamataj_nazov(nazov_suboruOK.c_str());
@@ -127,7 +122,6 @@ void vypis(FILE* file)
     static char blok[128 * 1024];
     const bool obrazovka = obrazovka_vystupu().je;
     int zostava = riadkov_na_stranu;
-    char posledny = '\n';
     std::ptrdiff_t n;
     while ((n = citaj_kus(file, blok, sizeof blok)) > 0) {
         const char* p = blok;
@@ -139,16 +133,11 @@ void vypis(FILE* file)
             p = zlom;
         }
         pis_obsah(p, static_cast<std::size_t>(koniec - p));
-        posledny = koniec[-1];
         if (obrazovka)
             std::fflush(stdout);
         over_vystup();
     }
     dopis_obsah();
-    // On a screen the next prompt starts a line of its own, even after a last line with no
-    // line end; through a pipe the bytes stay exactly the file's.
-    if (obrazovka && posledny != '\n')
-        std::putchar('\n');
     if (n < 0)
         pis_text(s_nazvom(text_necitatelny).c_str());
     if (std::fclose(file) == EOF)

@@ -15,7 +15,6 @@ struct obrazovka {
     bool je = false; ///< a screen (a terminal, a console): a person reads what is written
     bool maze = false; ///< it can be cleared by us
     bool editor = false; ///< answers are typed at it in a line editor of ours
-    bool ozvena = false; ///< answers are typed at it and shown as typed, line end included
 };
 
 /// The answer for this run.

@@ -143,8 +143,7 @@ const obrazovka& obrazovka_vystupu()
         obrazovka r;
         r.je = isatty(STDOUT_FILENO) != 0;
         r.maze = r.je && !hlupy;
-        r.ozvena = r.je && isatty(STDIN_FILENO) != 0;
-        r.editor = r.maze && r.ozvena && editor_zabudovany();
+        r.editor = r.maze && editor_zabudovany() && isatty(STDIN_FILENO) != 0;
         return r;
     }();
     return o;

@@ -270,11 +270,11 @@ const okolie_pripad okolia[] = {
         V + riadky(1, 23) + Z + riadky(24, 30) + V },
     { "bez_riadiaceho_terminalu", true, "30.txt\n", false, true,
         V + s_crlf(riadky(1, 23) + Z + riadky(24, 30)) + V + "\r\n" },
-    // The prompt after a last line with no line end starts a line of its own.
+    // A last line with no line end is followed by the next prompt on the same screen line, and
+    // an end answer writes nothing, at a terminal as through a pipe.
     { "posledny_riadok_bez_konca", true, "bez_konca.txt\n", false, false,
-        V + "a\r\nposledny\r\n" + V + "\r\n" },
-    // An end answer from a pipe is not echoed: the shell's prompt gets a line of its own.
-    { "koniec_z_rury", true, "k\n", false, false, V + "\r\n" },
+        V + "a\r\nposledny" + V + "\r\n" },
+    { "koniec_z_rury", true, "k\n", false, false, V },
 };
 
 class okolie_dialogu : public na_terminali, public testing::WithParamInterface<okolie_pripad> { };

@@ -175,8 +175,8 @@ const utf8_pripad utf8_pripady[] = {
         "\xe2\x94\x80" }, // ─, what C4 is in 437
     { "neplatne_a_neuplne", "\xc4 \xe2\x82 \xc0\xaf \xed\xa0\x80 koniec\xc4",
         "s.txt\n\xe2\x94\x80 \xce\x93\xc3\xa9 \xe2\x94\x94\xc2\xbb \xcf\x86\xc3\xa1\xc3\x87 "
-        "koniec\xe2\x94\x80\n"
-            + Vs }, // ─ Γé └» φáÇ koniec─, and the prompt on a line of its own
+        "koniec\xe2\x94\x80"
+            + Vs }, // ─ Γé └» φáÇ koniec─
 };
 
 class windows_utf8 : public windows_na_konzole, public testing::WithParamInterface<utf8_pripad> { };
