@@ -1,8 +1,10 @@
-// The console on Windows: the command processor's own "pause" and "cls".
+// The console on Windows: the command processor's own "pause" and "cls", started so that the
+// wait reads the console's keyboard, never the answers.
 
 #include "konzola.h"
 
 #include "odpoved.h"
+#include "texty.h"
 #include "utf8.h"
 #include "vstup_konzoly_windows.h"
 
@@ -15,14 +17,6 @@
 #include <windows.h>
 
 namespace {
-
-/// Runs a command of the command processor once all we wrote is on the screen before it; not
-/// at all when that output failed, since the listing then ends.
-void prikaz(const char* p)
-{
-    if (std::fflush(stdout) == 0)
-        std::system(p);
-}
 
 /// The standard handle `ktory` when it is a console, or nullptr when it is a pipe, a file or a
 /// character device such as NUL (for which _isatty is true all the same).
@@ -49,7 +43,7 @@ const char* vyzva_odpovede = "";
 bool citaj_z_konzoly(HANDLE h, std::string& odpoved)
 {
     std::wstring w;
-    citaj_riadok_konzoly(h, vyzva_odpovede, w);
+    citaj_riadok_konzoly(h, vyzva_odpovede, obrazovka_vystupu().editor, w);
     // Ctrl-Z at the start of a line is the console's end of input, as for the C library.
     if (w.empty() || w[0] == L'\x1a')
         return false;
@@ -61,16 +55,87 @@ bool citaj_z_konzoly(HANDLE h, std::string& odpoved)
     return true;
 }
 
+/// A handle of the console itself (CONIN$ or CONOUT$) that a child may inherit; nullptr where
+/// the process has no console.
+HANDLE otvor_konzolu(const wchar_t* meno)
+{
+    SECURITY_ATTRIBUTES dedi { sizeof dedi, nullptr, TRUE };
+    const HANDLE h = CreateFileW(meno, GENERIC_READ | GENERIC_WRITE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE, &dedi, OPEN_EXISTING, 0, nullptr);
+    return h == INVALID_HANDLE_VALUE ? nullptr : h;
+}
+
+/// The console's keyboard, whatever standard input is, so that the wait never takes a byte of
+/// the answers from a pipe or a file. (Under wine a console's input follows the Unix standard
+/// input, so this cannot be seen there with redirected input; on Windows CONIN$ is always the
+/// keyboard.)
+HANDLE klavesnica()
+{
+    static const HANDLE h = otvor_konzolu(L"CONIN$");
+    return h;
+}
+
+/// The command processor, by its full name as system() finds it: never looked up in the
+/// working directory.
+std::wstring prikazovy_procesor()
+{
+    wchar_t b[MAX_PATH];
+    DWORD n = GetEnvironmentVariableW(L"ComSpec", b, MAX_PATH);
+    if (n > 0 && n < MAX_PATH)
+        return std::wstring(b, n);
+    const UINT d = GetSystemDirectoryW(b, MAX_PATH);
+    return std::wstring(b, d < MAX_PATH ? d : 0) + L"\\cmd.exe";
+}
+
+/// Runs a command of the command processor at the console, its input the keyboard and its
+/// output the screen, once all we wrote is on the screen before it; not at all when that
+/// output failed, since the listing then ends.
+void prikaz(const wchar_t* p)
+{
+    static const HANDLE obrazovka = otvor_konzolu(L"CONOUT$");
+    if (std::fflush(stdout) != 0 || obrazovka == nullptr)
+        return;
+    const std::wstring cmd = prikazovy_procesor();
+    std::wstring riadok = L"\"" + cmd + L"\" /c " + p;
+    STARTUPINFOW si {};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = klavesnica();
+    si.hStdOutput = obrazovka;
+    si.hStdError = obrazovka;
+    PROCESS_INFORMATION pi {};
+    if (!CreateProcessW(
+            cmd.c_str(), riadok.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi))
+        return;
+    WaitForSingleObject(pi.hProcess, INFINITE);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+}
+
+/// A person can press a key for the wait, and sees the screen it clears.
+bool moze_cakat()
+{
+    return obrazovka_vystupu().je && klavesnica() != nullptr;
+}
+
 } // namespace
 
 void cakaj_na_klaves()
 {
-    prikaz("pause");
+    if (moze_cakat()) {
+        prikaz(L"pause");
+        return;
+    }
+    // Into a pipe, a file or NUL: what the page break writes on POSIX with no terminal, and no
+    // process started for it.
+    std::fputs(text_pokracovanie, stdout);
+    std::putchar('\n');
 }
 
 void zmaz_obrazovku()
 {
-    prikaz("cls");
+    if (moze_cakat())
+        prikaz(L"cls");
 }
 
 namespace {
@@ -87,8 +152,10 @@ HANDLE vystupna_konzola()
 const obrazovka& obrazovka_vystupu()
 {
     // A console, not merely a character device: NUL is one too, and _isatty says yes to it.
+    // Tab completion shows what it adds on the screen, so it runs only where the line is
+    // shown: with output redirected the console's own editing reads the answer.
     static const obrazovka o { vystupna_konzola() != nullptr, vystupna_konzola() != nullptr,
-        vstupna_konzola() != nullptr };
+        vstupna_konzola() != nullptr && vystupna_konzola() != nullptr };
     return o;
 }
 

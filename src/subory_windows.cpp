@@ -2,6 +2,7 @@
 
 #include "subory.h"
 
+#include <cwctype>
 #include <io.h>
 #include <string>
 #include <windows.h>
@@ -20,6 +21,37 @@ std::wstring ako_utf16(const char* nazov)
     return w;
 }
 
+/// The device a name stands for in every directory (CON, PRN, AUX, COM1 to COM9, LPT1 to LPT9,
+/// with or without an extension, blanks and dots after them ignored as Windows ignores them),
+/// or a name in the device namespace (\\.\). Opening one reads from a device or waits for it:
+/// none is a file to list. NUL is left to open, as an empty file.
+bool je_zariadenie(const std::wstring& w)
+{
+    if (w.rfind(L"\\\\.\\", 0) == 0)
+        return true;
+    const std::size_t lomka = w.find_last_of(L"\\/:");
+    std::wstring meno = w.substr(lomka == std::wstring::npos ? 0 : lomka + 1);
+    meno = meno.substr(0, meno.find(L'.'));
+    while (!meno.empty() && meno.back() == L' ')
+        meno.pop_back();
+    for (wchar_t& c : meno)
+        c = static_cast<wchar_t>(towupper(c));
+    if (meno == L"CON" || meno == L"PRN" || meno == L"AUX" || meno == L"CONIN$"
+        || meno == L"CONOUT$")
+        return true;
+    return meno.size() == 4 && (meno.rfind(L"COM", 0) == 0 || meno.rfind(L"LPT", 0) == 0)
+        && meno[3] >= L'1' && meno[3] <= L'9';
+}
+
+/// A name wholly in double quotes, as Explorer's "Copy as path" gives it, without them: a
+/// Windows name cannot hold a double quote, so such an answer could never open otherwise.
+std::wstring bez_uvodzoviek(std::wstring w)
+{
+    if (w.size() >= 2 && w.front() == L'"' && w.back() == L'"')
+        w = w.substr(1, w.size() - 2);
+    return w;
+}
+
 } // namespace
 
 FILE* otvor_na_citanie(const char* nazov)
@@ -29,10 +61,20 @@ FILE* otvor_na_citanie(const char* nazov)
     // fopen reads a name in the ANSI code page, which cannot spell every name; a name that is
     // valid UTF-8 (what the console layer hands over) opens by its wide form instead. Bytes
     // that are not UTF-8 came from a pipe or a file in the ANSI code page, as fopen expects.
-    const std::wstring w = ako_utf16(nazov);
-    if (!w.empty() || *nazov == '\0')
-        return _wfopen(w.c_str(), L"rb");
-    return std::fopen(nazov, "rb");
+    std::wstring w = ako_utf16(nazov);
+    if (w.empty() && *nazov != '\0') {
+        // Not UTF-8: the ANSI code page's, as fopen would read it.
+        const int n = MultiByteToWideChar(CP_ACP, 0, nazov, -1, nullptr, 0);
+        if (n <= 0)
+            return nullptr;
+        w.assign(static_cast<std::size_t>(n), L'\0');
+        MultiByteToWideChar(CP_ACP, 0, nazov, -1, w.data(), n);
+        w.resize(static_cast<std::size_t>(n - 1));
+    }
+    w = bez_uvodzoviek(std::move(w));
+    if (je_zariadenie(w))
+        return nullptr;
+    return _wfopen(w.c_str(), L"rb");
 }
 
 std::ptrdiff_t citaj_kus(FILE* f, char* blok, std::size_t n)

@@ -55,6 +55,17 @@ void pis(const std::wstring& s)
         GetStdHandle(STD_OUTPUT_HANDLE), s.data(), static_cast<DWORD>(s.size()), &n, nullptr);
 }
 
+/// Where the cursor stands on the console's screen.
+COORD kurzor()
+{
+    CONSOLE_SCREEN_BUFFER_INFO i {};
+    GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &i);
+    return i.dwCursorPosition;
+}
+
+// Where the line being read starts on the screen, right after the prompt.
+COORD zaciatok_riadku {};
+
 /// The candidates under the line, then the prompt and the line again.
 void vypis_kandidatov(const std::vector<kandidat>& k, const char* vyzva, const std::wstring& w)
 {
@@ -64,7 +75,24 @@ void vypis_kandidatov(const std::vector<kandidat>& k, const char* vyzva, const s
     s += L"\r\n";
     for (const char* p = vyzva; *p != '\0'; ++p)
         s += static_cast<wchar_t>(static_cast<unsigned char>(*p)); // the prompt is ASCII
-    pis(s + w);
+    pis(s);
+    zaciatok_riadku = kurzor();
+    pis(w);
+}
+
+/// Puts the cursor right after the `n` characters of the line, where the console takes it to
+/// be when the read goes on with them as already typed.
+void kurzor_na_koniec(std::size_t n)
+{
+    const HANDLE von = GetStdHandle(STD_OUTPUT_HANDLE);
+    CONSOLE_SCREEN_BUFFER_INFO i {};
+    if (!GetConsoleScreenBufferInfo(von, &i) || i.dwSize.X <= 0)
+        return;
+    const std::size_t sirka = static_cast<std::size_t>(i.dwSize.X);
+    const std::size_t poloha = static_cast<std::size_t>(zaciatok_riadku.X) + n;
+    const COORD c { static_cast<SHORT>(poloha % sirka),
+        static_cast<SHORT>(static_cast<std::size_t>(zaciatok_riadku.Y) + poloha / sirka) };
+    SetConsoleCursorPosition(von, c);
 }
 
 // The line as the last Tab that could add nothing left it: a second Tab there lists.
@@ -110,34 +138,40 @@ void dopln(std::wstring& w, const char* vyzva)
     case krok_doplnenia::ziadny:
         break;
     }
-    MessageBeep(MB_OK);
+    pis(L"\a"); // the console's own bell: no USER32 for MessageBeep
 }
 
 } // namespace
 
-void citaj_riadok_konzoly(HANDLE h, const char* vyzva, std::wstring& w)
+void citaj_riadok_konzoly(HANDLE h, const char* vyzva, bool doplnanie, std::wstring& w)
 {
     w.clear();
     tab_bez_zmeny = false;
     std::vector<wchar_t> b(najdlhsi_riadok);
     CONSOLE_READCONSOLE_CONTROL c {};
     c.nLength = sizeof c;
-    c.dwCtrlWakeupMask = 1u << L'\t';
+    c.dwCtrlWakeupMask = doplnanie ? 1u << L'\t' : 0;
+    if (doplnanie)
+        zaciatok_riadku = kurzor();
     for (;;) {
         std::copy(w.begin(), w.end(), b.begin());
         c.nInitialChars = static_cast<ULONG>(w.size());
         DWORD n = 0;
-        if (!ReadConsoleW(h, b.data(), static_cast<DWORD>(b.size()), &n, &c) || n == 0)
+        if (!ReadConsoleW(h, b.data(), static_cast<DWORD>(b.size()), &n, doplnanie ? &c : nullptr)
+            || n == 0)
             return;
         w.assign(b.data(), n);
         const std::size_t tab = w.find(L'\t');
         if (tab == std::wstring::npos)
             break;
-        // A Tab typed in the middle of the line completes nothing; it is only dropped.
+        // A Tab typed in the middle of the line completes nothing; it is dropped, and the
+        // cursor goes to the end of the line, where the read goes on.
         const bool na_konci = tab + 1 == w.size();
         w.erase(tab, 1);
         if (na_konci)
             dopln(w, vyzva);
+        else
+            kurzor_na_koniec(w.size());
         if (w.size() + 1 >= b.size())
             break;
     }

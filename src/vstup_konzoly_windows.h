@@ -6,7 +6,9 @@
 #include <windows.h>
 
 /// Reads one line typed at the console `h` into `w`, its line end included (empty when
-/// nothing could be read). Tab completes a file or directory name from the directory the line
-/// names, the working one when it names none; a second Tab lists the candidates under the line
-/// and draws `vyzva` and the line again.
-void citaj_riadok_konzoly(HANDLE h, const char* vyzva, std::wstring& w);
+/// nothing could be read). With `doplnanie` (the line is shown on the console that standard
+/// output is), Tab at the end of the line completes a file or directory name from the
+/// directory the line names, the working one when it names none, and a second Tab lists the
+/// candidates under the line and draws `vyzva` and the line again; Tab inside the line only
+/// takes the cursor to its end, so that what the screen shows is what is read.
+void citaj_riadok_konzoly(HANDLE h, const char* vyzva, bool doplnanie, std::wstring& w);

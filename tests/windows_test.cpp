@@ -59,6 +59,13 @@ TEST_F(windows_cez_rury, dialog)
         { "bajty_bez_zmeny", "bajty\r\nk\r\n", V + bajty + V },
         { "nazov_v_utf8", "\xc3\xbaloha.txt\r\nk\r\n", V + "s diakritikou\r\n" + V },
         { "nazov_v_ansi", "\xfaloha.txt\r\nk\r\n", V + "s diakritikou\r\n" + V },
+        // As Explorer's "Copy as path" gives a name: the quotes are no part of it.
+        { "nazov_v_uvodzovkach", "\"a.txt\"\r\nk\r\n", V + "ahoj\r\nsvet\r\n" + V },
+        { "uvodzovka_len_na_zaciatku", "\"a.txt\r\nk\r\n", V + Nw + V },
+        // Devices are no files: refused before they are opened, so nothing waits for them.
+        { "zariadenia", "aux\r\ncom1\r\nLPT1.txt\r\nprn\r\ncon\r\nCOM9 .log\r\npod\\aux.c\r\nk\r\n",
+            V + Nw + V + Nw + V + Nw + V + Nw + V + Nw + V + Nw + V + Nw + V },
+        { "nul_je_prazdny", "nul\r\nk\r\n", V + V },
     };
     for (const pripad& p : pripady) {
         const vysledok v = spusti_cez_rury(p.vstup, a.cesta(), {}, 30000);
@@ -68,18 +75,47 @@ TEST_F(windows_cez_rury, dialog)
     }
 }
 
+// A page break into a pipe: no pause and no cls, but what it writes on POSIX with no terminal.
+const std::string Zw = "\r\n" + pozvanka + "\r\n";
+
 TEST_F(windows_cez_rury, vypis_so_zlomom)
 {
     const vysledok v = spusti_cez_rury("30.txt\r\nk\r\n", a.cesta(), {}, 30000);
     ASSERT_FALSE(v.vyprsal);
-    // Between the pages stands whatever the command processor's pause and cls write.
-    const std::string prva = V + s_crlf(riadky(1, 23)) + "\r\n";
-    const std::string druha = s_crlf(riadky(24, 30)) + V;
-    ASSERT_GE(v.vystup.size(), prva.size() + druha.size());
-    EXPECT_EQ(v.vystup.substr(0, prva.size()), prva);
-    EXPECT_EQ(v.vystup.substr(v.vystup.size() - druha.size()), druha);
-    EXPECT_EQ(v.vystup.find("riadok", prva.size()), v.vystup.size() - druha.size());
+    EXPECT_EQ(v.vystup, V + s_crlf(riadky(1, 23)) + Zw + s_crlf(riadky(24, 30)) + V);
     EXPECT_TRUE(skoncil_nulou(v.stav));
+}
+
+TEST_F(windows_cez_rury, ziadna_odpoved_sa_nestrati)
+{
+    // Far more answers than the C library reads ahead, each with a page break: the wait takes
+    // none of their bytes, so every file is listed.
+    const std::string meno = "subor_s_dlhym_nazvom_styridsat_znakov.txt";
+    ASSERT_EQ(meno.size(), 41u);
+    a.subor(meno, s_crlf(riadky(1, 30)));
+    const vysledok v = spusti_cez_rury(opakuj(meno + "\r\n", 120) + "k\r\n", a.cesta(), {}, 60000);
+    ASSERT_FALSE(v.vyprsal);
+    EXPECT_EQ(
+        rozdiel(v.vystup, V + opakuj(s_crlf(riadky(1, 23)) + Zw + s_crlf(riadky(24, 30)) + V, 120)),
+        "");
+    EXPECT_TRUE(skoncil_nulou(v.stav));
+}
+
+TEST_F(windows_cez_rury, neskorsia_odpoved_cela)
+{
+    // An answer that arrives after a page break has passed is read whole.
+    a.subor("nonl.txt", "bez konca");
+    nastavenie_terminalu n;
+    n.adresar = a.cesta();
+    n.bez_terminalu = true;
+    terminal t(n);
+    ASSERT_TRUE(t.cakaj_na(V, 40000)) << t.vystup();
+    t.posli("30.txt\r\n");
+    ASSERT_TRUE(t.cakaj_na(s_crlf(riadky(24, 30)) + V, 40000)) << t.vystup();
+    t.posli("nonl.txt\r\n");
+    ASSERT_TRUE(t.cakaj_na("bez konca" + V, 40000)) << t.vystup();
+    t.posli("k\r\n");
+    EXPECT_TRUE(skoncil_nulou(t.skonci(40000)));
 }
 
 TEST_F(windows_cez_rury, vystup_zlyha)
@@ -241,6 +277,13 @@ std::ostream& operator<<(std::ostream& o, const doplnanie_pripad& p)
 }
 
 const doplnanie_pripad doplnania[] = {
+    // Tab inside the line adds nothing and takes the cursor to the end: the X typed then
+    // stands where the screen shows it, and that very name is what opens.
+    { "tab_v_strede_riadku",
+        { { "bx.txt", "Left" }, { "", "Left" }, { "", "Left" }, { "", "Tab" }, { "X", "Enter" } },
+        "priponou: bx.txtX\nTaky subor nie je k dispozicii!\n" + Vs },
+    { "nazov_v_uvodzovkach", { { "\"bx.txt\"", "Enter" } },
+        "priponou: \"bx.txt\"\nobsah bx\n" + Vs },
     { "jedinecny", { { "bx", "Tab" }, { "", "Enter" } }, "priponou: bx.txt\nobsah bx\n" + Vs },
     { "priecinok", { { "po", "Tab" }, { "su", "Tab" }, { "", "Enter" } },
         "priponou: pod\\subor.txt\nobsah pod\n" + Vs },
