@@ -26,6 +26,10 @@ fi
 printf 'velky.txt\nk\n' > odpovede
 printf 'prazdny.txt\nk\n' > odpovede0
 [ -f dlhe.txt ] || python3 "$koren/bench/generuj.py" dlhe.txt $((64 << 20)) dlhe
+# 64 MiB of the tests' Slovak sentences in windows-1250, for the decoding.
+[ -f sk1250.txt ] || python3 -c "import sys
+s = open(sys.argv[1], encoding='utf-8').read().encode('cp1250')
+open('sk1250.txt', 'wb').write(s * ((64 << 20) // len(s)))" "$koren/tests/vzorky/slovensky.txt"
 printf 'dlhe.txt\nk\n' > odpovede_dlhe
 cat velky.txt dlhe.txt > /dev/null # into the page cache, for every run alike
 
@@ -47,7 +51,7 @@ hyperfine -N --warmup 2 --runs "$kolo" --export-json pty.json \
   -n cat "$na_pty -- cat dlhe.txt" \
   -n prezerac "$na_pty --vstup odpovede_dlhe -- $prezerac" >/dev/null
 stit=""
-[ -x "$bench_stit" ] && stit=$("$bench_stit" velky.txt)
+[ -x "$bench_stit" ] && stit=$("$bench_stit" velky.txt sk1250.txt)
 
 pamat() { # peak resident KiB of prezerac on the answers in $1
   setsid -w /usr/bin/time -f %M "$prezerac" < "$1" 2>&1 >/dev/null | tail -n 1
@@ -82,7 +86,10 @@ for k in ("cat", "prezerac"):
     print(f"  {k:9s} {m * 1000:8.1f} ms  (sd {s * 1000:.1f})  {m / c['cat'][0]:5.2f} x cat")
 print(f"  prezerac/cat = {c['prezerac'][0] / c['cat'][0]:.2f} (target at most 1.2)")
 if sys.argv[5]:
-    print(f"screen stage alone on velky.txt: {sys.argv[5]} (target at least 2 GB/s)")
+    stit, *dekoder = sys.argv[5].splitlines()
+    print(f"screen stage alone on velky.txt: {stit} (target at least 2 GB/s)")
+    for d in dekoder:
+        print(f"{d} (target at least 200 MB/s)")
 print(f"peak memory: {velky} KiB on 512 MiB, {prazdny} KiB on an empty file, "
       f"difference {velky - prazdny} KiB (target at most 2048)")
 if sys.argv[3]:

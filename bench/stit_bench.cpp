@@ -1,8 +1,10 @@
 // The screen stage alone, on a file held in memory: how many bytes a second it judges, handed
-// on to nowhere, in the 128 KiB blocks the listing reads.
+// on to nowhere, in the 128 KiB blocks the listing reads; and with a second file, the decoding
+// of a code page for a screen (the file judged and converted to UTF-8) on it.
 //
-//   prezerac_bench_stit SUBOR [KOLA]
+//   prezerac_bench_stit SUBOR [KODOVA_STRANKA_SUBOR]
 
+#include "kodovanie.h"
 #include "stit.h"
 
 #include <chrono>
@@ -22,30 +24,61 @@ struct nikam final : vystup_stitu {
     }
 };
 
+std::string nacitaj(const char* cesta)
+{
+    std::ifstream f(cesta, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+constexpr std::size_t blok = 128 * 1024;
+constexpr int kola = 5;
+
+/// The best of a few rounds of `kolo` over `obsah`, in bytes a second.
+template <typename F> double najlepsie(const std::string& obsah, F kolo)
+{
+    double t = 1e30;
+    for (int k = 0; k < kola; ++k) {
+        const auto od = std::chrono::steady_clock::now();
+        kolo();
+        const std::chrono::duration<double> d = std::chrono::steady_clock::now() - od;
+        t = std::min(t, d.count());
+    }
+    return obsah.size() / t;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fputs("usage: prezerac_bench_stit SUBOR [KOLA]\n", stderr);
+        std::fputs("usage: prezerac_bench_stit SUBOR [KODOVA_STRANKA_SUBOR]\n", stderr);
         return 2;
     }
-    std::ifstream f(argv[1], std::ios::binary);
-    const std::string obsah((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    const int kola = argc > 2 ? std::atoi(argv[2]) : 5;
-    constexpr std::size_t blok = 128 * 1024;
-    double najlepsi = 1e30;
+    const std::string obsah = nacitaj(argv[1]);
     nikam von;
-    for (int k = 0; k < kola; ++k) {
+    const double stit = najlepsie(obsah, [&] {
         stit_obrazovky st;
-        const auto od = std::chrono::steady_clock::now();
         for (std::size_t i = 0; i < obsah.size(); i += blok)
             st.pridaj(obsah.data() + i, std::min(blok, obsah.size() - i), von);
         st.koniec(von);
-        const std::chrono::duration<double> t = std::chrono::steady_clock::now() - od;
-        najlepsi = std::min(najlepsi, t.count());
+    });
+    std::printf("%.2f GB/s (%zu bytes, best of %d)\n", stit / 1e9, obsah.size(), kola);
+    if (argc > 2) {
+        const std::string strana = nacitaj(argv[2]);
+        kodovanie k = kodovanie::ziadne;
+        const double dekoder = najlepsie(strana, [&] {
+            dekoder_obrazovky d;
+            for (std::size_t i = 0; i < strana.size(); i += blok) {
+                const std::string_view t
+                    = d.pridaj(strana.data() + i, std::min(blok, strana.size() - i));
+                von.pis(t.data(), t.size());
+            }
+            k = d.urcene();
+            d.koniec();
+        });
+        std::printf("decoding %s: %.0f MB/s (%zu bytes, judged %s, best of %d)\n", argv[2],
+            dekoder / 1e6, strana.size(), k == kodovanie::cp1250 ? "windows-1250" : "otherwise",
+            kola);
     }
-    std::printf("%.2f GB/s (%zu bytes in %.1f ms, best of %d)\n", obsah.size() / najlepsi / 1e9,
-        obsah.size(), najlepsi * 1000, kola);
     return von.bajtov > 0 || obsah.empty() ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 
 #include "FCE.h"
 
+#include "kodovanie.h"
 #include "konzola.h"
 #include "odpoved.h"
 #include "strana.h"
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 
 FILE* fr = nullptr;
@@ -85,6 +87,21 @@ void zlom_stranu()
     over_vystup();
 }
 
+/// Writes `t`, a piece of the listed file, breaking the page wherever its line ends complete
+/// one; `zostava` carries the count from piece to piece.
+void vypis_kus(std::string_view t, int& zostava)
+{
+    const char* p = t.data();
+    const char* const koniec = p + t.size();
+    while (const char* zlom = najdi_koniec_strany(p, koniec, zostava)) {
+        pis_obsah(p, static_cast<std::size_t>(zlom - p));
+        zlom_stranu();
+        zostava = riadkov_na_stranu;
+        p = zlom;
+    }
+    pis_obsah(p, static_cast<std::size_t>(koniec - p));
+}
+
 } // namespace
 
 double vypis_subor()
@@ -120,23 +137,23 @@ void vypis(FILE* file)
 {
     // Constant memory for a file of any size; the listing writes whole runs between breaks.
     static char blok[128 * 1024];
+    // A screen gets the file's characters in its own encoding, judged once per file; so its
+    // lines are counted in them (a UTF-16 file's line feeds are two bytes). Anywhere else the
+    // bytes pass as they are.
+    static dekoder_obrazovky dekoder;
     const bool obrazovka = obrazovka_vystupu().je;
+    const bool dekoduj = obrazovka_vystupu().utf8;
     int zostava = riadkov_na_stranu;
     std::ptrdiff_t n;
     while ((n = citaj_kus(file, blok, sizeof blok)) > 0) {
-        const char* p = blok;
-        const char* const koniec = blok + n;
-        while (const char* zlom = najdi_koniec_strany(p, koniec, zostava)) {
-            pis_obsah(p, static_cast<std::size_t>(zlom - p));
-            zlom_stranu();
-            zostava = riadkov_na_stranu;
-            p = zlom;
-        }
-        pis_obsah(p, static_cast<std::size_t>(koniec - p));
+        const auto d = static_cast<std::size_t>(n);
+        vypis_kus(dekoduj ? dekoder.pridaj(blok, d) : std::string_view(blok, d), zostava);
         if (obrazovka)
             std::fflush(stdout);
         over_vystup();
     }
+    if (dekoduj)
+        vypis_kus(dekoder.koniec(), zostava);
     dopis_obsah();
     if (n < 0)
         pis_text(s_nazvom(text_necitatelny).c_str());

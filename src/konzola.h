@@ -15,6 +15,9 @@ struct obrazovka {
     bool je = false; ///< a screen (a terminal, a console): a person reads what is written
     bool maze = false; ///< it can be cleared by us
     bool editor = false; ///< answers are typed at it in a line editor of ours
+    /// it draws UTF-8 (a terminal in a UTF-8 locale, the Windows console): a listed file in
+    /// another encoding the viewer knows is converted for it
+    bool utf8 = false;
 };
 
 /// The answer for this run.

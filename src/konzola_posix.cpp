@@ -11,6 +11,8 @@
 #include "texty.h"
 
 #include <cerrno>
+#include <clocale>
+#include <langinfo.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -144,6 +146,14 @@ const obrazovka& obrazovka_vystupu()
         r.je = isatty(STDOUT_FILENO) != 0;
         r.maze = r.je && !hlupy;
         r.editor = r.maze && editor_zabudovany() && isatty(STDIN_FILENO) != 0;
+        // The terminal's character set is the locale's; the C locale names none (nor does one
+        // that is not installed), and UTF-8 is then the best guess, as the editor takes it.
+        if (r.je) {
+            const char* l = std::setlocale(LC_CTYPE, "");
+            const char* sada = nl_langinfo(CODESET);
+            r.utf8 = l == nullptr || std::strcmp(l, "C") == 0 || std::strcmp(l, "POSIX") == 0
+                || std::strcmp(sada, "UTF-8") == 0;
+        }
         return r;
     }();
     return o;
@@ -199,7 +209,7 @@ stit_obrazovky::druh druh_terminalu(bool farby)
 {
     // One that cannot be cleared knows no escape sequences at all (TERM=dumb).
     const bool hlupy = !obrazovka_vystupu().maze;
-    return { true, farby && !hlupy, !hlupy };
+    return { obrazovka_vystupu().utf8, farby && !hlupy, !hlupy };
 }
 
 /// What a listed file may show on the terminal: see stit.h.

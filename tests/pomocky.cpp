@@ -51,6 +51,16 @@ std::string s_crlf(const std::string& s)
     return r;
 }
 
+std::string utf16le(const std::string& s)
+{
+    std::string r = "\xff\xfe";
+    for (const char c : s) {
+        r += c;
+        r += '\0';
+    }
+    return r;
+}
+
 std::string opakuj(const std::string& s, int krat)
 {
     std::string r;

@@ -3,6 +3,24 @@
 
 #include <string>
 
+/// `s` (ASCII) as UTF-16LE with its byte order mark, as Notepad saves "Unicode".
+std::string utf16le(const std::string& s);
+
+/// "Ďalší vlak do Žiliny odchádza až o štvrť na desať." in UTF-8, and as each code page that
+/// Slovak text was written in has it (the bytes iconv gives), with no line end.
+inline const std::string veta_utf8 = "\xc4\x8e"
+                                     "al\xc5\xa1\xc3\xad vlak do \xc5\xbdiliny odch\xc3\xa1"
+                                     "dza a\xc5\xbe o \xc5\xa1tvr\xc5\xa5 na desa\xc5\xa5.";
+inline const std::string veta_1250 = "\xcf"
+                                     "al\x9a\xed vlak do \x8eiliny odch\xe1"
+                                     "dza a\x9e o \x9atvr\x9d na desa\x9d.";
+inline const std::string veta_8859_2 = "\xcf"
+                                       "al\xb9\xed vlak do \xaeiliny odch\xe1"
+                                       "dza a\xbe o \xb9tvr\xbb na desa\xbb.";
+inline const std::string veta_852 = "\xd2"
+                                    "al\xe7\xa1 vlak do \xa6iliny odch\xa0"
+                                    "dza a\xa7 o \xe7tvr\x9c na desa\x9c.";
+
 /// "riadok od\n" ... "riadok do\n".
 std::string riadky(int od, int po);
 

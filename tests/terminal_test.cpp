@@ -3,6 +3,7 @@
 
 #include "beh.h"
 #include "pomocky.h"
+#include "referencia.h"
 
 #include <csignal>
 #include <fstream>
@@ -307,6 +308,52 @@ TEST_P(okolie_dialogu, bez_cakania_nic_neztrati)
 
 INSTANTIATE_TEST_SUITE_P(, okolie_dialogu, testing::ValuesIn(okolia),
     [](const testing::TestParamInfo<okolie_pripad>& i) { return std::string(i.param.meno); });
+
+TEST_F(na_terminali, kodove_stranky_ako_pismena)
+{
+    // At a UTF-8 terminal each code page reads as its letters; through a pipe every byte of
+    // the file stays.
+    struct pripad {
+        const char* meno;
+        std::string obsah;
+    };
+    const pripad pripady[] = {
+        { "windows_1250", veta_1250 + "\n" },
+        { "iso_8859_2", veta_8859_2 + "\n" },
+        { "ibm852", veta_852 + "\n" },
+        { "utf8", veta_utf8 + "\n" },
+    };
+    for (const pripad& p : pripady) {
+        a.subor("s.txt", p.obsah);
+        nastavenie_terminalu n = nastavenie();
+        n.odpovede_z_rury = true;
+        n.odpovede = "s.txt\n";
+        terminal t(n);
+        EXPECT_TRUE(skoncil_nulou(t.skonci()));
+        t.precitaj_pocas(50);
+        EXPECT_EQ(t.vystup(), V + veta_utf8 + "\r\n" + V + "\r\n") << p.meno;
+        const vysledok v = spusti_cez_rury("s.txt\nk\n", a.cesta());
+        EXPECT_EQ(v.vystup, V + p.obsah + V) << p.meno;
+    }
+}
+
+TEST_F(na_terminali, utf16_strany_podla_jeho_riadkov)
+{
+    // "\n" is two bytes in UTF-16: the page still breaks after its 23rd line.
+    a.subor("u16.txt", utf16le(riadky(1, 30)));
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("u16.txt\r");
+    ASSERT_TRUE(t.cakaj_na(pozvanka)) << t.vystup();
+    EXPECT_EQ(t.vystup(), V + "u16.txt\r\n" + s_crlf(riadky(1, 23) + "\n") + pozvanka);
+    t.posli("x");
+    ASSERT_TRUE(t.cakaj_na(s_crlf(riadky(24, 30)) + V)) << t.vystup();
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    // Through a pipe the bytes stay the file's, paged by its 0x0A bytes as any file is.
+    const vysledok v = spusti_cez_rury("u16.txt\nk\n", a.cesta());
+    EXPECT_EQ(v.vystup, V + po_znakoch(utf16le(riadky(1, 30)), Z) + V);
+}
 
 TEST_F(na_terminali, fifo_sa_vypisuje_ako_prichadza)
 {

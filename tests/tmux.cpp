@@ -96,6 +96,24 @@ bool okno_tmux::dobehni()
     return true;
 }
 
+bool okno_tmux::cakaj_na_ticho(std::chrono::milliseconds ticho, std::chrono::milliseconds cas) const
+{
+    const auto koniec = std::chrono::steady_clock::now() + cas;
+    std::string bolo = obrazovka();
+    auto od = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < koniec) {
+        std::this_thread::sleep_for(20ms);
+        const std::string je = obrazovka();
+        if (je != bolo) {
+            bolo = je;
+            od = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - od >= ticho) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string okno_tmux::vystup_tmux(const std::string& prikaz) const
 {
     std::string s;

@@ -35,6 +35,11 @@ public:
     /// never goes.
     bool dobehni();
 
+    /// Returns once the screen has stayed the same for `ticho`: the program has drawn what it
+    /// had to. False when it keeps changing for `cas`.
+    bool cakaj_na_ticho(std::chrono::milliseconds ticho,
+        std::chrono::milliseconds cas = std::chrono::milliseconds(20000)) const;
+
 private:
     std::string vystup_tmux(const std::string& prikaz) const;
     void tmux(const std::string& prikaz) const;

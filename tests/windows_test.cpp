@@ -131,7 +131,9 @@ TEST_F(windows_cez_rury, vystup_zlyha)
     EXPECT_EQ(v.chyby, "Neda sa zapisat vystup.\r\n");
 }
 
-/// prezerac.exe at a console: wine in a pane of a private tmux server.
+/// prezerac.exe at a console: wine in a pane of a private tmux server. Keys are typed once the
+/// prompt is there and the screen has settled: wine echoes keys that come before its read
+/// has begun a second time.
 class konzola : public okno_tmux {
 public:
     explicit konzola(const std::string& adresar)
@@ -154,7 +156,7 @@ protected:
 TEST_F(windows_na_konzole, strana_caka_na_klaves_potom_zmaze)
 {
     konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
     k.pis("30.txt");
     k.klaves("Enter");
     ASSERT_TRUE(k.cakaj_na("riadok 23\n\n")) << k.obrazovka();
@@ -174,7 +176,7 @@ TEST_F(windows_na_konzole, strana_caka_na_klaves_potom_zmaze)
 TEST_F(windows_na_konzole, nazov_s_diakritikou)
 {
     konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
     k.pis("\xc3\xbaloha.txt");
     k.klaves("Enter");
     ASSERT_TRUE(k.cakaj_na("s diakritikou\n" + Vs)) << k.obrazovka();
@@ -201,6 +203,11 @@ const std::string prilis = "Pr\xc3\xadli\xc5\xa1 \xc5\xbeltu\xc4\x8dk\xc3\xbd k\
 // The console's code page under wine here is 437: its letters are written out in UTF-8 below,
 // as capture-pane gives them.
 const utf8_pripad utf8_pripady[] = {
+    // Each code page reads as its letters at the console, whatever the console's own page.
+    { "windows_1250", veta_1250 + "\r\n", "s.txt\n" + veta_utf8 + "\n" + Vs },
+    { "iso_8859_2", veta_8859_2 + "\r\n", "s.txt\n" + veta_utf8 + "\n" + Vs },
+    { "ibm852", veta_852 + "\r\n", "s.txt\n" + veta_utf8 + "\n" + Vs },
+    { "utf16le", utf16le("Hello\r\n"), "s.txt\nHello\n" + Vs, "\xe2\x96\xa0" }, // ■
     { "pismena", prilis + "\r\n", "s.txt\n" + prilis + "\n" + Vs },
     { "kodova_stranka", "caf\x82 \xb3\r\n", "s.txt\ncaf\xc3\xa9 \xe2\x94\x82\n" + Vs }, // café │
     { "bom", "\xef\xbb\xbfs bom\r\n", "s.txt\ns bom\n" + Vs, "\xe2\x88\xa9" }, // ∩
@@ -222,7 +229,7 @@ TEST_P(windows_utf8, na_konzole)
     const utf8_pripad& p = GetParam();
     a.subor("s.txt", p.obsah);
     konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
     k.pis("s.txt");
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na(p.obrazovka, 30s)) << k.obrazovka();
@@ -242,7 +249,7 @@ TEST_F(windows_na_konzole, sprava_s_menom_s_diakritikou)
     const std::string meno = c_s_mackom + "\xc3\xadtaj"; // čítaj
     std::filesystem::create_symlink("/proc/self/mem", a.cesta() + "/" + meno);
     konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
     k.pis(meno);
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("\nNeda sa citat subor " + meno + ".\n" + Vs)) << k.obrazovka();
@@ -317,16 +324,17 @@ TEST_P(windows_doplnanie, tab)
     a.priecinok("pod");
     a.subor("pod/subor.txt", "obsah pod\r\n");
     konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs)) << k.obrazovka();
-    // As a person types: after the read has begun, and each key after the last one has been
-    // taken. Keys typed before the read are echoed by wine's console with the Tab as blanks,
-    // and the completed line drawn after them once more.
-    ASSERT_TRUE(k.dobehni()) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    // As a person types: after the read has begun, and each key once the last one has been
+    // drawn. Keys typed before the read are echoed by wine's console with the Tab as blanks,
+    // and the completed line drawn after them once more; wine shows no sign of the read
+    // itself, so the sign taken is a screen that has settled, however long that takes.
+    ASSERT_TRUE(k.cakaj_na_ticho(500ms)) << k.obrazovka();
     for (const auto& [text, klaves] : p.kroky) {
         if (!text.empty())
             k.pis(text);
         k.klaves(klaves);
-        ASSERT_TRUE(k.dobehni()) << k.obrazovka();
+        ASSERT_TRUE(k.cakaj_na_ticho(300ms)) << k.obrazovka();
     }
     EXPECT_TRUE(k.cakaj_na(p.obrazovka, 10s)) << k.obrazovka();
     k.klaves("Enter");
@@ -352,7 +360,7 @@ TEST_F(windows_na_konzole, fifo_sa_vypisuje_ako_prichadza)
         close(fd);
     });
     konzola k(a.cesta());
-    const bool vyzva = k.cakaj_na(Vs);
+    const bool vyzva = k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms);
     k.pis("rura");
     k.klaves("Enter");
     // On the screen while the writer has yet to send the rest.

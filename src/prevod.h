@@ -1,0 +1,43 @@
+// The system's own converter for the encodings a listed file may be in: iconv on POSIX,
+// MultiByteToWideChar on Windows. One implementation per platform.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+/// The encodings the viewer tells apart.
+enum class kodovanie {
+    ziadne, ///< none known: ASCII so far, a binary file, another code page
+    utf8,
+    utf16le, ///< with its byte order mark
+    utf16be, ///< with its byte order mark
+    cp1250, ///< windows-1250
+    iso8859_2,
+    cp852, ///< IBM852, the DOS and console code page
+};
+
+/// The characters the bytes 0x80 to 0xFF stand for in the single-byte code page `k`, as the
+/// system's converter reads them; 0 where the page defines none.
+std::array<char32_t, 128> horna_polovica(kodovanie k);
+
+/// Text in `k` (a code page or UTF-16) converted to UTF-8, piece by piece: a character cut by
+/// the end of a piece waits for the rest. A byte the encoding gives no character becomes
+/// U+FFFD.
+class prevod {
+public:
+    explicit prevod(kodovanie k);
+    ~prevod();
+    prevod(const prevod&) = delete;
+    prevod& operator=(const prevod&) = delete;
+
+    /// Appends to `von` what `p` holds.
+    void pridaj(const char* p, std::size_t n, std::string& von);
+    /// The end of the text: a character cut short becomes U+FFFD.
+    void koniec(std::string& von);
+
+private:
+    kodovanie k_;
+    void* stav_ = nullptr; // the converter's own
+    std::string zvysok_; // bytes of a character cut by the end of the last piece
+};

@@ -1,0 +1,111 @@
+// The encodings of listed files converted by glibc's iconv.
+
+#include "prevod.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace {
+
+const char* meno_iconv(kodovanie k)
+{
+    switch (k) {
+    case kodovanie::utf16le:
+        return "UTF-16LE";
+    case kodovanie::utf16be:
+        return "UTF-16BE";
+    case kodovanie::cp1250:
+        return "CP1250";
+    case kodovanie::iso8859_2:
+        return "ISO-8859-2";
+    case kodovanie::cp852:
+        return "CP852";
+    default:
+        return "UTF-8";
+    }
+}
+
+constexpr char nahrada[] = "\xef\xbf\xbd"; // U+FFFD
+
+} // namespace
+
+std::array<char32_t, 128> horna_polovica(kodovanie k)
+{
+    std::array<char32_t, 128> t {};
+    const iconv_t c = iconv_open("UTF-32LE", meno_iconv(k));
+    if (c == reinterpret_cast<iconv_t>(-1))
+        return t;
+    for (int b = 0x80; b <= 0xff; ++b) {
+        char dnu = static_cast<char>(b);
+        unsigned char von[8] {};
+        char* d = &dnu;
+        char* v = reinterpret_cast<char*>(von);
+        std::size_t nd = 1, nv = sizeof von;
+        iconv(c, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(c, &d, &nd, &v, &nv) != static_cast<std::size_t>(-1) && nv == sizeof von - 4)
+            t[b - 0x80] = von[0] | von[1] << 8 | von[2] << 16 | static_cast<char32_t>(von[3]) << 24;
+    }
+    iconv_close(c);
+    return t;
+}
+
+prevod::prevod(kodovanie k)
+    : k_(k)
+{
+    const iconv_t c = iconv_open("UTF-8", meno_iconv(k));
+    if (c != reinterpret_cast<iconv_t>(-1))
+        stav_ = c;
+}
+
+prevod::~prevod()
+{
+    if (stav_ != nullptr)
+        iconv_close(static_cast<iconv_t>(stav_));
+}
+
+void prevod::pridaj(const char* p, std::size_t n, std::string& von)
+{
+    if (stav_ == nullptr) {
+        von.append(p, n);
+        return;
+    }
+    std::string dnu;
+    if (!zvysok_.empty()) {
+        dnu = zvysok_ + std::string(p, n);
+        zvysok_.clear();
+        p = dnu.data();
+        n = dnu.size();
+    }
+    const auto c = static_cast<iconv_t>(stav_);
+    char* d = const_cast<char*>(p);
+    std::size_t nd = n;
+    char b[16 * 1024];
+    while (nd > 0) {
+        char* v = b;
+        std::size_t nv = sizeof b;
+        const std::size_t r = iconv(c, &d, &nd, &v, &nv);
+        von.append(b, static_cast<std::size_t>(v - b));
+        if (r != static_cast<std::size_t>(-1))
+            continue;
+        if (errno == E2BIG)
+            continue;
+        if (errno == EINVAL) { // cut by the end of the piece
+            zvysok_.assign(d, nd);
+            return;
+        }
+        // No character: a replacement mark, and on with the rest (a whole unit of UTF-16).
+        von += nahrada;
+        const std::size_t krok = k_ == kodovanie::utf16le || k_ == kodovanie::utf16be ? 2 : 1;
+        d += krok < nd ? krok : nd;
+        nd -= krok < nd ? krok : nd;
+    }
+}
+
+void prevod::koniec(std::string& von)
+{
+    if (!zvysok_.empty())
+        von += nahrada;
+    zvysok_.clear();
+    if (stav_ != nullptr)
+        iconv(static_cast<iconv_t>(stav_), nullptr, nullptr, nullptr, nullptr);
+}
