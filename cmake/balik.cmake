@@ -4,10 +4,23 @@ set(PREZERAC_SPRAVCA "The prezerac authors <prezerac@example.org>"
   CACHE STRING "Maintainer named in the packages")
 
 if(WIN32)
-  # A zip for the program's home: the .exe, the README and the licence side by side at its
-  # top, nothing of a Unix tree.
+  # A zip for the program's home: the .exe, a guide for its user in Slovak and English and the
+  # licence side by side at its top, as text Notepad shows (CR LF, UTF-8),
+  # nothing of a Unix tree nor the developers' README.
   install(TARGETS prezerac RUNTIME DESTINATION .)
-  install(FILES README.md LICENSE DESTINATION .)
+  foreach(text NAVOD.txt GUIDE.txt LICENSE)
+    if(text STREQUAL "LICENSE")
+      file(READ LICENSE obsah)
+      set(ciel ${CMAKE_BINARY_DIR}/zip/LICENSE.txt)
+    else()
+      file(READ packaging/windows/${text} obsah)
+      string(CONFIGURE "${obsah}" obsah @ONLY)
+      set(ciel ${CMAKE_BINARY_DIR}/zip/${text})
+    endif()
+    string(REPLACE "\n" "\r\n" obsah "${obsah}")
+    file(WRITE ${ciel} "${obsah}")
+    install(FILES ${ciel} DESTINATION .)
+  endforeach()
 else()
   include(GNUInstallDirs)
   install(TARGETS prezerac RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -49,8 +49,18 @@ done
 echo "== $zip"
 unzip -q "$zip" -d "$pracovny/zip"
 obsah=$(cd "$pracovny/zip" && find . -type f | sort | tr '\n' ' ')
-[ "$obsah" = "./prezerac-${verzia}-win64/LICENSE ./prezerac-${verzia}-win64/README.md ./prezerac-${verzia}-win64/prezerac.exe " ] ||
+[ "$obsah" = "./prezerac-${verzia}-win64/GUIDE.txt ./prezerac-${verzia}-win64/LICENSE.txt ./prezerac-${verzia}-win64/NAVOD.txt ./prezerac-${verzia}-win64/prezerac.exe " ] ||
   chyba "the zip holds: $obsah"
+for text in GUIDE.txt LICENSE.txt NAVOD.txt; do
+  # Notepad's line ends: every line feed after a carriage return.
+  [ "$(grep -c $'\r$' "$pracovny/zip/prezerac-${verzia}-win64/$text")" = "$(wc -l < "$pracovny/zip/prezerac-${verzia}-win64/$text")" ] ||
+    chyba "$text in the zip has lines without CR LF"
+done
+grep -q "prezerac ${verzia}" "$pracovny/zip/prezerac-${verzia}-win64/NAVOD.txt" || chyba "NAVOD.txt names no version"
+# The version both packages carry: the .deb's control field and the .exe's VERSIONINFO.
+[ "$(dpkg-deb -f "$deb" Version)" = "$verzia" ] || chyba "the .deb's version is not $verzia"
+strings -el "$pracovny/zip/prezerac-${verzia}-win64/prezerac.exe" | grep -qx "$verzia" ||
+  chyba "prezerac.exe carries no version $verzia"
 wine64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 export WINEPREFIX="$pracovny/wine" WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 printf 'prvy riadok\r\n' > "$pracovny/zip/a.txt"

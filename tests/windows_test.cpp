@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -375,6 +377,32 @@ TEST_F(windows_na_konzole, fifo_sa_vypisuje_ako_prichadza)
     ASSERT_TRUE(k.cakaj_na("prvy\ndruhy\n" + Vs)) << k.obrazovka();
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
+TEST(windows_exe, verzia_a_manifest)
+{
+    // What Explorer shows under Properties, Details: UTF-16 strings of the VERSIONINFO
+    // resource, from the project's version; and the manifest beside it.
+    std::ifstream f(PREZERAC_EXE, std::ios::binary);
+    const std::string exe((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(exe.empty());
+    const auto u16 = [](const std::string& s) {
+        std::string r;
+        for (const char c : s) {
+            r += c;
+            r += '\0';
+        }
+        return r;
+    };
+    for (const std::string& s : { std::string("FileVersion"), std::string("ProductVersion"),
+             std::string("ProductName"), std::string("FileDescription"),
+             std::string("LegalCopyright"), std::string("OriginalFilename"),
+             std::string("prezerac.exe"), std::string(PREZERAC_VERZIA) })
+        EXPECT_NE(exe.find(u16(s)), std::string::npos) << s;
+    EXPECT_NE(exe.find("<longPathAware"), std::string::npos);
+    EXPECT_NE(
+        exe.find("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"), std::string::npos); // Windows 10, 11
+    EXPECT_EQ(exe.find("activeCodePage"), std::string::npos) << "the code page is the user's";
 }
 
 } // namespace
