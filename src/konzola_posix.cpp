@@ -164,8 +164,8 @@ void priprav_konzolu()
     // A buffer may only be given while the stream is still untouched.
     if (!obrazovka_vystupu().je)
         std::setvbuf(stdout, blok_vystupu, _IOFBF, sizeof blok_vystupu);
-    else
-        chran_terminal(true); // a listed file's colours must not outlive a signal
+    else // a listed file's colours must not outlive a signal, where the terminal has colours
+        chran_terminal(obrazovka_vystupu().maze);
 }
 
 void cakaj_na_klaves()

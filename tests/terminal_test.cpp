@@ -215,6 +215,25 @@ TEST_F(na_terminali, ctrl_z_pri_farbe_vrati_predvolene)
     EXPECT_TRUE(skoncil_nulou(t.skonci()));
 }
 
+TEST_F(na_terminali, hlupy_terminal_nedostane_ziadnu_sekvenciu)
+{
+    // TERM=dumb knows no sequences: a file's colour is shown as text, and no reset follows,
+    // not even when a signal ends the program.
+    nastavenie_terminalu n = nastavenie();
+    n.term = "dumb";
+    a.subor("farba30.txt", "\x1b[41m" + riadky(1, 30));
+    terminal t(n);
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("farba30.txt\r");
+    ASSERT_TRUE(t.cakaj_na(pozvanka));
+    ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
+    ASSERT_EQ(kill(t.pid(), SIGTERM), 0);
+    const int stav = t.skonci();
+    EXPECT_TRUE(stav != -1 && WIFSIGNALED(stav) && WTERMSIG(stav) == SIGTERM) << stav;
+    EXPECT_NE(t.vystup().find("^[[41mriadok 1"), std::string::npos) << t.vystup();
+    EXPECT_EQ(t.vystup().find('\x1b'), std::string::npos) << t.vystup();
+}
+
 TEST_F(na_terminali, zavesenie_neskonci_zaseknutim)
 {
     // With SIGHUP ignored the program outlives its terminal: the wait must end, and so must
