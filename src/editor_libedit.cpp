@@ -23,6 +23,7 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,11 +80,7 @@ bool cakaj_na_vstup(EditLine* e)
         if (r < 0)
             return false;
         if (citanie_prekreslenia >= 0 && (p[1].revents & POLLIN)) {
-            char b[16];
-            bool okno = false;
-            for (ssize_t k; (k = read(citanie_prekreslenia, b, sizeof b)) > 0;)
-                okno = okno || std::memchr(b, prekreslit_okno, static_cast<std::size_t>(k));
-            if (okno)
+            if (precitaj_prekreslenie(citanie_prekreslenia).okno)
                 na_zaciatok_riadku(e);
             el_resize(e);
             el_set(e, EL_REFRESH);
@@ -348,6 +345,23 @@ unsigned char koniec_alebo_zmaz(EditLine* e, int)
     return CC_REFRESH;
 }
 
+// Our keys: Tab and Ctrl-D; as in a shell, Ctrl-W erases the word before the cursor and Ctrl-U
+// the line before it; and the one form of each key that the reader hands on
+// (klaves_pre_editor).
+constexpr std::pair<const char*, const char*> vazby[] = {
+    { "^I", "prezerac-dopln" },
+    { "^D", "prezerac-koniec" },
+    { "^W", "ed-delete-prev-word" },
+    { "^U", "vi-kill-line-prev" },
+    { "\033[A", "ed-prev-history" },
+    { "\033[B", "ed-next-history" },
+    { "\033[C", "ed-next-char" },
+    { "\033[D", "ed-prev-char" },
+    { "\033[3~", "ed-delete-next-char" },
+    { "\033b", "ed-prev-word" },
+    { "\033f", "em-next-word" },
+};
+
 /// Made at the first answer, kept for the run. Never ended: el_end would set the terminal's
 /// modes of that first moment once more.
 bool priprav()
@@ -379,20 +393,9 @@ bool priprav()
     el_set(el, EL_GETCFN, citaj_znak);
     el_set(el, EL_HIST, history, historia);
     el_set(el, EL_ADDFN, "prezerac-dopln", "Complete a file name", dopln);
-    el_set(el, EL_BIND, "^I", "prezerac-dopln", nullptr);
     el_set(el, EL_ADDFN, "prezerac-koniec", "End on an empty line, else delete", koniec_alebo_zmaz);
-    el_set(el, EL_BIND, "^D", "prezerac-koniec", nullptr);
-    // As in a shell: Ctrl-W erases the word before the cursor, Ctrl-U the line before it.
-    el_set(el, EL_BIND, "^W", "ed-delete-prev-word", nullptr);
-    el_set(el, EL_BIND, "^U", "vi-kill-line-prev", nullptr);
-    // The one form of each key that the reader hands on (klaves_pre_editor).
-    el_set(el, EL_BIND, "\033[A", "ed-prev-history", nullptr);
-    el_set(el, EL_BIND, "\033[B", "ed-next-history", nullptr);
-    el_set(el, EL_BIND, "\033[C", "ed-next-char", nullptr);
-    el_set(el, EL_BIND, "\033[D", "ed-prev-char", nullptr);
-    el_set(el, EL_BIND, "\033[3~", "ed-delete-next-char", nullptr);
-    el_set(el, EL_BIND, "\033b", "ed-prev-word", nullptr);
-    el_set(el, EL_BIND, "\033f", "em-next-word", nullptr);
+    for (const auto& [klaves, funkcia] : vazby)
+        el_set(el, EL_BIND, klaves, funkcia, nullptr);
     return true;
 }
 

@@ -15,52 +15,34 @@ struct vaha {
     double kolko;
 };
 
-// Slovak and Czech letters, lower case, by how often they stand in text: the commoner, the
-// more a code page that reads them gains. Capitals count somewhat less.
-constexpr vaha pismena[] = {
-    { U'á', 3 },
-    { U'í', 3 },
-    { U'é', 2.5 },
-    { U'č', 2.5 },
-    { U'ý', 2 },
-    { U'ž', 2 },
-    { U'š', 2 },
-    { U'ě', 2 },
-    { U'ř', 2 },
-    { U'ú', 1.5 },
-    { U'ů', 1.5 },
-    { U'ľ', 1.5 },
-    { U'ť', 1.2 },
-    { U'ď', 1 },
-    { U'ň', 1 },
-    { U'ô', 1 },
-    { U'ä', 1 },
-    { U'ó', 1 },
-    { U'ĺ', 0.5 },
-    { U'ŕ', 0.5 },
+struct pismeno {
+    char32_t male, velke;
+    double kolko;
 };
 
-constexpr vaha velke[] = {
-    { U'Á', 3 },
-    { U'Í', 3 },
-    { U'É', 2.5 },
-    { U'Č', 2.5 },
-    { U'Ý', 2 },
-    { U'Ž', 2 },
-    { U'Š', 2 },
-    { U'Ě', 2 },
-    { U'Ř', 2 },
-    { U'Ú', 1.5 },
-    { U'Ů', 1.5 },
-    { U'Ľ', 1.5 },
-    { U'Ť', 1.2 },
-    { U'Ď', 1 },
-    { U'Ň', 1 },
-    { U'Ô', 1 },
-    { U'Ä', 1 },
-    { U'Ó', 1 },
-    { U'Ĺ', 0.5 },
-    { U'Ŕ', 0.5 },
+// Slovak and Czech letters by how often they stand in text: the commoner, the more a code page
+// that reads them gains. Capitals count somewhat less.
+constexpr pismeno pismena[] = {
+    { U'á', U'Á', 3 },
+    { U'í', U'Í', 3 },
+    { U'é', U'É', 2.5 },
+    { U'č', U'Č', 2.5 },
+    { U'ý', U'Ý', 2 },
+    { U'ž', U'Ž', 2 },
+    { U'š', U'Š', 2 },
+    { U'ě', U'Ě', 2 },
+    { U'ř', U'Ř', 2 },
+    { U'ú', U'Ú', 1.5 },
+    { U'ů', U'Ů', 1.5 },
+    { U'ľ', U'Ľ', 1.5 },
+    { U'ť', U'Ť', 1.2 },
+    { U'ď', U'Ď', 1 },
+    { U'ň', U'Ň', 1 },
+    { U'ô', U'Ô', 1 },
+    { U'ä', U'Ä', 1 },
+    { U'ó', U'Ó', 1 },
+    { U'ĺ', U'Ĺ', 0.5 },
+    { U'ŕ', U'Ŕ', 0.5 },
 };
 
 // What such text also holds: its quotation marks and dashes, a little; a few symbols, hardly.
@@ -158,13 +140,11 @@ constexpr std::size_t najviac_na_posudenie = 64 * 1024;
 
 double vaha_znaku(char32_t c)
 {
-    for (const vaha& v : pismena) {
-        if (v.znak == c)
-            return v.kolko;
-    }
-    for (const vaha& v : velke) {
-        if (v.znak == c)
-            return v.kolko * 0.7;
+    for (const pismeno& p : pismena) {
+        if (p.male == c)
+            return p.kolko;
+        if (p.velke == c)
+            return p.kolko * 0.7;
     }
     for (const vaha& v : ostatne) {
         if (v.znak == c)

@@ -12,11 +12,11 @@
 
 #include <cerrno>
 #include <clocale>
-#include <langinfo.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <string>
 #include <termios.h>
@@ -57,9 +57,6 @@ const int* rura_prekreslenia()
     return hotova ? r : nullptr;
 }
 
-// Where output is no screen, no key is waited for.
-int bez_klavesnice = -1;
-
 /// Whether a byte arrives within `ms` milliseconds.
 bool pride_bajt(int fd, int ms)
 {
@@ -83,13 +80,9 @@ void cakaj_na_klaves_alebo_fg(int fd)
         const int r = poll(p, rura != nullptr ? 2 : 1, -1);
         if (r < 0 && errno == EINTR)
             continue;
-        if (r <= 0 || (p[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0)
+        if (r <= 0 || rura == nullptr || (p[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)))
             return;
-        char b[16];
-        bool po_fg = false;
-        for (ssize_t k; (k = read(rura[0], b, sizeof b)) > 0;)
-            po_fg = po_fg || std::memchr(b, prekreslit_po_fg, static_cast<std::size_t>(k));
-        if (po_fg) {
+        if (precitaj_prekreslenie(rura[0]).po_fg) {
             std::fputs("\r", stdout);
             std::fputs(text_pokracovanie, stdout);
             std::fflush(stdout);
@@ -172,16 +165,17 @@ void cakaj_na_klaves()
 {
     obnov_atributy();
     std::fputs(text_pokracovanie, stdout);
-    int& fd = obrazovka_vystupu().je ? klavesnica() : bez_klavesnice;
+    // Where output is no screen, nobody sees the wait: no key is waited for.
     termios t;
-    if (fd >= 0 && tcgetattr(fd, &t) == 0) {
+    int* fd = obrazovka_vystupu().je ? &klavesnica() : nullptr;
+    if (fd != nullptr && *fd >= 0 && tcgetattr(*fd, &t) == 0) {
         const termios klavesy = rezim_klavesu(t);
         const int* rura = rura_prekreslenia();
-        drzba_terminalu drzba(fd, &klavesy, rura != nullptr ? rura[1] : -1);
+        drzba_terminalu drzba(*fd, &klavesy, rura != nullptr ? rura[1] : -1);
         // The whole page and the invitation are on the screen before the wait. When they
         // cannot be, there is nothing to wait for: the listing ends on the failed output.
-        if (std::fflush(stdout) == 0 && !precitaj_klaves(fd))
-            fd = -1; // hung up: no key will ever come, so the listing goes on without waits
+        if (std::fflush(stdout) == 0 && !precitaj_klaves(*fd))
+            *fd = -1; // hung up: no key will ever come, so the listing goes on without waits
     }
     std::putchar('\n');
 }

@@ -3,6 +3,7 @@
 
 #include "prevod.h"
 
+#include <string_view>
 #include <windows.h>
 
 namespace {
@@ -59,8 +60,13 @@ prevod::~prevod() = default;
 
 void prevod::pridaj(const char* p, std::size_t n, std::string& von)
 {
-    std::string dnu = zvysok_ + std::string(p, n);
-    zvysok_.clear();
+    // Only a cut UTF-16 unit is ever held back; single-byte pages are converted in place.
+    std::string spojene;
+    if (!zvysok_.empty()) {
+        spojene = zvysok_ + std::string(p, n);
+        zvysok_.clear();
+    }
+    const std::string_view dnu = spojene.empty() ? std::string_view(p, n) : spojene;
     std::wstring w;
     if (je_utf16(k_)) {
         // Whole code units; a surrogate pair cut by the end waits whole for the next piece.
@@ -74,7 +80,7 @@ void prevod::pridaj(const char* p, std::size_t n, std::string& von)
             --jednotiek;
         for (std::size_t i = 0; i < jednotiek; ++i)
             w += jednotka(i);
-        zvysok_ = dnu.substr(2 * jednotiek);
+        zvysok_ = std::string(dnu.substr(2 * jednotiek));
     } else {
         // One byte a character: nothing is ever cut.
         w.resize(dnu.size());

@@ -102,6 +102,19 @@ void zachyt(int sig, void (*obsluha)(int))
 
 } // namespace
 
+prekreslit precitaj_prekreslenie(int citanie)
+{
+    prekreslit r;
+    char b[16];
+    for (ssize_t k; (k = read(citanie, b, sizeof b)) > 0;) {
+        for (ssize_t i = 0; i < k; ++i) {
+            r.po_fg = r.po_fg || b[i] == prekreslit_po_fg;
+            r.okno = r.okno || b[i] == prekreslit_okno;
+        }
+    }
+    return r;
+}
+
 void chran_terminal(bool obrazovka)
 {
     if (obrazovka)

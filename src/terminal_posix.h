@@ -17,6 +17,14 @@ void chran_terminal(bool obrazovka);
 inline constexpr char prekreslit_po_fg = 'c';
 inline constexpr char prekreslit_okno = 'w';
 
+/// Why the holder of the terminal must draw it again, read (and drained) from the reading end
+/// of its `prekreslenie` pipe; both false when nothing came.
+struct prekreslit {
+    bool po_fg = false;
+    bool okno = false;
+};
+prekreslit precitaj_prekreslenie(int citanie);
+
 /// Holds the terminal `fd` for one wait for a key or one edited answer: its modes as found come
 /// back once the holder is gone, whichever way it ends, and before a signal ends or stops the
 /// program. `rezim` (when not null) is set for the time held; the editor sets its own modes and

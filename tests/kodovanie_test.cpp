@@ -26,12 +26,11 @@ std::vector<std::string> riadky_vzorky(const char* meno)
 /// `text` in the encoding iconv calls `kam`, from the one it calls `z`.
 std::string v_kodovani(const std::string& text, const char* kam, const char* z = "UTF-8")
 {
-    const std::string& utf8 = text;
     const iconv_t c = iconv_open(kam, z);
-    std::string von(utf8.size() * 4 + 4, '\0');
-    char* d = const_cast<char*>(utf8.data());
+    std::string von(text.size() * 4 + 4, '\0');
+    char* d = const_cast<char*>(text.data());
     char* v = von.data();
-    std::size_t nd = utf8.size(), nv = von.size();
+    std::size_t nd = text.size(), nv = von.size();
     iconv(c, &d, &nd, &v, &nv);
     iconv_close(c);
     von.resize(von.size() - nv);

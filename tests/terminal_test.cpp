@@ -191,16 +191,22 @@ TEST_F(na_terminali, farby_suboru_nepresiahnu_jeho_koniec)
             + "k\r\n");
 }
 
-TEST_F(na_terminali, ctrl_z_pri_farbe_vrati_predvolene)
+/// Lists a file that leaves a background colour on, up to the wait of its first page.
+void po_cakanie_na_farebnej(terminal& t, const adresar& a)
 {
-    nastavenie_terminalu n = nastavenie();
-    n.riadenie_uloh = true;
     a.subor("farba30.txt", "\x1b[41m" + riadky(1, 30));
-    terminal t(n);
     ASSERT_TRUE(t.cakaj_na(V));
     t.posli("farba30.txt\r");
     ASSERT_TRUE(t.cakaj_na(pozvanka));
     ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
+}
+
+TEST_F(na_terminali, ctrl_z_pri_farbe_vrati_predvolene)
+{
+    nastavenie_terminalu n = nastavenie();
+    n.riadenie_uloh = true;
+    terminal t(n);
+    ASSERT_NO_FATAL_FAILURE(po_cakanie_na_farebnej(t, a));
     t.posli("\x1a");
     ASSERT_TRUE(t.cakaj_na("[zastaveny]\r\n")) << t.vystup();
     // Reset before the page break's invitation, and again as the program stops.
@@ -221,12 +227,8 @@ TEST_F(na_terminali, hlupy_terminal_nedostane_ziadnu_sekvenciu)
     // not even when a signal ends the program.
     nastavenie_terminalu n = nastavenie();
     n.term = "dumb";
-    a.subor("farba30.txt", "\x1b[41m" + riadky(1, 30));
     terminal t(n);
-    ASSERT_TRUE(t.cakaj_na(V));
-    t.posli("farba30.txt\r");
-    ASSERT_TRUE(t.cakaj_na(pozvanka));
-    ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
+    ASSERT_NO_FATAL_FAILURE(po_cakanie_na_farebnej(t, a));
     ASSERT_EQ(kill(t.pid(), SIGTERM), 0);
     const int stav = t.skonci();
     EXPECT_TRUE(stav != -1 && WIFSIGNALED(stav) && WTERMSIG(stav) == SIGTERM) << stav;
