@@ -6,16 +6,10 @@
 #include <cstddef>
 #include <string>
 
-/// The encodings the viewer tells apart.
-enum class kodovanie {
-    ziadne, ///< none known: ASCII so far, a binary file, another code page
-    utf8,
-    utf16le, ///< with its byte order mark
-    utf16be, ///< with its byte order mark
-    cp1250, ///< windows-1250
-    iso8859_2,
-    cp852, ///< IBM852, the DOS and console code page
-};
+#include "kodovanie.h"
+
+/// The number Windows gives the code page `k` (1250, 28592, 852...); CP_UTF8 for the rest.
+unsigned cislo_stranky_windows(kodovanie k);
 
 /// The characters the bytes 0x80 to 0xFF stand for in the single-byte code page `k`, as the
 /// system's converter reads them; 0 where the page defines none.

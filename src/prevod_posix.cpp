@@ -9,20 +9,7 @@ namespace {
 
 const char* meno_iconv(kodovanie k)
 {
-    switch (k) {
-    case kodovanie::utf16le:
-        return "UTF-16LE";
-    case kodovanie::utf16be:
-        return "UTF-16BE";
-    case kodovanie::cp1250:
-        return "CP1250";
-    case kodovanie::iso8859_2:
-        return "ISO-8859-2";
-    case kodovanie::cp852:
-        return "CP852";
-    default:
-        return "UTF-8";
-    }
+    return k == kodovanie::ziadne ? "UTF-8" : meno_kodovania(k);
 }
 
 constexpr char nahrada[] = "\xef\xbf\xbd"; // U+FFFD
@@ -42,7 +29,11 @@ std::array<char32_t, 128> horna_polovica(kodovanie k)
         char* v = reinterpret_cast<char*>(von);
         std::size_t nd = 1, nv = sizeof von;
         iconv(c, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(c, &d, &nd, &v, &nv) != static_cast<std::size_t>(-1) && nv == sizeof von - 4)
+        // A page whose letters may take combining marks after them (windows-1255) gives a
+        // letter only once told that nothing follows.
+        if (iconv(c, &d, &nd, &v, &nv) != static_cast<std::size_t>(-1)
+            && iconv(c, nullptr, nullptr, &v, &nv) != static_cast<std::size_t>(-1)
+            && nv == sizeof von - 4)
             t[b - 0x80] = von[0] | von[1] << 8 | von[2] << 16 | static_cast<char32_t>(von[3]) << 24;
     }
     iconv_close(c);
@@ -106,6 +97,14 @@ void prevod::koniec(std::string& von)
     if (!zvysok_.empty())
         von += nahrada;
     zvysok_.clear();
-    if (stav_ != nullptr)
-        iconv(static_cast<iconv_t>(stav_), nullptr, nullptr, nullptr, nullptr);
+    if (stav_ == nullptr)
+        return;
+    // What the converter still holds (a letter that waited for combining marks), then a fresh
+    // state for the next file.
+    char b[64];
+    char* v = b;
+    std::size_t nv = sizeof b;
+    iconv(static_cast<iconv_t>(stav_), nullptr, nullptr, &v, &nv);
+    von.append(b, static_cast<std::size_t>(v - b));
+    iconv(static_cast<iconv_t>(stav_), nullptr, nullptr, nullptr, nullptr);
 }

@@ -10,16 +10,7 @@ namespace {
 
 UINT kodova_stranka(kodovanie k)
 {
-    switch (k) {
-    case kodovanie::cp1250:
-        return 1250;
-    case kodovanie::iso8859_2:
-        return 28592;
-    case kodovanie::cp852:
-        return 852;
-    default:
-        return CP_UTF8;
-    }
+    return cislo_stranky_windows(k);
 }
 
 void pridaj_utf8(const wchar_t* w, int n, std::string& von)

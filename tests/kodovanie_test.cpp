@@ -4,12 +4,14 @@
 #include "kodovanie.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iconv.h>
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -48,22 +50,7 @@ kodovanie posud(const std::string& s)
 
 const char* meno(kodovanie k)
 {
-    switch (k) {
-    case kodovanie::utf8:
-        return "UTF-8";
-    case kodovanie::cp1250:
-        return "windows-1250";
-    case kodovanie::iso8859_2:
-        return "ISO-8859-2";
-    case kodovanie::cp852:
-        return "IBM852";
-    case kodovanie::utf16le:
-        return "UTF-16LE";
-    case kodovanie::utf16be:
-        return "UTF-16BE";
-    default:
-        return "none";
-    }
+    return meno_kodovania(k);
 }
 
 struct stranka {
@@ -77,10 +64,19 @@ const stranka stranky[] = {
     { kodovanie::cp852, "CP852" },
 };
 
+/// The decoder over `obsah`, in one piece, as a screen gets it.
+std::string na_obrazovke(const std::string& obsah)
+{
+    dekoder_obrazovky d;
+    std::string r(d.pridaj(obsah.data(), obsah.size()));
+    r += d.koniec();
+    return r;
+}
+
 TEST(kodovanie, vzorky_slovenske_a_ceske)
 {
-    // The figures to reach are those of uchardet 0.0.7 on such samples: 3-line Slovak 58 of
-    // 60, 3-line Czech 50 of 60, 10-line 119 of 120.
+    // The figures to reach are those of uchardet 0.0.7 on such samples (3-line Slovak 58 of
+    // 60, 3-line Czech 50 of 60, 10-line 119 of 120), and none drawn with wrong letters.
     struct riadok_tabulky {
         const char* jazyk;
         const char* subor;
@@ -112,12 +108,10 @@ TEST(kodovanie, vzorky_slovenske_a_ceske)
                 ++zamena[{ meno(s.k), meno(k) }];
                 ++vzoriek;
                 spravne += k == s.k;
-                // A wrong page may still draw the same letters.
-                const stranka* ina = nullptr;
-                for (const stranka& j : stranky)
-                    ina = j.k == k ? &j : ina;
-                zle_pismena += k != s.k
-                    && (ina == nullptr || v_kodovani(bajty, "UTF-8", ina->iconv) != utf8);
+                // A wrong page may still draw the same letters; bytes left as they are are
+                // no wrong letters either.
+                const std::string o = na_obrazovke(bajty);
+                zle_pismena += o != utf8 && o != bajty;
             }
         }
         vypis << t.jazyk << ", " << t.riadkov << " line(s): " << spravne << " of " << vzoriek
@@ -131,6 +125,123 @@ TEST(kodovanie, vzorky_slovenske_a_ceske)
         EXPECT_EQ(zle_pismena, 0) << t.jazyk << ", " << t.riadkov << " lines";
     }
     // The confusion table, for the record.
+    std::printf("%s", vypis.str().c_str());
+}
+
+/// The sentences of each language in europa.txt: "code TAB sentence".
+std::map<std::string, std::vector<std::string>> vety_europy()
+{
+    std::map<std::string, std::vector<std::string>> r;
+    for (const std::string& riadok : riadky_vzorky("europa.txt")) {
+        const std::size_t tab = riadok.find('\t');
+        if (tab != std::string::npos)
+            r[riadok.substr(0, tab)].push_back(riadok.substr(tab + 1));
+    }
+    return r;
+}
+
+/// What uchardet makes of `bajty` and iconv then draws, where uchardet is installed: the text
+/// as it would reach the screen, or "" where it names no encoding iconv has.
+std::string podla_uchardet(const std::string& bajty)
+{
+    char meno_suboru[] = "/tmp/prezerac_uchardet_XXXXXX";
+    const int fd = mkstemp(meno_suboru);
+    if (fd < 0)
+        return "";
+    const bool zapisane = write(fd, bajty.data(), bajty.size()) == static_cast<ssize_t>(bajty.size());
+    close(fd);
+    std::string kodovanie;
+    if (zapisane) {
+        const std::string prikaz = std::string("uchardet ") + meno_suboru + " 2>/dev/null";
+        if (FILE* f = popen(prikaz.c_str(), "r")) {
+            char b[64] {};
+            if (std::fgets(b, sizeof b, f) != nullptr)
+                kodovanie = b;
+            pclose(f);
+        }
+    }
+    unlink(meno_suboru);
+    while (!kodovanie.empty() && (kodovanie.back() == '\n' || kodovanie.back() == ' '))
+        kodovanie.pop_back();
+    if (kodovanie.empty() || kodovanie == "unknown" || kodovanie == "ASCII")
+        return bajty;
+    const iconv_t c = iconv_open("UTF-8", kodovanie.c_str());
+    if (c == reinterpret_cast<iconv_t>(-1))
+        return bajty;
+    iconv_close(c);
+    return v_kodovani(bajty, "UTF-8", kodovanie.c_str());
+}
+
+bool uchardet_je()
+{
+    static const bool je = std::system("command -v uchardet >/dev/null 2>&1") == 0;
+    return je;
+}
+
+TEST(kodovanie, vzorky_europy)
+{
+    // Each family's languages in each of its pages, on samples of one and of three of the
+    // sentences: right where the screen gets the sentences' own letters, wrong where it gets
+    // other letters; what is left as it is is neither. Pages no language of the sample can be
+    // written in are skipped (iconv refuses them). Beside each figure, uchardet's with iconv.
+    struct rodina {
+        const char* meno;
+        const char* jazyky;
+        std::vector<const char*> stranky;
+    };
+    const rodina rodiny[] = {
+        { "Central European", "sk cs pl hu sl hr ro", { "CP1250", "ISO-8859-2", "CP852" } },
+        { "Western", "de fr es it pt nl en",
+            { "CP1252", "ISO-8859-1", "ISO-8859-15", "CP437", "CP850" } },
+        { "Cyrillic", "ru uk bg sr", { "CP1251", "KOI8-R", "KOI8-U", "CP866" } },
+        { "Mac Central European", "sk cs pl hu", { "MAC-CENTRALEUROPE" } },
+        { "Turkish, Baltic, Greek, Hebrew", "tr lt el he",
+            { "CP1254", "CP1257", "CP1253", "ISO-8859-7", "CP1255", "ISO-8859-8" } },
+        { "UTF-8", "sk cs pl hu ro de fr it ru uk sr tr lt el he", { "UTF-8" } },
+    };
+    const auto vety = vety_europy();
+    std::ostringstream vypis;
+    for (const rodina& r : rodiny) {
+        for (const int riadkov : { 1, 3 }) {
+            int vzoriek = 0, spravne = 0, zle = 0, spravne_u = 0, zle_u = 0;
+            std::ostringstream zle_vzorky;
+            std::istringstream jazyky(r.jazyky);
+            for (std::string jazyk; jazyky >> jazyk;) {
+                const std::vector<std::string>& v = vety.at(jazyk);
+                for (std::size_t od = 0; od < v.size(); ++od) {
+                    std::string utf8;
+                    for (int i = 0; i < riadkov; ++i)
+                        utf8 += v[(od + static_cast<std::size_t>(i)) % v.size()];
+                    for (const char* stranka : r.stranky) {
+                        const std::string bajty = v_kodovani(utf8, stranka);
+                        if (v_kodovani(bajty, "UTF-8", stranka) != utf8)
+                            continue; // the page lacks a letter of the sample
+                        ++vzoriek;
+                        const std::string o = na_obrazovke(bajty);
+                        spravne += o == utf8;
+                        if (o != utf8 && o != bajty) {
+                            ++zle;
+                            zle_vzorky << "  " << jazyk << " in " << stranka << " as "
+                                       << meno(posud(bajty)) << ": " << o;
+                        }
+                        if (uchardet_je() && riadkov == 3) {
+                            const std::string u = podla_uchardet(bajty);
+                            spravne_u += u == utf8;
+                            zle_u += u != utf8 && u != bajty;
+                        }
+                    }
+                }
+            }
+            vypis << r.meno << ", " << riadkov << " line(s): " << spravne << " of " << vzoriek
+                  << " right, " << zle << " wrong";
+            if (uchardet_je() && riadkov == 3) {
+                vypis << "; uchardet " << spravne_u << " right, " << zle_u << " wrong";
+                EXPECT_GE(spravne, spravne_u) << r.meno;
+            }
+            vypis << "\n" << zle_vzorky.str();
+            EXPECT_EQ(zle, 0) << r.meno << ", " << riadkov << " line(s):\n" << zle_vzorky.str();
+        }
+    }
     std::printf("%s", vypis.str().c_str());
 }
 
@@ -205,9 +316,11 @@ TEST(dekoder_obrazovky, rozdeleny_kdekolvek)
 
 TEST(dekoder_obrazovky, neskore_pismena_a_dalsi_subor)
 {
-    // 140 KiB of ASCII first: the judgement waits for the first letter beyond it, in a later
-    // block, and holds to the end of the file; the next file is judged afresh.
-    const std::string veta = riadky_vzorky("cesky.txt")[0];
+    // 140 KiB of ASCII first: the judgement waits for the first letters beyond it, in a later
+    // block, for more of them; a source that has no more for now has it judge from what came
+    // (rozhodni). It holds to the end of the file; the next file is judged afresh.
+    const std::vector<std::string> vety = riadky_vzorky("cesky.txt");
+    const std::string veta = vety[0] + vety[1] + vety[2];
     const std::string obsah = std::string(140 * 1024, 'a') + "\n" + v_kodovani(veta, "CP1250");
     dekoder_obrazovky d;
     std::string r;
@@ -215,11 +328,19 @@ TEST(dekoder_obrazovky, neskore_pismena_a_dalsi_subor)
         const std::size_t n = std::min<std::size_t>(128 * 1024, obsah.size() - od);
         r += d.pridaj(obsah.data() + od, n);
     }
+    EXPECT_TRUE(d.caka());
+    EXPECT_EQ(r, std::string(140 * 1024, 'a') + "\nR"); // up to the first byte beyond ASCII
+    r += d.rozhodni();
+    EXPECT_FALSE(d.caka());
     EXPECT_EQ(d.urcene(), kodovanie::cp1250);
+    const std::string dalej = v_kodovani(vety[3], "CP1250");
+    r += d.pridaj(dalej.data(), dalej.size());
     r += d.koniec();
-    EXPECT_EQ(r, std::string(140 * 1024, 'a') + "\n" + veta);
+    EXPECT_EQ(r, std::string(140 * 1024, 'a') + "\n" + veta + vety[3]);
     const std::string dalsi = v_kodovani(veta, "CP852");
-    EXPECT_EQ(std::string(d.pridaj(dalsi.data(), dalsi.size())), veta);
+    std::string r2(d.pridaj(dalsi.data(), dalsi.size()));
+    r2 += d.rozhodni();
+    EXPECT_EQ(r2, veta);
     EXPECT_EQ(d.urcene(), kodovanie::cp852);
 }
 
