@@ -133,6 +133,9 @@ double vypis_subor()
     return subor_vypisany;
 }
 
+// How long the first bytes beyond ASCII from a slow source wait for more to be judged by.
+constexpr int cakanie_na_posudenie_ms = 200;
+
 void vypis(FILE* file)
 {
     // Constant memory for a file of any size; the listing writes whole runs between breaks.
@@ -145,7 +148,17 @@ void vypis(FILE* file)
     const bool dekoduj = obrazovka_vystupu().utf8;
     int zostava = riadkov_na_stranu;
     std::ptrdiff_t n;
-    while ((n = citaj_kus(file, blok, sizeof blok)) > 0) {
+    for (;;) {
+        // A slow source (a FIFO, a program's output) that has sent the first bytes beyond
+        // ASCII and then nothing more: they are judged from what came, rather than kept from
+        // the screen until more arrives.
+        if (dekoduj && dekoder.caka() && !pride_dalsie(file, cakanie_na_posudenie_ms)) {
+            vypis_kus(dekoder.rozhodni(), zostava);
+            std::fflush(stdout);
+            over_vystup();
+        }
+        if ((n = citaj_kus(file, blok, sizeof blok)) <= 0)
+            break;
         const auto d = static_cast<std::size_t>(n);
         vypis_kus(dekoduj ? dekoder.pridaj(blok, d) : std::string_view(blok, d), zostava);
         if (obrazovka)

@@ -365,7 +365,7 @@ struct citanie {
     double skore = -nemozne;
     bool ciste = true; // every character beyond ASCII a letter of the language or common
     std::size_t necistych = 0; // characters beyond ASCII that are neither
-    std::size_t dobrych = 0; // letters of the language and the commonest punctuation
+    std::size_t dobrych = 0; // letters of the language, the commonest punctuation, box lines
 };
 
 /// Scores the cells `bunky` hands out one by one, in the language `m`.
@@ -386,7 +386,7 @@ template <typename B> citanie precitaj(const model_jazyka& m, B bunky)
         r.ciste = r.ciste && !(b.znaky & necisty_f);
         r.necistych += (b.znaky & necisty_f) != 0;
         r.dobrych += (b.znaky & nad_ascii_f) && !(b.znaky & necisty_f)
-            && ((b.znaky & pismeno_f) || b.cena <= 2.5F);
+            && ((b.znaky & (pismeno_f | ramcek_f)) || b.cena <= 2.5F);
         // A table's lines are runs of one box character: after the first, hardly a cost.
         s -= (b.znaky & ramcek_f) && znak == predosly_znak ? 0.5F : b.cena;
         predosly_znak = znak;
@@ -584,8 +584,8 @@ kodovanie urc_kodovanie(const unsigned char* p, std::size_t n, bool na_zaciatku)
     }
     if (utf8 && (!najlepsi->c.ciste || najlepsi->c.skore < u.skore + naskok_pred_utf8))
         return kodovanie::utf8;
-    // Text: hardly a character that no text of the language holds, and mostly its letters and
-    // its commonest punctuation, not symbols here and there.
+    // Text: hardly a character that no text of the language holds, and mostly its letters, its
+    // commonest punctuation and a DOS table's lines, not symbols here and there.
     if (najlepsi->c.necistych * 10 > nad_ascii || najlepsi->c.dobrych * 2 <= nad_ascii)
         return inak;
     // And far ahead of the same text with letters nobody knows where its bytes stand.

@@ -14,3 +14,7 @@ FILE* otvor_na_citanie(const char* nazov);
 /// be shown before the next read waits. The bytes read; 0 at the end of the file; -1 when
 /// reading failed.
 std::ptrdiff_t citaj_kus(FILE* f, char* blok, std::size_t n);
+
+/// Whether more of a file opened above can be read within `ms` milliseconds, or its end is
+/// there: at once for a regular file; a FIFO or a device may take its time.
+bool pride_dalsie(FILE* f, int ms);

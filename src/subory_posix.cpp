@@ -3,6 +3,7 @@
 #include "subory.h"
 
 #include <cerrno>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,4 +37,15 @@ std::ptrdiff_t citaj_kus(FILE* f, char* blok, std::size_t n)
     }
     const std::size_t r = std::fread(blok, 1, n, f);
     return r == 0 && std::ferror(f) ? -1 : static_cast<std::ptrdiff_t>(r);
+}
+
+bool pride_dalsie(FILE* f, int ms)
+{
+    const int fd = fileno(f);
+    if (fd < 0)
+        return true;
+    pollfd p { fd, POLLIN, 0 };
+    int r;
+    while ((r = poll(&p, 1, ms)) < 0 && errno == EINTR) { }
+    return r != 0;
 }

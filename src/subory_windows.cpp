@@ -83,3 +83,20 @@ std::ptrdiff_t citaj_kus(FILE* f, char* blok, std::size_t n)
     // gives what has arrived. The file is open in binary, so _read changes no byte either.
     return _read(_fileno(f), blok, static_cast<unsigned>(n));
 }
+
+bool pride_dalsie(FILE* f, int ms)
+{
+    // Only a pipe keeps us waiting without a way to ask; a file is there at once, and a
+    // console or another device is read as it is.
+    const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)));
+    if (h == INVALID_HANDLE_VALUE || GetFileType(h) != FILE_TYPE_PIPE)
+        return true;
+    for (int cakal = 0;; cakal += 10) {
+        DWORD bajtov = 0;
+        if (!PeekNamedPipe(h, nullptr, 0, nullptr, &bajtov, nullptr) || bajtov > 0)
+            return true; // bytes, or the writer gone: the read will not wait
+        if (cakal >= ms)
+            return false;
+        Sleep(10);
+    }
+}

@@ -245,6 +245,42 @@ TEST(kodovanie, vzorky_europy)
     std::printf("%s", vypis.str().c_str());
 }
 
+TEST(kodovanie, kratke_a_nejasne)
+{
+    // What little text can say: its own letters, or the bytes as they are, never other letters;
+    // `jasne` where there is enough to be sure.
+    struct pripad {
+        const char* meno;
+        std::string utf8;
+        const char* stranka;
+        bool jasne;
+    };
+    const pripad pripady[] = {
+        { "tava", "Ťava\n", "CP1250", false },
+        { "cena_v_eurach", "Cena 5 €\n", "CP1252", false },
+        { "uvodzovky", "„Ahoj“\n", "CP1250", false },
+        { "copyright", "Copyright © 2024 Firma s.r.o.\n", "ISO-8859-1", false },
+        { "stupne_dos", "Größe: 25°C ±2, Straße\n", "CP437", true },
+        { "stupne_dos_850", "Größe: 25°C ±2, Straße\n", "CP850", true },
+        { "tabulka_852",
+            "┌──────────┬─────┐\n│ Ľudovít  │ 12  │\n│ Šťastný  │ 7   │\n└──────────┴─────┘\n"
+            "Žiaci písali úlohy.\n",
+            "CP852", true },
+        { "kus_tabulky_ako_utf8", "─┐─┐\n", "CP852", false },
+        { "taliansky_1252", "Perché la città è così bella? Più tardi andrò là.\n", "CP1252", true },
+    };
+    for (const pripad& p : pripady) {
+        const std::string bajty = v_kodovani(p.utf8, p.stranka);
+        const std::string o = na_obrazovke(bajty);
+        EXPECT_TRUE(o == p.utf8 || o == bajty) << p.meno << ": " << o;
+        if (p.jasne)
+            EXPECT_EQ(o, p.utf8) << p.meno;
+    }
+    // Stray C1 bytes in ASCII stay as they are: the screen stage shows them for what they are.
+    const std::string c1 = "abc \x9b[31m text \x9d more\n";
+    EXPECT_EQ(na_obrazovke(c1), c1);
+}
+
 TEST(kodovanie, ine_ako_text)
 {
     struct pripad {

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <iconv.h>
+#include <unistd.h>
 #include <thread>
 
 namespace {
@@ -139,6 +141,67 @@ TEST_F(obrazovka_tmux, nova_velkost_okna_nakresli_riadok_raz)
         cakany.insert(cakany.size() - static_cast<std::size_t>(p.vlavo), "Q");
         EXPECT_TRUE(o.cakaj_na(zalomeny(cakany, 80), 5s)) << p.meno << ":\n" << o.obrazovka();
     }
+}
+
+/// `text` (UTF-8) in the page iconv calls `stranka`.
+std::string v_stranke(const std::string& text, const char* stranka)
+{
+    const iconv_t c = iconv_open(stranka, "UTF-8");
+    std::string von(text.size() * 4, '\0');
+    char* d = const_cast<char*>(text.data());
+    char* v = von.data();
+    std::size_t nd = text.size(), nv = von.size();
+    iconv(c, &d, &nd, &v, &nv);
+    iconv_close(c);
+    von.resize(von.size() - nv);
+    return von;
+}
+
+TEST_F(obrazovka_tmux, subory_z_europy_svojimi_pismenami)
+{
+    // A file of each family in one of its pages, drawn at a UTF-8 terminal with its letters.
+    struct pripad {
+        const char* subor;
+        const char* stranka;
+        std::string text;
+    };
+    const pripad pripady[] = {
+        { "pl.txt", "CP1250",
+            "Zażółć gęślą jaźń, powiedział pan Łukasz.\nŚnieg pada już od rana.\n" },
+        { "it.txt", "CP1252",
+            "Perché la città è così bella? Più tardi andrò là.\nÈ già l'ora di cena.\n" },
+        { "de.txt", "CP850", "Größe der Straße: 25°C ±2.\nÜber die Brücke gehen wir.\n" },
+        { "ru.txt", "KOI8-R",
+            "Съешь же ещё этих мягких французских булок.\nДа выпей чаю, пожалуйста.\n" },
+    };
+    for (const pripad& p : pripady)
+        a.subor(p.subor, v_stranke(p.text, p.stranka));
+    okno_tmux o(prikaz());
+    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+    for (const pripad& p : pripady) {
+        o.pis(p.subor);
+        o.klaves("Enter");
+        EXPECT_TRUE(o.cakaj_na(p.text + Vs, 5s)) << p.subor << ":\n" << o.obrazovka();
+    }
+}
+
+TEST_F(obrazovka_tmux, pomaly_zdroj_nezadrzi_pismena)
+{
+    // A FIFO that sends one line with letters beyond ASCII and then nothing for a while: the
+    // line is judged from what came and drawn at once, not when more arrives.
+    a.fifo("rura");
+    okno_tmux o(prikaz());
+    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+    o.pis("rura");
+    o.klaves("Enter");
+    const int fd = otvor_fifo_na_zapis(a.cesta() + "/rura");
+    ASSERT_GE(fd, 0);
+    const std::string riadok = "Śnieg pada już od rana, a ptaki śpiewają.\nŻółw idzie powoli.\n";
+    const std::string bajty = v_stranke(riadok, "CP1250");
+    ASSERT_EQ(write(fd, bajty.data(), bajty.size()), static_cast<ssize_t>(bajty.size()));
+    EXPECT_TRUE(o.cakaj_na(riadok, 3s)) << o.obrazovka();
+    close(fd);
+    EXPECT_TRUE(o.cakaj_na(riadok + Vs, 5s)) << o.obrazovka();
 }
 
 } // namespace
