@@ -30,6 +30,14 @@ printf 'prazdny.txt\nk\n' > odpovede0
 [ -f sk1250.txt ] || python3 -c "import sys
 s = open(sys.argv[1], encoding='utf-8').read().encode('cp1250')
 open('sk1250.txt', 'wb').write(s * ((64 << 20) // len(s)))" "$koren/tests/vzorky/slovensky.txt"
+# And 64 MiB of the tests' sentences of one language of each other family, in one of its pages.
+for rodina in "fr CP1252 fr1252.txt" "ru KOI8-R ru_koi8.txt"; do
+  set -- $rodina
+  [ -f "$3" ] || python3 -c "import sys
+riadky = [l.split('\t', 1)[1] for l in open(sys.argv[1], encoding='utf-8') if l.startswith(sys.argv[2] + '\t')]
+s = ''.join(riadky).encode(sys.argv[3])
+open(sys.argv[4], 'wb').write(s * ((64 << 20) // len(s)))" "$koren/tests/vzorky/europa.txt" "$1" "$2" "$3"
+done
 printf 'dlhe.txt\nk\n' > odpovede_dlhe
 cat velky.txt dlhe.txt > /dev/null # into the page cache, for every run alike
 
@@ -51,7 +59,7 @@ hyperfine -N --warmup 2 --runs "$kolo" --export-json pty.json \
   -n cat "$na_pty -- cat dlhe.txt" \
   -n prezerac "$na_pty --vstup odpovede_dlhe -- $prezerac" >/dev/null
 stit=""
-[ -x "$bench_stit" ] && stit=$("$bench_stit" velky.txt sk1250.txt)
+[ -x "$bench_stit" ] && stit=$("$bench_stit" velky.txt sk1250.txt fr1252.txt ru_koi8.txt)
 
 pamat() { # peak resident KiB of prezerac on the answers in $1
   setsid -w /usr/bin/time -f %M "$prezerac" < "$1" 2>&1 >/dev/null | tail -n 1

@@ -51,7 +51,7 @@ template <typename F> double najlepsie(const std::string& obsah, F kolo)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fputs("usage: prezerac_bench_stit SUBOR [KODOVA_STRANKA_SUBOR]\n", stderr);
+        std::fputs("usage: prezerac_bench_stit SUBOR [SUBOR_V_KODOVEJ_STRANKE...]\n", stderr);
         return 2;
     }
     const std::string obsah = nacitaj(argv[1]);
@@ -63,8 +63,9 @@ int main(int argc, char** argv)
         st.koniec(von);
     });
     std::printf("%.2f GB/s (%zu bytes, best of %d)\n", stit / 1e9, obsah.size(), kola);
-    if (argc > 2) {
-        const std::string strana = nacitaj(argv[2]);
+    // Each further file: the decoding of a page, one of each family.
+    for (int a = 2; a < argc; ++a) {
+        const std::string strana = nacitaj(argv[a]);
         kodovanie k = kodovanie::ziadne;
         const double dekoder = najlepsie(strana, [&] {
             dekoder_obrazovky d;
@@ -76,9 +77,8 @@ int main(int argc, char** argv)
             k = d.urcene();
             d.koniec();
         });
-        std::printf("decoding %s: %.0f MB/s (%zu bytes, judged %s, best of %d)\n", argv[2],
-            dekoder / 1e6, strana.size(), k == kodovanie::cp1250 ? "windows-1250" : "otherwise",
-            kola);
+        std::printf("decoding %s: %.0f MB/s (%zu bytes, judged %s, best of %d)\n", argv[a],
+            dekoder / 1e6, strana.size(), meno_kodovania(k), kola);
     }
     return von.bajtov > 0 || obsah.empty() ? 0 : 1;
 }
