@@ -5,7 +5,8 @@
 #
 #   bench/run.sh [path/to/prezerac]      (default: build/prezerac; build it first)
 #
-# Prints the time ratios prezerac/cat into /dev/null, into a pipe and to a pseudo-terminal,
+# Prints the time ratios prezerac/cat and prezerac/more into /dev/null, into a pipe, into a
+# file and to a pseudo-terminal,
 # prezerac's peak resident memory on that file against an empty one, and the stage's bytes a
 # second. Needs hyperfine, GNU time and python3.
 set -euo pipefail
@@ -53,6 +54,12 @@ hyperfine -N --warmup 2 --runs "$kolo" --export-json rura.json \
   -n prezerac "setsid -w sh -c '$prezerac < odpovede | cat > /dev/null'" \
   -n more "setsid -w sh -c 'more velky.txt | cat > /dev/null'" >/dev/null
 
+hyperfine -N --warmup 2 --runs "$kolo" --export-json subor.json \
+  -n cat "setsid -w sh -c 'cat velky.txt > vystup.txt'" \
+  -n prezerac "setsid -w sh -c '$prezerac < odpovede > vystup.txt'" \
+  -n more "setsid -w sh -c 'more velky.txt > vystup.txt'" >/dev/null
+rm -f vystup.txt
+
 # To a pseudo-terminal, read as a terminal emulator reads it: the screen stage is on the way.
 na_pty="python3 $koren/bench/na_pty.py"
 hyperfine -N --warmup 2 --runs "$kolo" --export-json pty.json \
@@ -80,13 +87,17 @@ def cas(subor):
     d = {r["command"]: r for r in json.load(open(subor))["results"]}
     return {k: (v["median"], v["stddev"]) for k, v in d.items()}
 velky, prazdny = int(sys.argv[1]), int(sys.argv[2])
-for subor, kam, ciel in (("null.json", "into /dev/null", 2.5), ("rura.json", "into a pipe", 1.4)):
+for subor, kam, ciel in (("null.json", "into /dev/null", 1.6), ("rura.json", "into a pipe", None),
+                         ("subor.json", "into a file", 1.6)):
     c = cas(subor)
     print(f"{kam}:")
     for k in ("cat", "prezerac", "more"):
         m, s = c[k]
         print(f"  {k:9s} {m * 1000:8.1f} ms  (sd {s * 1000:.1f})  {m / c['cat'][0]:5.2f} x cat")
-    print(f"  prezerac/cat = {c['prezerac'][0] / c['cat'][0]:.2f} (target at most {ciel})")
+    ciele = [f"prezerac/more = {c['prezerac'][0] / c['more'][0]:.2f} (target at most 1)"]
+    if ciel:
+        ciele.insert(0, f"prezerac/cat = {c['prezerac'][0] / c['cat'][0]:.2f} (target at most {ciel})")
+    print("  " + ", ".join(ciele))
 c = cas("pty.json")
 print("to a pseudo-terminal, 16 lines of 4 MiB:")
 for k in ("cat", "prezerac"):
@@ -102,5 +113,5 @@ print(f"peak memory: {velky} KiB on 512 MiB, {prazdny} KiB on an empty file, "
       f"difference {velky - prazdny} KiB (target at most 2048)")
 if sys.argv[3]:
     print(f"system calls on 64 MiB: {sys.argv[3]} in all, for {sys.argv[4]} page breaks "
-          f"(a read per 128 KiB, a write per 64 KiB, none per page break)")
+          f"(a read per 128 KiB, one writev per block, none per page break)")
 PY

@@ -58,7 +58,7 @@ bool da_sa_otvorit(const std::string& nazov)
 /// byte. Where SIGPIPE is at its default, a reader gone has ended the program before this.
 void over_vystup()
 {
-    if (!std::ferror(stdout))
+    if (!vystup_zlyhal())
         return;
     std::fputs(text_nezapisany, stderr);
     std::fflush(stderr);
@@ -81,7 +81,7 @@ std::string s_nazvom(const char* sprava)
 void zlom_stranu()
 {
     obnov_atributy();
-    std::putchar('\n');
+    prazdny_riadok();
     cakaj_na_klaves();
     zmaz_obrazovku();
     over_vystup();
@@ -144,7 +144,6 @@ void vypis(FILE* file)
     // lines are counted in them (a UTF-16 file's line feeds are two bytes). Anywhere else the
     // bytes pass as they are.
     static dekoder_obrazovky dekoder;
-    const bool obrazovka = obrazovka_vystupu().je;
     const bool dekoduj = obrazovka_vystupu().utf8;
     int zostava = riadkov_na_stranu;
     std::ptrdiff_t n;
@@ -154,15 +153,14 @@ void vypis(FILE* file)
         // the screen until more arrives.
         if (dekoduj && dekoder.caka() && !pride_dalsie(file, cakanie_na_posudenie_ms)) {
             vypis_kus(dekoder.rozhodni(), zostava);
-            std::fflush(stdout);
+            odosli_blok();
             over_vystup();
         }
         if ((n = citaj_kus(file, blok, sizeof blok)) <= 0)
             break;
         const auto d = static_cast<std::size_t>(n);
         vypis_kus(dekoduj ? dekoder.pridaj(blok, d) : std::string_view(blok, d), zostava);
-        if (obrazovka)
-            std::fflush(stdout);
+        odosli_blok();
         over_vystup();
     }
     if (dekoduj)

@@ -1,9 +1,10 @@
 // What the viewer needs from the console it runs in. One implementation per platform.
 //
 // Who writes what: the listed file's bytes reach standard output only through pis_obsah (and
-// dopis_obsah); the program's own texts through pis_text, ukaz_vyzvu and the page break
-// (cakaj_na_klaves, zmaz_obrazovku), plus the single line ends FCE writes with putchar. The
-// line editor draws the prompt and the answer being typed, and nothing else.
+// odosli_blok, dopis_obsah); the program's own texts through pis_text, ukaz_vyzvu and the page
+// break (prazdny_riadok, cakaj_na_klaves, zmaz_obrazovku), plus the single line end FCE writes
+// with putchar when the answers have ended. The line editor draws the prompt and the answer being typed, and nothing
+// else.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +19,10 @@ struct obrazovka {
     /// it draws UTF-8 (a terminal in a UTF-8 locale, the Windows console): a listed file in
     /// another encoding the viewer knows is converted for it
     bool utf8 = false;
+    /// Where output is no screen: the bytes one write hands over (0: the platform's own way).
+    /// A pipe is fastest in pieces that its reader takes while they are still in the
+    /// processor's cache; a file or /dev/null in whole blocks written without a copy.
+    std::size_t zapis = 0;
 };
 
 /// The answer for this run.
@@ -25,6 +30,9 @@ const obrazovka& obrazovka_vystupu();
 
 /// Readies the console before anything is written: main calls it first.
 void priprav_konzolu();
+
+/// The blank line under a full page.
+void prazdny_riadok();
 
 /// "pause": shows an invitation and waits for one key where output is a screen and a key can
 /// be pressed, then ends the line. Anywhere else it only writes the invitation and the line
@@ -36,16 +44,25 @@ void cakaj_na_klaves();
 /// ever be seen).
 void zmaz_obrazovku();
 
-/// Writes bytes of the listed file to standard output, with no line-end translation on the way:
+/// Writes bytes of the listed file to standard output, with no line-end translation on the way
+/// (they stay where they are until odosli_blok):
 /// exactly as they are where output is no screen. A screen is handed what it may show (a
 /// terminal: text and colours, every other control shown as text); a console that draws bytes
 /// in a code page of its own is handed the file's UTF-8 characters as characters. A character
 /// or a sequence cut at the end of `data` waits for the rest.
 void pis_obsah(const char* data, std::size_t n);
 
+/// The block whose bytes were handed to pis_obsah is about to be read over: whatever of it
+/// waits goes out (output that is no screen may have kept pointers into it, to write it
+/// without a copy), and a screen sees it at once.
+void odosli_blok();
+
 /// The listed file has ended: whatever pis_obsah held back goes out, and the next file starts
 /// afresh.
 void dopis_obsah();
+
+/// Whether writing standard output has failed, by any of the ways above.
+bool vystup_zlyhal();
 
 /// The screen's default attributes back, where the listed file changed them (a colour): the
 /// program's own texts are never drawn in a file's colours. Called before each page break;

@@ -19,6 +19,8 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <string>
+#include <sys/stat.h>
+#include <sys/uio.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -121,11 +123,74 @@ bool precitaj_klaves(int fd)
     }
 }
 
-// Output that is no screen goes out in large blocks: a listing into a pipe or a file then
-// costs one system call per 64 KiB instead of one per 4 KiB. 64 KiB is what a Linux pipe
-// holds, so each write fills the pipe once and never waits half done; larger blocks were
-// measured slower into a pipe.
+// A pipe's output goes out through stdio in pieces of this size (obrazovka::zapis).
 char blok_vystupu[64 * 1024];
+
+/// Output into a file or a device (/dev/null): the listed file's bytes are written from the
+/// block they were read into, with the page breaks' texts between them, in one writev a
+/// block, so no byte of the file is copied on the way.
+class zberac {
+public:
+    void pridaj(const char* p, std::size_t n)
+    {
+        if (n == 0)
+            return;
+        if (pocet_ == kusov)
+            vyprazdni();
+        kusy_[pocet_++] = { const_cast<char*>(p), n };
+    }
+    void vyprazdni();
+    bool zlyhal() const
+    {
+        return zlyhal_;
+    }
+
+private:
+    static constexpr int kusov = 512;
+    iovec kusy_[kusov];
+    int pocet_ = 0;
+    bool zlyhal_ = false;
+};
+
+void zberac::vyprazdni()
+{
+    for (int i = 0; i < pocet_ && !zlyhal_;) {
+        const ssize_t r = writev(STDOUT_FILENO, kusy_ + i, pocet_ - i);
+        if (r < 0) {
+            zlyhal_ = errno != EINTR;
+            continue;
+        }
+        // What a short write left: the rest of the piece it stopped in, and the pieces after.
+        auto zostava = static_cast<std::size_t>(r);
+        while (i < pocet_ && zostava >= kusy_[i].iov_len)
+            zostava -= kusy_[i++].iov_len;
+        if (i < pocet_) {
+            kusy_[i].iov_base = static_cast<char*>(kusy_[i].iov_base) + zostava;
+            kusy_[i].iov_len -= zostava;
+        }
+    }
+    pocet_ = 0;
+}
+
+zberac zberac_vystupu;
+
+/// Whether output goes out through the collector above, rather than through stdio.
+bool zbiera_sa()
+{
+    return !obrazovka_vystupu().je && obrazovka_vystupu().zapis == 0;
+}
+
+/// How much one write into where standard output goes is to hand over: a pipe (or a socket)
+/// 8 KiB, what its reader takes while it is still in the processor's cache (4 KiB to 8 KiB
+/// measured some twice as fast as 64 KiB through a pipe into cat, and 16 KiB no faster than
+/// 64); anything else (a file, /dev/null) 0, for whole blocks without a copy.
+std::size_t velkost_zapisu()
+{
+    struct stat st;
+    if (fstat(STDOUT_FILENO, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)))
+        return 8 * 1024;
+    return 0;
+}
 
 } // namespace
 
@@ -139,6 +204,7 @@ const obrazovka& obrazovka_vystupu()
         r.je = isatty(STDOUT_FILENO) != 0;
         r.maze = r.je && !hlupy;
         r.editor = r.maze && editor_zabudovany() && isatty(STDIN_FILENO) != 0;
+        r.zapis = r.je ? 0 : velkost_zapisu();
         // The terminal's character set is the locale's; the C locale names none (nor does one
         // that is not installed), and UTF-8 is then the best guess, as the editor takes it.
         if (r.je) {
@@ -155,14 +221,27 @@ const obrazovka& obrazovka_vystupu()
 void priprav_konzolu()
 {
     // A buffer may only be given while the stream is still untouched.
-    if (!obrazovka_vystupu().je)
-        std::setvbuf(stdout, blok_vystupu, _IOFBF, sizeof blok_vystupu);
+    if (!obrazovka_vystupu().je && obrazovka_vystupu().zapis > 0)
+        std::setvbuf(stdout, blok_vystupu, _IOFBF, obrazovka_vystupu().zapis);
     else // a listed file's colours must not outlive a signal, where the terminal has colours
         chran_terminal(obrazovka_vystupu().maze);
 }
 
+void prazdny_riadok()
+{
+    if (zbiera_sa())
+        zberac_vystupu.pridaj("\n", 1);
+    else
+        std::putchar('\n');
+}
+
 void cakaj_na_klaves()
 {
+    if (zbiera_sa()) { // nobody sees the wait: the invitation between the pages, as text
+        zberac_vystupu.pridaj(text_pokracovanie, std::strlen(text_pokracovanie));
+        zberac_vystupu.pridaj("\n", 1);
+        return;
+    }
     obnov_atributy();
     std::fputs(text_pokracovanie, stdout);
     // Where output is no screen, nobody sees the wait: no key is waited for.
@@ -219,12 +298,29 @@ void pis_obsah(const char* data, std::size_t n)
 {
     if (obrazovka_vystupu().je)
         stit().pridaj(data, n, stdout_stitu);
+    else if (zbiera_sa())
+        zberac_vystupu.pridaj(data, n);
     else
         std::fwrite(data, 1, n, stdout);
 }
 
+void odosli_blok()
+{
+    if (obrazovka_vystupu().je)
+        std::fflush(stdout);
+    else if (zbiera_sa())
+        zberac_vystupu.vyprazdni();
+}
+
+bool vystup_zlyhal()
+{
+    return std::ferror(stdout) != 0 || zberac_vystupu.zlyhal();
+}
+
 void dopis_obsah()
 {
+    if (zbiera_sa())
+        zberac_vystupu.vyprazdni();
     if (!obrazovka_vystupu().je)
         return;
     stit().koniec(stdout_stitu);
@@ -241,6 +337,10 @@ void obnov_atributy()
 
 void pis_text(const char* text)
 {
+    // After a listing (its messages): what was gathered first, then stdio's turn until the
+    // next listing.
+    if (zbiera_sa())
+        zberac_vystupu.vyprazdni();
     obnov_atributy();
     if (!obrazovka_vystupu().je) {
         std::fputs(text, stdout);
@@ -261,6 +361,9 @@ const char* vyzva_editora = "";
 
 void ukaz_vyzvu(const char* vyzva)
 {
+    // All that was gathered goes out first: from here on stdio writes.
+    if (zbiera_sa())
+        zberac_vystupu.vyprazdni();
     obnov_atributy();
     // The editor draws the prompt itself, so that it can draw it again (after Ctrl-Z, or a
     // list of names to complete).

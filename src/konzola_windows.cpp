@@ -120,6 +120,11 @@ bool moze_cakat()
 
 } // namespace
 
+void prazdny_riadok()
+{
+    std::putchar('\n');
+}
+
 void cakaj_na_klaves()
 {
     if (moze_cakat()) {
@@ -220,6 +225,17 @@ void pis_obsah(const char* data, std::size_t n)
         else
             pis_bajty(data, n);
     });
+}
+
+void odosli_blok()
+{
+    if (obrazovka_vystupu().je)
+        std::fflush(stdout);
+}
+
+bool vystup_zlyhal()
+{
+    return std::ferror(stdout) != 0;
 }
 
 void dopis_obsah()

@@ -273,8 +273,9 @@ TEST(kodovanie, kratke_a_nejasne)
         const std::string bajty = v_kodovani(p.utf8, p.stranka);
         const std::string o = na_obrazovke(bajty);
         EXPECT_TRUE(o == p.utf8 || o == bajty) << p.meno << ": " << o;
-        if (p.jasne)
+        if (p.jasne) {
             EXPECT_EQ(o, p.utf8) << p.meno;
+        }
     }
     // Stray C1 bytes in ASCII stay as they are: the screen stage shows them for what they are.
     const std::string c1 = "abc \x9b[31m text \x9d more\n";
