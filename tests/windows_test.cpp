@@ -13,6 +13,7 @@
 #include <fstream>
 #include <future>
 #include <gtest/gtest.h>
+#include <iconv.h>
 #include <iterator>
 #include <sys/wait.h>
 #include <thread>
@@ -202,9 +203,32 @@ std::ostream& operator<<(std::ostream& o, const utf8_pripad& p)
 const std::string c_s_mackom = "\xc4\x8d"; // č
 const std::string prilis = "Pr\xc3\xadli\xc5\xa1 \xc5\xbeltu\xc4\x8dk\xc3\xbd k\xc3\xb4\xc5\x88";
 
+/// `text` (UTF-8) in the page iconv calls `stranka`, with CR LF line ends.
+std::string v_stranke(const std::string& text, const char* stranka)
+{
+    std::string crlf;
+    for (const char c : text)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const iconv_t c = iconv_open(stranka, "UTF-8");
+    std::string von(crlf.size() * 4, '\0');
+    char* d = crlf.data();
+    char* v = von.data();
+    std::size_t nd = crlf.size(), nv = von.size();
+    iconv(c, &d, &nd, &v, &nv);
+    iconv_close(c);
+    von.resize(von.size() - nv);
+    return von;
+}
+
+const std::string nemecky = "Größe der Straße: 25°C ±2.\nÜber die Brücke gehen wir.\n";
+const std::string rusky = "Съешь же ещё этих мягких булок.\nДа выпей чаю, пожалуйста.\n";
+
 // The console's code page under wine here is 437: its letters are written out in UTF-8 below,
 // as capture-pane gives them.
 const utf8_pripad utf8_pripady[] = {
+    // A DOS file of another family than the console's page, drawn with its own letters.
+    { "ibm850_nemecky", v_stranke(nemecky, "CP850"), "s.txt\n" + nemecky + Vs },
+    { "ibm866_rusky", v_stranke(rusky, "CP866"), "s.txt\n" + rusky + Vs },
     // Each code page reads as its letters at the console, whatever the console's own page.
     { "windows_1250", veta_1250 + "\r\n", "s.txt\n" + veta_utf8 + "\n" + Vs },
     { "iso_8859_2", veta_8859_2 + "\r\n", "s.txt\n" + veta_utf8 + "\n" + Vs },
