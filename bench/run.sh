@@ -105,8 +105,9 @@ for k in ("cat", "prezerac"):
     print(f"  {k:9s} {m * 1000:8.1f} ms  (sd {s * 1000:.1f})  {m / c['cat'][0]:5.2f} x cat")
 print(f"  prezerac/cat = {c['prezerac'][0] / c['cat'][0]:.2f} (target at most 1.2)")
 if sys.argv[5]:
-    stit, *dekoder = sys.argv[5].splitlines()
+    stit, farby, *dekoder = sys.argv[5].splitlines()
     print(f"screen stage alone on velky.txt: {stit} (target at least 2 GB/s)")
+    print(f"{farby} (the Windows console's colours: the second no slower than half the first)")
     for d in dekoder:
         print(f"{d} (target at least 200 MB/s)")
 print(f"peak memory: {velky} KiB on 512 MiB, {prazdny} KiB on an empty file, "

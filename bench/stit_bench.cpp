@@ -4,6 +4,7 @@
 //
 //   prezerac_bench_stit SUBOR [KODOVA_STRANKA_SUBOR]
 
+#include "farby_konzoly.h"
 #include "kodovanie.h"
 #include "stit.h"
 
@@ -46,6 +47,43 @@ template <typename F> double najlepsie(const std::string& obsah, F kolo)
     return obsah.size() / t;
 }
 
+/// The Windows console's share on top of the stage: each colour sequence mapped to the
+/// console's attributes.
+struct na_atributy final : vystup_stitu {
+    farby_konzoly f;
+    unsigned zmeny = 0;
+    void pis(const char* p, std::size_t n) override
+    {
+        if (n > 3 && p[0] == '\x1b') {
+            f = po_sgr(f, farby_konzoly {}, std::string_view(p + 2, n - 3));
+            zmeny += atribut_konzoly(f);
+        }
+    }
+};
+
+/// The stage over `obsah` in blocks, into `von`.
+void cez_stit(const std::string& obsah, vystup_stitu& von)
+{
+    stit_obrazovky st;
+    for (std::size_t i = 0; i < obsah.size(); i += blok)
+        st.pridaj(obsah.data() + i, std::min(blok, obsah.size() - i), von);
+    st.koniec(von);
+}
+
+/// A coloured log: every few words a colour sequence, of each form; `sekvencii` counts them.
+std::string farebny_zaznam(std::size_t& sekvencii)
+{
+    const char* const farby[] = { "\x1b[31m", "\x1b[1;32m", "\x1b[0m", "\x1b[38;5;208m",
+        "\x1b[48;2;10;20;200m", "\x1b[7m", "\x1b[m", "\x1b[33;44m" };
+    std::string s;
+    for (std::size_t i = 0; s.size() < 32u * 1024 * 1024; ++i) {
+        s += farby[i % 8];
+        s += i % 4 == 3 ? "ERROR connection lost\n" : "INFO ok ";
+        sekvencii = i + 1;
+    }
+    return s;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -56,13 +94,16 @@ int main(int argc, char** argv)
     }
     const std::string obsah = nacitaj(argv[1]);
     nikam von;
-    const double stit = najlepsie(obsah, [&] {
-        stit_obrazovky st;
-        for (std::size_t i = 0; i < obsah.size(); i += blok)
-            st.pridaj(obsah.data() + i, std::min(blok, obsah.size() - i), von);
-        st.koniec(von);
-    });
+    const double stit = najlepsie(obsah, [&] { cez_stit(obsah, von); });
     std::printf("%.2f GB/s (%zu bytes, best of %d)\n", stit / 1e9, obsah.size(), kola);
+    std::size_t sekvencii = 0;
+    const std::string zaznam = farebny_zaznam(sekvencii);
+    const double holy = najlepsie(zaznam, [&] { cez_stit(zaznam, von); });
+    na_atributy atributy;
+    const double s_farbami = najlepsie(zaznam, [&] { cez_stit(zaznam, atributy); });
+    std::printf("coloured log: stage %.0f MB/s, with its colours as console attributes %.0f MB/s "
+                "(a sequence every %zu bytes)\n",
+        holy / 1e6, s_farbami / 1e6, zaznam.size() / sekvencii);
     // Each further file: the decoding of a page, one of each family.
     for (int a = 2; a < argc; ++a) {
         const std::string strana = nacitaj(argv[a]);

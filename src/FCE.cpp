@@ -60,6 +60,7 @@ void over_vystup()
 {
     if (!vystup_zlyhal())
         return;
+    obnov_atributy(); // a console's colours as found, for the shell after us
     std::fputs(text_nezapisany, stderr);
     std::fflush(stderr);
     // At once: exit would flush the rest of the buffer into the same failing output.

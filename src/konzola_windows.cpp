@@ -3,7 +3,9 @@
 
 #include "konzola.h"
 
+#include "farby_konzoly.h"
 #include "odpoved.h"
+#include "stit.h"
 #include "texty.h"
 #include "utf8.h"
 #include "vstup_konzoly_windows.h"
@@ -14,6 +16,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <string>
+#include <string_view>
 #include <windows.h>
 
 namespace {
@@ -166,9 +169,6 @@ const obrazovka& obrazovka_vystupu()
     return o;
 }
 
-// The C library's streams need nothing before the first write here.
-void priprav_konzolu() { }
-
 namespace {
 
 void pis_bajty(const char* p, std::size_t n)
@@ -196,10 +196,6 @@ void pis_znaky(const char* p, std::size_t n)
     }
 }
 
-// The listed file's bytes on their way to a console: a character cut by the end of a block
-// waits here for the rest of it.
-delenie_utf8 obsah_na_konzolu(true);
-
 /// Writes with no line-end translation: text mode would turn each LF of the file into CR LF,
 /// and CR LF into CR CR LF. The file is read in binary for the same reason, so its bytes pass
 /// as they are, while the dialogue keeps the console's line ends.
@@ -212,25 +208,159 @@ template <typename F> void binarne(F pis)
     _setmode(_fileno(stdout), _O_TEXT);
 }
 
+/// The console's colours, as found and as a listed file has set them. A file's colour
+/// sequences become the console's attributes: its mode, and with it virtual-terminal
+/// processing, is never changed, so nothing a file does can outlive the program. The colours
+/// are put back from the handler of Ctrl-C too, which runs on a thread of its own: the lock
+/// keeps it from coming between a change and the text it is for.
+class farby_na_konzole {
+public:
+    farby_na_konzole()
+    {
+        InitializeCriticalSection(&zamok_);
+    }
+
+    /// Notes the console's attributes as found; before anything is written.
+    void zisti(HANDLE h)
+    {
+        CONSOLE_SCREEN_BUFFER_INFO i;
+        if (h == nullptr || !GetConsoleScreenBufferInfo(h, &i))
+            return;
+        konzola_ = h;
+        povodny_ = i.wAttributes;
+        povodne_ = teraz_ = z_atributu(i.wAttributes);
+    }
+
+    /// A colour sequence's parameters.
+    void sgr(std::string_view parametre)
+    {
+        nastav(po_sgr(teraz_, povodne_, parametre));
+    }
+
+    /// The console's own attributes again.
+    void obnov()
+    {
+        nastav(povodne_);
+    }
+
+    /// The attributes as found, whatever the listing was doing: it never writes again.
+    void obnov_pri_konci()
+    {
+        // The listing may be stuck in a write (output paused by a selection): the colours go
+        // back after a moment all the same.
+        for (int i = 0; i < 50 && !TryEnterCriticalSection(&zamok_); ++i)
+            Sleep(10);
+        if (konzola_ != nullptr)
+            SetConsoleTextAttribute(konzola_, povodny_);
+    }
+
+    /// Runs `pis` so that no ending comes between it and the colours it is written in.
+    template <typename F> void pod_zamkom(F pis)
+    {
+        EnterCriticalSection(&zamok_);
+        pis();
+        LeaveCriticalSection(&zamok_);
+    }
+
+private:
+    void nastav(const farby_konzoly& f)
+    {
+        if (konzola_ == nullptr || f == teraz_)
+            return;
+        teraz_ = f;
+        pod_zamkom([&] {
+            SetConsoleTextAttribute(
+                konzola_, static_cast<WORD>((povodny_ & ~0xffu) | atribut_konzoly(f)));
+        });
+    }
+
+    CRITICAL_SECTION zamok_;
+    HANDLE konzola_ = nullptr;
+    WORD povodny_ = 0;
+    farby_konzoly povodne_, teraz_;
+};
+
+farby_na_konzole farby;
+
+/// Ctrl-C, Ctrl-Break, the window closed, the user logging off: the console's colours back,
+/// then the default ending.
+BOOL WINAPI pri_konci(DWORD)
+{
+    farby.obnov_pri_konci();
+    return FALSE;
+}
+
+/// What the screen stage hands on, drawn at the console: its text gathered and written as the
+/// file's characters (valid UTF-8) or as bytes in the console's code page; its colour
+/// sequences, each handed on whole, as attributes.
+class na_konzolu final : public vystup_stitu {
+public:
+    void pis(const char* p, std::size_t n) override
+    {
+        if (n > 0 && p[0] == '\x1b') {
+            vyprazdni();
+            // ESC [ parameters m
+            farby.sgr(std::string_view(p + 2, n > 3 ? n - 3 : 0));
+            return;
+        }
+        text_.append(p, n);
+        if (text_.size() >= 64 * 1024)
+            vyprazdni();
+    }
+
+    /// What was gathered goes to the console.
+    void vyprazdni()
+    {
+        if (text_.empty())
+            return;
+        // The stage hands on whole characters; a lead byte at the end starts none.
+        farby.pod_zamkom([&] {
+            delenie_.pridaj(text_.data(), text_.size(), pis_znaky, pis_bajty);
+            delenie_.koniec(pis_bajty);
+        });
+        text_.clear();
+    }
+
+private:
+    std::string text_;
+    delenie_utf8 delenie_ { false };
+};
+
+na_konzolu konzola_stitu;
+
+/// What of a listed file the console may show: see stit.h. Its code page has a letter in
+/// every byte from 0x80 on, and no C1 controls.
+stit_obrazovky& stit()
+{
+    static stit_obrazovky s(stit_obrazovky::druh { true, true, true, false });
+    return s;
+}
+
 } // namespace
+
+void priprav_konzolu()
+{
+    farby.zisti(vystupna_konzola());
+    if (obrazovka_vystupu().je)
+        SetConsoleCtrlHandler(pri_konci, TRUE);
+}
 
 void pis_obsah(const char* data, std::size_t n)
 {
     // The console draws bytes in its own code page (437, 852), where a UTF-8 file would come
     // out garbled; its UTF-8 characters are drawn as characters instead. The code page itself
     // is left alone: a change would outlive us in the user's console.
-    binarne([&] {
-        if (obrazovka_vystupu().je)
-            obsah_na_konzolu.pridaj(data, n, pis_znaky, pis_bajty);
-        else
-            pis_bajty(data, n);
-    });
+    if (obrazovka_vystupu().je)
+        binarne([&] { stit().pridaj(data, n, konzola_stitu); });
+    else
+        binarne([&] { pis_bajty(data, n); });
 }
 
 void odosli_blok()
 {
-    if (obrazovka_vystupu().je)
-        std::fflush(stdout);
+    if (!obrazovka_vystupu().je)
+        return;
+    binarne([] { konzola_stitu.vyprazdni(); });
 }
 
 bool vystup_zlyhal()
@@ -240,16 +370,29 @@ bool vystup_zlyhal()
 
 void dopis_obsah()
 {
-    if (obrazovka_vystupu().je)
-        binarne([] { obsah_na_konzolu.koniec(pis_bajty); });
+    if (!obrazovka_vystupu().je)
+        return;
+    binarne([] {
+        stit().koniec(konzola_stitu);
+        konzola_stitu.vyprazdni();
+    });
+    obnov_atributy();
 }
 
-// Virtual-terminal processing stays off at the console, as the console has it: a file's ESC is
-// drawn as a character there and can change none of the console's modes or colours.
-void obnov_atributy() { }
+void obnov_atributy()
+{
+    if (!obrazovka_vystupu().je)
+        return;
+    binarne([] { konzola_stitu.vyprazdni(); });
+    if (!stit().zmenil_atributy())
+        return;
+    farby.obnov();
+    stit().atributy_obnovene();
+}
 
 void pis_text(const char* text)
 {
+    obnov_atributy();
     if (!obrazovka_vystupu().je) {
         std::fputs(text, stdout);
         return;
@@ -262,6 +405,7 @@ void pis_text(const char* text)
 void ukaz_vyzvu(const char* vyzva)
 {
     vyzva_odpovede = vyzva;
+    obnov_atributy();
     std::fputs(vyzva, stdout);
     std::fflush(stdout);
 }

@@ -149,7 +149,7 @@ std::size_t stit_obrazovky::text(const unsigned char* b, std::size_t n, vystup_s
             }
             // A byte that starts no character passes, as the terminal draws it as a mark of
             // its own; only those that a terminal in an 8-bit mode takes for C1 are shown.
-            if (k.druh == druh_utf8::neplatny && c >= 0xa0) {
+            if (k.druh == druh_utf8::neplatny && prejde_bajt(c)) {
                 ++i;
                 continue;
             }
@@ -244,7 +244,7 @@ std::size_t stit_obrazovky::v_stave(const unsigned char* b, std::size_t n, vystu
         // No character after all. Its lead byte is a byte that starts none, the bytes held
         // after it can start none either, and b[0] is judged afresh.
         const auto prvy = static_cast<unsigned char>(drzane[0]);
-        if (prvy >= 0xa0)
+        if (prejde_bajt(prvy))
             von.pis(drzane.data(), 1);
         else
             ukaz_c1(von, prvy, false, druh_.inverzne);

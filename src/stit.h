@@ -29,6 +29,9 @@ public:
         bool utf8 = true; ///< it draws UTF-8 (else a byte a character, 0x80 to 0x9F being C1)
         bool farby = true; ///< colour sequences pass (else they are shown like any other)
         bool inverzne = true; ///< controls are marked by reverse video (a dumb terminal has none)
+        /// a byte 0x80 to 0x9F that starts no UTF-8 character is a C1 control to it (a terminal
+        /// in an 8-bit mode), else a letter of its code page (the Windows console)
+        bool c1_bajty = true;
     };
 
     stit_obrazovky()
@@ -68,6 +71,10 @@ private:
     std::size_t text(const unsigned char* b, std::size_t n, vystup_stitu& von);
     std::size_t csi(const unsigned char* b, std::size_t n, vystup_stitu& von);
     void ukaz_drzane(vystup_stitu& von);
+    bool prejde_bajt(unsigned char c) const
+    {
+        return c >= 0xa0 || !druh_.c1_bajty;
+    }
 
     druh druh_;
     bool atributy_ = false;

@@ -102,6 +102,11 @@ const pripad pripady[] = {
         "\xe2" + R("<82>") + "A" },
     // A screen that draws one byte a character (ISO-8859-2): 0x80 to 0x9F are C1.
     { "osembitova", "\xa9\xb9\x9a\n", "\xa9\xb9" + R("<9A>") + "\n", { false, true, true } },
+    // The Windows console: a byte 0x80 to 0x9F that starts no character is a letter of its code
+    // page (é in 437, č in 852), drawn as it is; C1 characters and every control still shown.
+    { "konzola_windows", "caf\x82 \xe2\x82 \x9f\xc2\x9b\r\x1b[31m\x1b]0;t\x07",
+        "caf\x82 \xe2\x82 \x9f" + R("<U+009B>") + R("^M") + "\x1b[31m" + R("^[") + "]0;t" + R("^G"),
+        { true, true, true, false } },
     // Colours off, for the program's own messages.
     { "bez_farieb", "\x1b[31mx", R("^[") + "[31mx", { true, false, true } },
     // A dumb terminal: no sequence of ours either.

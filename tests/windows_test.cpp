@@ -188,14 +188,14 @@ TEST_F(windows_na_konzole, nazov_s_diakritikou)
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
 
-struct utf8_pripad {
+struct obsah_pripad {
     const char* meno;
     std::string obsah; // of the file "s.txt"
     std::string obrazovka; // the rows the screen then holds
     std::string nesmie = {}; // what must not be on it
 };
 
-std::ostream& operator<<(std::ostream& o, const utf8_pripad& p)
+std::ostream& operator<<(std::ostream& o, const obsah_pripad& p)
 {
     return o << p.meno;
 }
@@ -225,7 +225,7 @@ const std::string rusky = "Съешь же ещё этих мягких було
 
 // The console's code page under wine here is 437: its letters are written out in UTF-8 below,
 // as capture-pane gives them.
-const utf8_pripad utf8_pripady[] = {
+const obsah_pripad obsah_pripady[] = {
     // A DOS file of another family than the console's page, drawn with its own letters.
     { "ibm850_nemecky", v_stranke(nemecky, "CP850"), "s.txt\n" + nemecky + Vs },
     { "ibm866_rusky", v_stranke(rusky, "CP866"), "s.txt\n" + rusky + Vs },
@@ -246,13 +246,25 @@ const utf8_pripad utf8_pripady[] = {
         "s.txt\n\xe2\x94\x80 \xce\x93\xc3\xa9 \xe2\x94\x94\xc2\xbb \xcf\x86\xc3\xa1\xc3\x87 "
         "koniec\xe2\x94\x80"
             + Vs }, // ─ Γé └» φáÇ koniec─
+    // A file's controls are shown, so nothing of it is overwritten or obeyed.
+    { "samotny_cr", "safe\rEVIL\r\n", "s.txt\nsafe^MEVIL\n" + Vs },
+    { "backspace", "back\b\b\b\bXX\r\n", "s.txt\nback^H^H^H^HXX\n" + Vs },
+    { "zvonec_a_titul", "zvon\a \x1b]2;PWNED\atitul\r\n",
+        "s.txt\nzvon^G ^[]2;PWNED^Gtitul\n" + Vs },
+    { "kurzor_a_mazanie", "pred\x1b[2J\x1b[Hpo\x7f\r\n", "s.txt\npred^[[2J^[[Hpo^?\n" + Vs },
+    { "c1_znak",
+        "a\xc2\x9b"
+        "6n\r\n",
+        "s.txt\na<U+009B>6n\n" + Vs },
+    { "farba_nie_ako_text", "\x1b[31mcervena\x1b[0m\r\n", "s.txt\ncervena\n" + Vs, "[31m" },
 };
 
-class windows_utf8 : public windows_na_konzole, public testing::WithParamInterface<utf8_pripad> { };
+class windows_obsah : public windows_na_konzole,
+                      public testing::WithParamInterface<obsah_pripad> { };
 
-TEST_P(windows_utf8, na_konzole)
+TEST_P(windows_obsah, na_konzole)
 {
-    const utf8_pripad& p = GetParam();
+    const obsah_pripad& p = GetParam();
     a.subor("s.txt", p.obsah);
     konzola k(a.cesta());
     ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
@@ -266,8 +278,44 @@ TEST_P(windows_utf8, na_konzole)
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
 
-INSTANTIATE_TEST_SUITE_P(, windows_utf8, testing::ValuesIn(utf8_pripady),
-    [](const testing::TestParamInfo<utf8_pripad>& i) { return std::string(i.param.meno); });
+INSTANTIATE_TEST_SUITE_P(, windows_obsah, testing::ValuesIn(obsah_pripady),
+    [](const testing::TestParamInfo<obsah_pripad>& i) { return std::string(i.param.meno); });
+
+TEST_F(windows_na_konzole, farby_suboru_ako_atributy_konzoly)
+{
+    // wine's console draws the console's attributes as colour sequences, so capture-pane reads
+    // them back: console red as 31, bright green as 92, a control in black on grey. (It draws a
+    // blank by erasing to the end of the row, so a background is checked only under letters.)
+    a.subor("f.txt",
+        "\x1b[31mcervena\x1b[0m \x1b[1;32mjasna\x1b[m \x1b[38;5;21mmodra\x1b[m\r\n"
+        "\x1b[44mPOZADIE\x1b[49mx\r\nzly\rcr\r\n\x1b[33mzlta ostane\r\n");
+    a.subor("dlhy.txt", "\x1b[35mfialova\r\n" + s_crlf(riadky(2, 30)));
+    konzola k(a.cesta());
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    k.pis("f.txt");
+    k.klaves("Enter");
+    ASSERT_TRUE(k.cakaj_na("zlta ostane\n" + Vs)) << k.obrazovka();
+    const std::string farebna = k.obrazovka(true);
+    for (const std::string& s : { std::string("\x1b[31mcervena"), std::string("\x1b[92mjasna"),
+             std::string("\x1b[94mmodra"), std::string("\x1b[44mPOZADIE"),
+             std::string("\x1b[30m\x1b[47m^M"), std::string("\x1b[33mzlta ostane") })
+        EXPECT_NE(farebna.find(s), std::string::npos) << s << "\n" << farebna;
+    // The prompt after it in the console's own colours: the file left yellow on.
+    ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    EXPECT_EQ(k.riadok_kurzora().find("\x1b["), std::string::npos) << k.obrazovka(true);
+
+    // The wait's invitation too, and what Ctrl-C leaves for the shell.
+    k.pis("dlhy.txt");
+    k.klaves("Enter");
+    ASSERT_TRUE(k.cakaj_na("riadok 23\n\n")) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    // Its first row has scrolled away; the colour goes on to the page's end.
+    EXPECT_NE(k.obrazovka(true).find("\x1b[35mriadok 2\n"), std::string::npos) << k.obrazovka(true);
+    EXPECT_EQ(k.riadok_kurzora().find("\x1b["), std::string::npos) << k.obrazovka(true);
+    k.klaves("C-c");
+    ASSERT_TRUE(k.cakaj_na("KONIEC")) << k.obrazovka();
+    EXPECT_EQ(k.riadok_kurzora().find("\x1b["), std::string::npos) << k.obrazovka(true);
+}
 
 TEST_F(windows_na_konzole, sprava_s_menom_s_diakritikou)
 {
@@ -286,7 +334,7 @@ TEST_F(windows_na_konzole, sprava_s_menom_s_diakritikou)
 TEST_F(windows_cez_rury, utf8_bez_zmeny)
 {
     // Into a pipe every byte goes unchanged, whatever it is.
-    for (const utf8_pripad& p : utf8_pripady) {
+    for (const obsah_pripad& p : obsah_pripady) {
         a.subor("s.txt", p.obsah);
         const vysledok v = spusti_cez_rury("s.txt\r\nk\r\n", a.cesta(), {}, 30000);
         ASSERT_FALSE(v.vyprsal) << p.meno;

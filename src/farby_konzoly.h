@@ -1,0 +1,29 @@
+// A file's colour sequences as a console that knows 16 colours and no escape sequences keeps
+// them: a foreground and a background of 4 bits each (1 blue, 2 green, 4 red, 8 bright), the
+// word the Windows console takes in SetConsoleTextAttribute.
+#pragma once
+
+#include <string_view>
+
+/// The colours and attributes a file has set so far.
+struct farby_konzoly {
+    unsigned char popredie = 7; ///< the console's colour number, 0 to 15
+    unsigned char pozadie = 0;
+    bool tucne = false; ///< drawn as the bright form of the foreground
+    bool inverzne = false; ///< foreground and background swapped
+
+    bool operator==(const farby_konzoly&) const = default;
+};
+
+/// The colours after a colour sequence whose parameters (what stands between ESC [ and m) are
+/// `parametre`, from `teraz`; `povodne` are the console's colours as found, which 0, 39 and 49
+/// put back. The 8 colours and their bright forms, bold (as bright), default foreground and
+/// background, reverse video, and the 256-colour and RGB forms as the nearest of the 16 are
+/// honoured; every other attribute (underline, italics, blink...) is dropped.
+farby_konzoly po_sgr(farby_konzoly teraz, const farby_konzoly& povodne, std::string_view parametre);
+
+/// The console's attribute word for `f`: background in bits 4 to 7, foreground in 0 to 3.
+unsigned short atribut_konzoly(const farby_konzoly& f);
+
+/// The colours an attribute word holds, with no bold and no reverse video.
+farby_konzoly z_atributu(unsigned short atribut);

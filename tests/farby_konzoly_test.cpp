@@ -1,0 +1,89 @@
+// Colour sequences as the 16 colours of a console: each form a file may use, from the
+// console's colours as found (grey on black, or the user's own).
+
+#include "farby_konzoly.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct pripad {
+    const char* meno;
+    const char* parametre; // between ESC [ and m
+    unsigned short atribut; // what the console is then given
+    unsigned short povodny = 0x07; // the console's attribute as found
+    unsigned short pred = 0x07; // the attribute before the sequence (no bold, no reverse)
+};
+
+std::ostream& operator<<(std::ostream& o, const pripad& p)
+{
+    return o << p.meno;
+}
+
+// Console colour numbers: 1 blue, 2 green, 4 red, 8 bright; background in the high nibble.
+const pripad pripady[] = {
+    { "cervena", "31", 0x04 },
+    { "zelena_modra_azurova", "32;44", 0x12 },
+    { "zlta_fialova", "33;45", 0x56 },
+    { "biela_na_ciernej", "37;40", 0x07 },
+    { "jasne_popredie", "91", 0x0c },
+    { "jasne_pozadie", "104", 0x97 },
+    { "tucne_je_jasne", "1;34", 0x09 },
+    { "tucne_potom_normalne", "1;34;22", 0x01 },
+    // Found white on blue: 39 and 49 give back that, not grey on black.
+    { "predvolene_popredie", "39", 0x1f, 0x1f, 0x14 },
+    { "predvolene_pozadie", "49", 0x12, 0x1f, 0x42 },
+    { "reset_prazdny", "", 0x1f, 0x1f, 0x4c },
+    { "reset_nula", "0", 0x1f, 0x1f, 0x4c },
+    { "reset_potom_farba", "0;31", 0x14, 0x1f, 0x4c },
+    { "inverzne", "7", 0x70 },
+    { "inverzne_s_farbou", "7;31;42", 0x42 },
+    { "inverzne_tucne", "1;7", 0xf0 },
+    { "inverzne_vypnute", "7;27", 0x07 },
+    { "256_zakladne", "38;5;1", 0x04 },
+    { "256_jasne", "38;5;12", 0x09 },
+    { "256_kocka_cervena", "38;5;196", 0x0c },
+    { "256_kocka_tmava", "48;5;17", 0x17 }, // (0,0,95): nearer dark blue than black
+    { "256_seda", "38;5;250", 0x07 },
+    { "256_biela", "38;5;231", 0x0f },
+    { "rgb", "38;2;255;0;0", 0x0c },
+    { "rgb_pozadie", "48;2;0;128;0", 0x27 },
+    { "dvojbodky_256", "38:5:2", 0x02 },
+    { "dvojbodky_rgb", "38:2:0:0:255", 0x09 },
+    { "dvojbodky_rgb_s_priestorom", "38:2::0:255:255", 0x0b },
+    { "rgb_potom_dalsie", "38;2;255;255;0;44", 0x1e },
+    // Dropped quietly: what the console cannot draw, and forms that are not whole.
+    { "podciarknute_kurziva_blikanie", "4;3;5;9;53", 0x07 },
+    { "zly_256", "38;5;300", 0x07 },
+    { "zly_rgb", "38;2;1;2", 0x07 },
+    { "neznama_forma", "38;7;1;31", 0x0c }, // the form alone is skipped
+    { "prilis_velke_cislo", "99999999999999999999;32", 0x02 },
+    { "podciarknutie_dvojbodkou", "4:3;31", 0x04 },
+};
+
+class farby : public testing::TestWithParam<pripad> { };
+
+TEST_P(farby, sgr_na_atribut)
+{
+    const pripad& p = GetParam();
+    const farby_konzoly f = po_sgr(z_atributu(p.pred), z_atributu(p.povodny), p.parametre);
+    EXPECT_EQ(atribut_konzoly(f), p.atribut);
+}
+
+INSTANTIATE_TEST_SUITE_P(, farby, testing::ValuesIn(pripady),
+    [](const testing::TestParamInfo<pripad>& i) { return std::string(i.param.meno); });
+
+TEST(farby_stav, tucne_a_inverzne_vydrzia_zmenu_farby)
+{
+    // Bold and reverse are states of their own: a colour given later keeps them.
+    const farby_konzoly povodne = z_atributu(0x07);
+    farby_konzoly f = po_sgr(povodne, povodne, "1;7");
+    f = po_sgr(f, povodne, "32");
+    EXPECT_EQ(atribut_konzoly(f), 0xa0); // bright green behind black
+    f = po_sgr(f, povodne, "27");
+    EXPECT_EQ(atribut_konzoly(f), 0x0a);
+    f = po_sgr(f, povodne, "");
+    EXPECT_EQ(f, povodne);
+}
+
+} // namespace
