@@ -37,6 +37,13 @@ HANDLE vstupna_konzola()
     return h;
 }
 
+/// Standard output when it is a console.
+HANDLE vystupna_konzola()
+{
+    static const HANDLE h = konzola(STD_OUTPUT_HANDLE);
+    return h;
+}
+
 // The prompt of the answer being read, drawn again under a list of names to complete.
 const char* vyzva_odpovede = "";
 
@@ -91,15 +98,16 @@ std::wstring prikazovy_procesor()
 }
 
 /// Runs a command of the command processor at the console, its input the keyboard and its
-/// output the screen, once all we wrote is on the screen before it; not at all when that
-/// output failed, since the listing then ends.
-void prikaz(const wchar_t* p)
+/// output the screen, once all we wrote is on the screen before it. /d: no AutoRun command of
+/// the user's registry runs at every page break. False when it could not be started at all (a
+/// ComSpec that names no program); true too when output failed, as nothing is left to do.
+bool prikaz(const wchar_t* p)
 {
     static const HANDLE obrazovka = otvor_konzolu(L"CONOUT$");
     if (std::fflush(stdout) != 0 || obrazovka == nullptr)
-        return;
+        return true;
     const std::wstring cmd = prikazovy_procesor();
-    std::wstring riadok = L"\"" + cmd + L"\" /c " + p;
+    std::wstring riadok = L"\"" + cmd + L"\" /d /c " + p;
     STARTUPINFOW si {};
     si.cb = sizeof si;
     si.dwFlags = STARTF_USESTDHANDLES;
@@ -109,10 +117,47 @@ void prikaz(const wchar_t* p)
     PROCESS_INFORMATION pi {};
     if (!CreateProcessW(
             cmd.c_str(), riadok.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi))
-        return;
+        return false;
     WaitForSingleObject(pi.hProcess, INFINITE);
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
+    return true;
+}
+
+/// "pause" of our own, where the command processor cannot be started: our invitation, then
+/// one key from the keyboard (a key that is only Shift, Ctrl or Alt is no key here either).
+/// Ctrl-C ends the program as at the command processor's wait.
+void cakaj_sam()
+{
+    std::fputs(text_pokracovanie, stdout);
+    std::fflush(stdout);
+    INPUT_RECORD r;
+    DWORD n = 0;
+    while (ReadConsoleInputW(klavesnica(), &r, 1, &n) && n == 1) {
+        if (r.EventType != KEY_EVENT || !r.Event.KeyEvent.bKeyDown)
+            continue;
+        const WORD k = r.Event.KeyEvent.wVirtualKeyCode;
+        if (k != VK_SHIFT && k != VK_CONTROL && k != VK_MENU && k != VK_CAPITAL && k != VK_NUMLOCK
+            && k != VK_SCROLL && k != VK_LWIN && k != VK_RWIN)
+            break;
+    }
+    std::putchar('\n');
+}
+
+/// "cls" of our own: the whole screen buffer blank in the console's attributes, the cursor
+/// top left.
+void zmaz_sam()
+{
+    std::fflush(stdout);
+    const HANDLE h = vystupna_konzola();
+    CONSOLE_SCREEN_BUFFER_INFO i;
+    if (!GetConsoleScreenBufferInfo(h, &i))
+        return;
+    const DWORD bunky = static_cast<DWORD>(i.dwSize.X) * static_cast<DWORD>(i.dwSize.Y);
+    DWORD n = 0;
+    FillConsoleOutputCharacterW(h, L' ', bunky, COORD { 0, 0 }, &n);
+    FillConsoleOutputAttribute(h, i.wAttributes, bunky, COORD { 0, 0 }, &n);
+    SetConsoleCursorPosition(h, COORD { 0, 0 });
 }
 
 /// A person can press a key for the wait, and sees the screen it clears.
@@ -131,7 +176,8 @@ void prazdny_riadok()
 void cakaj_na_klaves()
 {
     if (moze_cakat()) {
-        prikaz(L"pause");
+        if (!prikaz(L"pause"))
+            cakaj_sam();
         return;
     }
     // Into a pipe, a file or NUL: what the page break writes on POSIX with no terminal, and no
@@ -142,20 +188,9 @@ void cakaj_na_klaves()
 
 void zmaz_obrazovku()
 {
-    if (moze_cakat())
-        prikaz(L"cls");
+    if (moze_cakat() && !prikaz(L"cls"))
+        zmaz_sam();
 }
-
-namespace {
-
-/// Standard output when it is a console.
-HANDLE vystupna_konzola()
-{
-    static const HANDLE h = konzola(STD_OUTPUT_HANDLE);
-    return h;
-}
-
-} // namespace
 
 const obrazovka& obrazovka_vystupu()
 {

@@ -21,26 +21,54 @@ std::wstring ako_utf16(const char* nazov)
     return w;
 }
 
-/// The device a name stands for in every directory (CON, PRN, AUX, COM1 to COM9, LPT1 to LPT9,
-/// with or without an extension, blanks and dots after them ignored as Windows ignores them),
-/// or a name in the device namespace (\\.\). Opening one reads from a device or waits for it:
-/// none is a file to list. NUL is left to open, as an empty file.
-bool je_zariadenie(const std::wstring& w)
+/// The last part of a path, without what Windows ignores at its end when it looks for a
+/// device there: an extension, blanks, and the colon of "CON:" or "COM1:".
+std::wstring meno_zariadenia(const std::wstring& w)
 {
-    if (w.rfind(L"\\\\.\\", 0) == 0)
-        return true;
-    const std::size_t lomka = w.find_last_of(L"\\/:");
-    std::wstring meno = w.substr(lomka == std::wstring::npos ? 0 : lomka + 1);
+    std::wstring meno = w;
+    while (!meno.empty() && meno.back() == L':')
+        meno.pop_back();
+    const std::size_t lomka = meno.find_last_of(L"\\/:");
+    meno = meno.substr(lomka == std::wstring::npos ? 0 : lomka + 1);
     meno = meno.substr(0, meno.find(L'.'));
     while (!meno.empty() && meno.back() == L' ')
         meno.pop_back();
     for (wchar_t& c : meno)
         c = static_cast<wchar_t>(towupper(c));
+    return meno;
+}
+
+/// The device a name stands for in every directory (CON, PRN, AUX, COM1 to COM9, LPT1 to
+/// LPT9, and the console's own CONIN$ and CONOUT$, with or without an extension or a colon), a
+/// name in the device namespace (\\.\), or any other name that ends in a colon (a drive, a
+/// device of a driver): opening one reads from a device or waits for it, and none is a file to
+/// list. NUL and NUL: are left to open, as an empty file.
+bool je_zariadenie(const std::wstring& w)
+{
+    if (w.rfind(L"\\\\.\\", 0) == 0)
+        return true;
+    const std::wstring meno = meno_zariadenia(w);
+    if (meno == L"NUL")
+        return false;
+    if (!w.empty() && w.back() == L':')
+        return true;
     if (meno == L"CON" || meno == L"PRN" || meno == L"AUX" || meno == L"CONIN$"
         || meno == L"CONOUT$")
         return true;
-    return meno.size() == 4 && (meno.rfind(L"COM", 0) == 0 || meno.rfind(L"LPT", 0) == 0)
-        && meno[3] >= L'1' && meno[3] <= L'9';
+    // COM¹ to COM³ and LPT¹ to LPT³ are devices too.
+    const wchar_t cislo = meno.size() == 4 ? meno[3] : L'\0';
+    return (meno.rfind(L"COM", 0) == 0 || meno.rfind(L"LPT", 0) == 0)
+        && ((cislo >= L'1' && cislo <= L'9') || cislo == L'\u00b9' || cislo == L'\u00b2'
+            || cislo == L'\u00b3');
+}
+
+/// "NUL:" as the NUL it names, which opens as an empty file.
+std::wstring bez_dvojbodky_nul(std::wstring w)
+{
+    if (!w.empty() && w.back() == L':' && meno_zariadenia(w) == L"NUL")
+        while (!w.empty() && w.back() == L':')
+            w.pop_back();
+    return w;
 }
 
 /// A name wholly in double quotes, as Explorer's "Copy as path" gives it, without them: a
@@ -74,7 +102,7 @@ FILE* otvor_na_citanie(const char* nazov)
     w = bez_uvodzoviek(std::move(w));
     if (je_zariadenie(w))
         return nullptr;
-    return _wfopen(w.c_str(), L"rb");
+    return _wfopen(bez_dvojbodky_nul(std::move(w)).c_str(), L"rb");
 }
 
 std::ptrdiff_t citaj_kus(FILE* f, char* blok, std::size_t n)

@@ -68,7 +68,12 @@ TEST_F(windows_cez_rury, dialog)
         // Devices are no files: refused before they are opened, so nothing waits for them.
         { "zariadenia", "aux\r\ncom1\r\nLPT1.txt\r\nprn\r\ncon\r\nCOM9 .log\r\npod\\aux.c\r\nk\r\n",
             V + Nw + V + Nw + V + Nw + V + Nw + V + Nw + V + Nw + V + Nw + V },
+        // With a colon, and the console's own names: none waits on its device or echoes.
+        { "zariadenia_s_dvojbodkou",
+            "CON:\r\ncom1:\r\nCONIN$\r\nconin$:\r\nCONOUT$\r\npod\\con:\r\nLPT1:\r\nx:\r\nk\r\n",
+            V + Nw + V + Nw + V + Nw + V + Nw + V + Nw + V + Nw + V + Nw + V + Nw + V },
         { "nul_je_prazdny", "nul\r\nk\r\n", V + V },
+        { "nul_s_dvojbodkou_je_prazdny", "NUL:\r\npod\\nul:\r\nk\r\n", V + V + V },
     };
     for (const pripad& p : pripady) {
         const vysledok v = spusti_cez_rury(p.vstup, a.cesta(), {}, 30000);
@@ -144,6 +149,24 @@ public:
             + "' " + WINE64 + " '" + PREZERAC_EXE + "'")
     {
     }
+    /// With ComSpec naming `comspec` (a Windows path): wine takes ComSpec from its registry,
+    /// so the command processor sets it and starts us.
+    konzola(const std::string& adresar, const std::string& comspec)
+        : okno_tmux("cd '" + adresar + "' && LANG=C.UTF-8 WINEDEBUG=-all WINEPREFIX='" + WINEPREFIX
+            + "' " + WINE64 + " cmd /c 'set ComSpec=" + comspec + "&& "
+            + windows_cesta(PREZERAC_EXE) + "'")
+    {
+    }
+
+private:
+    /// A Unix path as wine's drive Z: names it.
+    static std::string windows_cesta(std::string p)
+    {
+        for (char& c : p)
+            if (c == '/')
+                c = '\\';
+        return "Z:" + p;
+    }
 };
 
 class windows_na_konzole : public testing::Test {
@@ -172,6 +195,40 @@ TEST_F(windows_na_konzole, strana_caka_na_klaves_potom_zmaze)
     EXPECT_EQ(k.obrazovka().rfind("riadok 24\n", 0), 0u) << k.obrazovka();
 
     k.pis("k");
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
+TEST_F(windows_na_konzole, prikazovy_procesor_bez_autorun)
+{
+    // A command processor that shows how it was started: with /d, so that no AutoRun command
+    // of the registry runs at each page break.
+    konzola k(a.cesta(), "Z:" + std::string(UKAZ_PRIKAZ_EXE));
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    k.pis("30.txt");
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("\" /d /c pause]\n")) << k.obrazovka();
+    EXPECT_TRUE(k.cakaj_na("\" /d /c cls]\nriadok 24\n")) << k.obrazovka();
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
+TEST_F(windows_na_konzole, bez_prikazoveho_procesora_caka_sam)
+{
+    // ComSpec names no program: the wait and the clearing are the program's own, so no page
+    // scrolls past unread.
+    konzola k(a.cesta(), "C:\\nie\\je\\cmd.exe");
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    k.pis("30.txt");
+    k.klaves("Enter");
+    // capture-pane drops the invitation's last blank.
+    ASSERT_TRUE(k.cakaj_na("riadok 23\n\n" + pozvanka.substr(0, pozvanka.size() - 1)))
+        << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na_ticho(500ms));
+    EXPECT_EQ(k.obrazovka().find("riadok 24"), std::string::npos) << "did not wait for a key";
+    k.klaves("x");
+    ASSERT_TRUE(k.cakaj_na("riadok 30\n" + Vs)) << k.obrazovka();
+    EXPECT_EQ(k.obrazovka().rfind("riadok 24\n", 0), 0u) << k.obrazovka();
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
@@ -471,6 +528,12 @@ TEST(windows_exe, verzia_a_manifest)
              std::string("LegalCopyright"), std::string("OriginalFilename"),
              std::string("prezerac.exe"), std::string(PREZERAC_VERZIA) })
         EXPECT_NE(exe.find(u16(s)), std::string::npos) << s;
+    // The strings are English, filed under US English, and the Translation names the same.
+    EXPECT_NE(exe.find(u16("040904B0")), std::string::npos);
+    const std::size_t preklad = exe.find(u16("Translation"));
+    ASSERT_NE(preklad, std::string::npos);
+    EXPECT_NE(exe.substr(preklad, 32).find("\x09\x04\xb0\x04"), std::string::npos);
+    EXPECT_EQ(exe.find(u16("041B04B0")), std::string::npos);
     EXPECT_NE(exe.find("<longPathAware"), std::string::npos);
     EXPECT_NE(
         exe.find("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"), std::string::npos); // Windows 10, 11
