@@ -382,8 +382,9 @@ void zapamataj_nazov(const char* nazov)
 
 bool citaj_odpoved(std::string& odpoved)
 {
+    static odpovede_z_prudu odpovede(stdin);
     if (!obrazovka_vystupu().editor)
-        return citaj_odpoved_z(stdin, odpoved);
+        return odpovede.citaj(odpoved);
     const int* rura = rura_prekreslenia();
     drzba_terminalu drzba(STDIN_FILENO, nullptr, rura != nullptr ? rura[1] : -1);
     return edituj_riadok(vyzva_editora, rura != nullptr ? rura[0] : -1, odpoved);

@@ -375,6 +375,10 @@ stit_obrazovky& stit()
 
 void priprav_konzolu()
 {
+    // Answers from a pipe or a file are read in binary: text mode would end them at a byte
+    // 0x1A, which UTF-16 has in Ě and К. Its Ctrl-Z and CR LF are kept by the answers' reader.
+    if (vstupna_konzola() == nullptr)
+        _setmode(_fileno(stdin), _O_BINARY);
     farby.zisti(vystupna_konzola());
     if (obrazovka_vystupu().je)
         SetConsoleCtrlHandler(pri_konci, TRUE);
@@ -452,5 +456,6 @@ bool citaj_odpoved(std::string& odpoved)
 {
     if (const HANDLE h = vstupna_konzola())
         return citaj_z_konzoly(h, odpoved);
-    return citaj_odpoved_z(stdin, odpoved);
+    static odpovede_z_prudu odpovede(stdin, true);
+    return odpovede.citaj(odpoved);
 }

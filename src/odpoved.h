@@ -1,4 +1,4 @@
-// One answer read from a stream of bytes (a pipe, a file, a terminal in its own line mode).
+// The answers read from a stream of bytes (a pipe, a file, a terminal in its own line mode).
 #pragma once
 
 #include <cstddef>
@@ -10,6 +10,37 @@
 /// piped in; a longer answer is read to its end and refused as one answer.
 inline constexpr std::size_t najdlhsia_odpoved = std::size_t { 1 } << 20;
 
-/// Reads one answer from `f` into `odpoved`, its line end included when it has one. False when
-/// the input has ended (or failed) before a single byte of a new answer.
-bool citaj_odpoved_z(std::FILE* f, std::string& odpoved);
+/// The answers of one stream, one at a time. They are taken as the tools that write answer
+/// files write them: a UTF-8 byte order mark at the start (Notepad) is no part of the first
+/// answer, and answers that start with a UTF-16 mark (PowerShell's `>`, Notepad's "Unicode")
+/// are UTF-16, little- or big-endian, handed on as UTF-8. Anything else is bytes as they are.
+class odpovede_z_prudu {
+public:
+    /// `ctrl_z_konci`: a Ctrl-Z byte ends the answers, as the home platform's text mode reads
+    /// a stream (the stream itself is read in binary there, so that UTF-16 survives).
+    explicit odpovede_z_prudu(std::FILE* f, bool ctrl_z_konci = false)
+        : f_(f)
+        , ctrl_z_konci_(ctrl_z_konci)
+    {
+    }
+
+    /// Reads the next answer into `odpoved`, its line end included when it has one. False
+    /// when the answers have ended (or failed) before a single byte of a new one.
+    bool citaj(std::string& odpoved);
+
+private:
+    enum class zapis { nezisteny, bajty, utf16le, utf16be };
+
+    void zisti_zapis();
+    int bajt();
+    bool citaj_bajty(std::string& odpoved);
+    bool citaj_utf16(std::string& odpoved);
+    int jednotka_utf16();
+
+    std::FILE* f_;
+    bool ctrl_z_konci_;
+    bool skoncili_ = false;
+    zapis zapis_ = zapis::nezisteny;
+    std::string vratene_; // the first bytes, looked at for a mark and not part of one
+    std::size_t vratene_od_ = 0;
+};

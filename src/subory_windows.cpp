@@ -80,6 +80,37 @@ std::wstring bez_uvodzoviek(std::wstring w)
     return w;
 }
 
+/// `nazov` in the code page `stranka`; empty when it is none of its.
+std::wstring v_stranke(const char* nazov, UINT stranka)
+{
+    const int n = MultiByteToWideChar(stranka, 0, nazov, -1, nullptr, 0);
+    if (n <= 0)
+        return {};
+    std::wstring w(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(stranka, 0, nazov, -1, w.data(), n);
+    w.resize(static_cast<std::size_t>(n - 1));
+    return w;
+}
+
+/// A name that is no UTF-8 came from a pipe or a file: written by cmd (`dir /b > zoznam.txt`,
+/// `echo meno|`) it is in the console's code page (852, 437), written by a Windows program in
+/// the ANSI one (1250, 1252), as fopen would read it. The console's is taken where it names
+/// something that is there, the ANSI one otherwise.
+std::wstring z_kodovej_stranky(const char* nazov)
+{
+    UINT konzoly = GetConsoleCP();
+    if (konzoly == 0) // no console: what cmd would write at one
+        konzoly = GetOEMCP();
+    if (konzoly != GetACP()) {
+        std::wstring w = v_stranke(nazov, konzoly);
+        const std::wstring cesta = bez_uvodzoviek(w);
+        if (!cesta.empty() && !je_zariadenie(cesta)
+            && GetFileAttributesW(cesta.c_str()) != INVALID_FILE_ATTRIBUTES)
+            return w;
+    }
+    return v_stranke(nazov, CP_ACP);
+}
+
 } // namespace
 
 FILE* otvor_na_citanie(const char* nazov)
@@ -87,18 +118,11 @@ FILE* otvor_na_citanie(const char* nazov)
     // Binary, not text mode: text mode ends the file at its first Ctrl-Z byte and drops every
     // CR before an LF. Lines are still counted by their LF, so pages break where they would.
     // fopen reads a name in the ANSI code page, which cannot spell every name; a name that is
-    // valid UTF-8 (what the console layer hands over) opens by its wide form instead. Bytes
-    // that are not UTF-8 came from a pipe or a file in the ANSI code page, as fopen expects.
+    // valid UTF-8 (what the console layer hands over, and what answers in UTF-16 become)
+    // opens by its wide form instead.
     std::wstring w = ako_utf16(nazov);
-    if (w.empty() && *nazov != '\0') {
-        // Not UTF-8: the ANSI code page's, as fopen would read it.
-        const int n = MultiByteToWideChar(CP_ACP, 0, nazov, -1, nullptr, 0);
-        if (n <= 0)
-            return nullptr;
-        w.assign(static_cast<std::size_t>(n), L'\0');
-        MultiByteToWideChar(CP_ACP, 0, nazov, -1, w.data(), n);
-        w.resize(static_cast<std::size_t>(n - 1));
-    }
+    if (w.empty() && *nazov != '\0')
+        w = z_kodovej_stranky(nazov);
     w = bez_uvodzoviek(std::move(w));
     if (je_zariadenie(w))
         return nullptr;

@@ -94,6 +94,8 @@ rury spusti_s_rurami(const std::string& adresar, const moznosti_rur& m, bool spo
                 _exit(127);
             close(f);
         }
+        for (const auto& [meno, hodnota] : m.prostredie)
+            setenv(meno.c_str(), hodnota.c_str(), 1);
         for (int fd : { dnu[0], dnu[1], von[0], von[1], chyby[0], chyby[1] }) {
             if (fd > STDERR_FILENO)
                 close(fd);

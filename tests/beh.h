@@ -8,6 +8,7 @@
 #include <string_view>
 #include <sys/types.h>
 #include <termios.h>
+#include <utility>
 #include <vector>
 
 /// The command that starts the program under test: the built prezerac unless a test program
@@ -31,6 +32,7 @@ struct moznosti_rur {
     std::size_t citaj_najviac = std::string::npos; ///< its output's reader goes after this much
     long najvacsi_subor = -1; ///< the largest file it may write (RLIMIT_FSIZE), SIGXFSZ ignored
     bool vstup_otvoreny = false; ///< its input stays open after `vstup`: a next answer never comes
+    std::vector<std::pair<std::string, std::string>> prostredie; ///< variables set for it
 };
 
 /// Runs prezerac in a session of its own (so with no controlling terminal) in `adresar`,

@@ -58,6 +58,29 @@ const pripad pripady[] = {
         V + N + V },
     { "nula_na_zaciatku", {}, std::string("\0\n", 2) + "k\n", V + N + V },
     { "priecinok", { { "pod/x", "" } }, "pod\npod/\n.\nk\n", V + N + V + N + V + N + V },
+    // Answer files as Windows tools write them: Notepad's mark, PowerShell's UTF-16.
+    { "utf8_so_znackou", { { "a.txt", "x\n" } },
+        "\xef\xbb\xbf"
+        "a.txt\r\nk\r\n",
+        V + "x\n" + V },
+    { "utf16le_so_znackou",
+        { { "\xc4\x8c"
+            "aj.txt",
+              "caj\n" },
+            { "a.txt", "x\n" } },
+        v_kodovani("\xef\xbb\xbf\xc4\x8c"
+                   "aj.txt\r\na.txt\r\nK\r\nnie\r\n",
+            "UTF-16LE"),
+        V + "caj\n" + V + "x\n" + V },
+    { "utf16be_so_znackou", { { "a.txt", "x\n" } },
+        v_kodovani("\xef\xbb\xbf"
+                   "a.txt\nk\n",
+            "UTF-16BE"),
+        V + "x\n" + V },
+    { "znacka_len_na_zaciatku", { { "a.txt", "x\n" } },
+        "a.txt\n\xef\xbb\xbf"
+        "a.txt\nk\n",
+        V + "x\n" + V + N + V },
 };
 
 class dialog : public testing::TestWithParam<pripad> { };

@@ -2,6 +2,7 @@
 // decoding it for a screen in pieces cut anywhere.
 
 #include "kodovanie.h"
+#include "pomocky.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,20 +24,6 @@ std::vector<std::string> riadky_vzorky(const char* meno)
     for (std::string s; std::getline(f, s);)
         r.push_back(s + "\n");
     return r;
-}
-
-/// `text` in the encoding iconv calls `kam`, from the one it calls `z`.
-std::string v_kodovani(const std::string& text, const char* kam, const char* z = "UTF-8")
-{
-    const iconv_t c = iconv_open(kam, z);
-    std::string von(text.size() * 4 + 4, '\0');
-    char* d = const_cast<char*>(text.data());
-    char* v = von.data();
-    std::size_t nd = text.size(), nv = von.size();
-    iconv(c, &d, &nd, &v, &nv);
-    iconv_close(c);
-    von.resize(von.size() - nv);
-    return von;
 }
 
 kodovanie posud(const std::string& s)

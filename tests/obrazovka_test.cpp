@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <iconv.h>
 #include <unistd.h>
 #include <thread>
 
@@ -143,20 +142,6 @@ TEST_F(obrazovka_tmux, nova_velkost_okna_nakresli_riadok_raz)
     }
 }
 
-/// `text` (UTF-8) in the page iconv calls `stranka`.
-std::string v_stranke(const std::string& text, const char* stranka)
-{
-    const iconv_t c = iconv_open(stranka, "UTF-8");
-    std::string von(text.size() * 4, '\0');
-    char* d = const_cast<char*>(text.data());
-    char* v = von.data();
-    std::size_t nd = text.size(), nv = von.size();
-    iconv(c, &d, &nd, &v, &nv);
-    iconv_close(c);
-    von.resize(von.size() - nv);
-    return von;
-}
-
 TEST_F(obrazovka_tmux, subory_z_europy_svojimi_pismenami)
 {
     // A file of each family in one of its pages, drawn at a UTF-8 terminal with its letters.
@@ -175,7 +160,7 @@ TEST_F(obrazovka_tmux, subory_z_europy_svojimi_pismenami)
             "Съешь же ещё этих мягких французских булок.\nДа выпей чаю, пожалуйста.\n" },
     };
     for (const pripad& p : pripady)
-        a.subor(p.subor, v_stranke(p.text, p.stranka));
+        a.subor(p.subor, v_kodovani(p.text, p.stranka));
     okno_tmux o(prikaz());
     ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
     for (const pripad& p : pripady) {
@@ -197,7 +182,7 @@ TEST_F(obrazovka_tmux, pomaly_zdroj_nezadrzi_pismena)
     const int fd = otvor_fifo_na_zapis(a.cesta() + "/rura");
     ASSERT_GE(fd, 0);
     const std::string riadok = "Śnieg pada już od rana, a ptaki śpiewają.\nŻółw idzie powoli.\n";
-    const std::string bajty = v_stranke(riadok, "CP1250");
+    const std::string bajty = v_kodovani(riadok, "CP1250");
     ASSERT_EQ(write(fd, bajty.data(), bajty.size()), static_cast<ssize_t>(bajty.size()));
     EXPECT_TRUE(o.cakaj_na(riadok, 3s)) << o.obrazovka();
     close(fd);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iconv.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,6 +50,22 @@ std::string s_crlf(const std::string& s)
         r += c;
     }
     return r;
+}
+
+std::string v_kodovani(const std::string& text, const char* kam, const char* z)
+{
+    const iconv_t c = iconv_open(kam, z);
+    if (c == reinterpret_cast<iconv_t>(-1))
+        return {};
+    std::string von(text.size() * 4 + 4, '\0');
+    char* d = const_cast<char*>(text.data());
+    char* v = von.data();
+    std::size_t nd = text.size(), nv = von.size();
+    iconv(c, &d, &nd, &v, &nv);
+    iconv(c, nullptr, nullptr, &v, &nv); // what a converter holds back to the end
+    iconv_close(c);
+    von.resize(von.size() - nv);
+    return von;
 }
 
 std::string utf16le(const std::string& s)

@@ -6,6 +6,9 @@
 /// `s` (ASCII) as UTF-16LE with its byte order mark, as Notepad saves "Unicode".
 std::string utf16le(const std::string& s);
 
+/// `text` in the encoding iconv calls `kam`, from the one it calls `z`.
+std::string v_kodovani(const std::string& text, const char* kam, const char* z = "UTF-8");
+
 /// "Ďalší vlak do Žiliny odchádza až o štvrť na desať." in UTF-8, and as each code page that
 /// Slovak text was written in has it (the bytes iconv gives), with no line end.
 inline const std::string veta_utf8 = "\xc4\x8e"

@@ -13,7 +13,6 @@
 #include <fstream>
 #include <future>
 #include <gtest/gtest.h>
-#include <iconv.h>
 #include <iterator>
 #include <sys/wait.h>
 #include <thread>
@@ -79,6 +78,60 @@ TEST_F(windows_cez_rury, dialog)
         const vysledok v = spusti_cez_rury(p.vstup, a.cesta(), {}, 30000);
         ASSERT_FALSE(v.vyprsal) << p.meno;
         EXPECT_EQ(v.vystup, p.vystup) << p.meno;
+        EXPECT_TRUE(skoncil_nulou(v.stav)) << p.meno;
+    }
+}
+
+/// Whether the Slovak locale is there for wine to take its code pages from (852, 1250).
+bool slovenske_stranky()
+{
+    static const bool su = std::system("locale -a 2>/dev/null | grep -qi '^sk_SK.utf-\\?8$'") == 0;
+    return su;
+}
+
+TEST_F(windows_cez_rury, odpovede_ako_ich_pisu_nastroje_windows)
+{
+    // With a Slovak Windows' code pages: 852 for the console, as cmd writes names into a pipe
+    // or a file, and 1250 for the rest of Windows.
+    if (!slovenske_stranky())
+        GTEST_SKIP() << "needs the sk_SK.UTF-8 locale (localedef -i sk_SK -f UTF-8 sk_SK.UTF-8)";
+    const std::string caj = "\xc4\x8d"
+                            "aj.txt"; // čaj.txt
+    const std::string emil = "\xc4\x9a"
+                             "mil.txt"; // Ěmil.txt: 1A 01 in UTF-16LE
+    const std::string uloha = "\xc3\xbaloha.txt"; // úloha.txt
+    a.subor(caj, "caj\r\n");
+    a.subor(emil, "emil\r\n");
+    const std::string mena = uloha + "\r\n" + caj + "\r\n" + emil + "\r\nk\r\nnie\r\n";
+    const std::string vypis = V + "s diakritikou\r\n" + V + "caj\r\n" + V + "emil\r\n" + V;
+    struct pripad {
+        const char* meno;
+        std::string vstup;
+        std::string vystup;
+    };
+    const pripad pripady[] = {
+        { "utf8", mena, vypis },
+        { "utf8_so_znackou", "\xef\xbb\xbf" + mena, vypis },
+        { "utf16le_so_znackou", v_kodovani("\xef\xbb\xbf" + mena, "UTF-16LE"), vypis },
+        { "utf16be_so_znackou", v_kodovani("\xef\xbb\xbf" + mena, "UTF-16BE"), vypis },
+        { "utf16le_bez_cr", v_kodovani("\xef\xbb\xbf" + uloha + "\nk\n", "UTF-16LE"),
+            V + "s diakritikou\r\n" + V },
+        { "oem_852_z_cmd", v_kodovani(uloha + "\r\n" + caj + "\r\nk\r\n", "CP852"),
+            V + "s diakritikou\r\n" + V + "caj\r\n" + V },
+        { "ansi_1250", v_kodovani(uloha + "\r\n" + caj + "\r\n" + emil + "\r\nk\r\n", "CP1250"),
+            vypis },
+        { "ctrl_z_konci",
+            "a.txt\r\n\x1a"
+            "k\r\n",
+            V + "ahoj\r\nsvet\r\n" + V + "\r\n" },
+    };
+    for (const pripad& p : pripady) {
+        moznosti_rur m;
+        m.ms = 30000;
+        m.prostredie = { { "LANG", "sk_SK.UTF-8" } };
+        const vysledok v = spusti_cez_rury(p.vstup, a.cesta(), m);
+        ASSERT_FALSE(v.vyprsal) << p.meno;
+        EXPECT_EQ(rozdiel(v.vystup, p.vystup), "") << p.meno;
         EXPECT_TRUE(skoncil_nulou(v.stav)) << p.meno;
     }
 }
@@ -266,15 +319,7 @@ std::string v_stranke(const std::string& text, const char* stranka)
     std::string crlf;
     for (const char c : text)
         crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    const iconv_t c = iconv_open(stranka, "UTF-8");
-    std::string von(crlf.size() * 4, '\0');
-    char* d = crlf.data();
-    char* v = von.data();
-    std::size_t nd = crlf.size(), nv = von.size();
-    iconv(c, &d, &nd, &v, &nv);
-    iconv_close(c);
-    von.resize(von.size() - nv);
-    return von;
+    return v_kodovani(crlf, stranka);
 }
 
 const std::string nemecky = "Größe der Straße: 25°C ±2.\nÜber die Brücke gehen wir.\n";
