@@ -161,7 +161,9 @@ void citaj_riadok_konzoly(HANDLE h, const char* vyzva, bool doplnanie, std::wstr
             || n == 0)
             return;
         w.assign(b.data(), n);
-        const std::size_t tab = w.find(L'\t');
+        // Without completion the read did not stop at a Tab: the line is whole, a Tab in it
+        // as typed.
+        const std::size_t tab = doplnanie ? w.find(L'\t') : std::wstring::npos;
         if (tab == std::wstring::npos)
             break;
         // A Tab typed in the middle of the line completes nothing; it is dropped, and the

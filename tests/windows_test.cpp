@@ -197,14 +197,15 @@ TEST_F(windows_cez_rury, vystup_zlyha)
 /// has begun a second time.
 class konzola : public okno_tmux {
 public:
-    explicit konzola(const std::string& adresar)
+    /// `presmerovanie`: what the shell adds after the program, such as "> vystup.txt".
+    explicit konzola(const std::string& adresar, const std::string& presmerovanie = "")
         : okno_tmux("cd '" + adresar + "' && LANG=C.UTF-8 WINEDEBUG=-all WINEPREFIX='" + WINEPREFIX
-            + "' " + WINE64 + " '" + PREZERAC_EXE + "'")
+            + "' " + WINE64 + " '" + PREZERAC_EXE + "' " + presmerovanie)
     {
     }
     /// With ComSpec naming `comspec` (a Windows path): wine takes ComSpec from its registry,
     /// so the command processor sets it and starts us.
-    konzola(const std::string& adresar, const std::string& comspec)
+    konzola(const std::string& adresar, const std::string& comspec, bool)
         : okno_tmux("cd '" + adresar + "' && LANG=C.UTF-8 WINEDEBUG=-all WINEPREFIX='" + WINEPREFIX
             + "' " + WINE64 + " cmd /c 'set ComSpec=" + comspec + "&& "
             + windows_cesta(PREZERAC_EXE) + "'")
@@ -256,7 +257,7 @@ TEST_F(windows_na_konzole, prikazovy_procesor_bez_autorun)
 {
     // A command processor that shows how it was started: with /d, so that no AutoRun command
     // of the registry runs at each page break.
-    konzola k(a.cesta(), "Z:" + std::string(UKAZ_PRIKAZ_EXE));
+    konzola k(a.cesta(), "Z:" + std::string(UKAZ_PRIKAZ_EXE), true);
     ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
     k.pis("30.txt");
     k.klaves("Enter");
@@ -270,7 +271,7 @@ TEST_F(windows_na_konzole, bez_prikazoveho_procesora_caka_sam)
 {
     // ComSpec names no program: the wait and the clearing are the program's own, so no page
     // scrolls past unread.
-    konzola k(a.cesta(), "C:\\nie\\je\\cmd.exe");
+    konzola k(a.cesta(), "C:\\nie\\je\\cmd.exe", true);
     ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
     k.pis("30.txt");
     k.klaves("Enter");
@@ -284,6 +285,24 @@ TEST_F(windows_na_konzole, bez_prikazoveho_procesora_caka_sam)
     EXPECT_EQ(k.obrazovka().rfind("riadok 24\n", 0), 0u) << k.obrazovka();
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
+TEST_F(windows_na_konzole, tab_s_presmerovanym_vystupom_nestrati_riadok)
+{
+    // With output in a file nothing completes, as nothing of it would be seen: a Tab is a
+    // character of the line, which is answered like any other.
+    a.subor("a.txt", "ahoj\r\n");
+    konzola k(a.cesta(), "> vystup.txt");
+    ASSERT_TRUE(k.cakaj_na_ticho(1s)) << k.obrazovka();
+    for (const char* riadok : { "a.t", "xt", "a.txt", "k" }) {
+        k.pis(riadok);
+        k.klaves(std::string(riadok) == "a.t" ? "Tab" : "Enter");
+        ASSERT_TRUE(k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    }
+    ASSERT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+    std::ifstream f(a.cesta() + "/vystup.txt", std::ios::binary);
+    const std::string vystup((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(vystup, V + Nw + V + "ahoj\r\n" + V);
 }
 
 TEST_F(windows_na_konzole, nazov_s_diakritikou)
