@@ -266,27 +266,24 @@ bool chce_vidiet(EditLine* e, std::size_t pocet)
 /// the user asks for them.
 void vypis_kandidatov(EditLine* e, const std::vector<kandidat>& k)
 {
-    std::size_t sirka = 0;
-    for (const kandidat& c : k)
-        sirka = std::max(sirka, stlpce(c.meno) + (c.priecinok ? 1 : 0));
+    std::vector<std::string> mena;
+    std::vector<std::size_t> sirky;
+    for (const kandidat& c : k) {
+        mena.push_back(c.meno + (c.priecinok ? "/" : ""));
+        sirky.push_back(stlpce(mena.back()));
+    }
     winsize okno {};
     const std::size_t stlpcov_okna
         = ioctl(STDOUT_FILENO, TIOCGWINSZ, &okno) == 0 && okno.ws_col > 0 ? okno.ws_col : 80;
-    const std::size_t stlpcov = std::max<std::size_t>(1, stlpcov_okna / (sirka + 2));
-    const std::size_t riadkov = (k.size() + stlpcov - 1) / stlpcov;
-    if (okno.ws_row > 0 && riadkov + 1 >= okno.ws_row && !chce_vidiet(e, k.size())) {
+    const rozlozenie_zoznamu r = rozloz_zoznam(sirky, stlpcov_okna);
+    if (spytat_sa_pred_zoznamom(r.riadkov, okno.ws_row) && !chce_vidiet(e, k.size())) {
         std::fflush(von);
         return;
     }
     std::fputc('\n', von);
-    for (std::size_t r = 0; r < riadkov; ++r) {
-        for (std::size_t s = 0; s < stlpcov && s * riadkov + r < k.size(); ++s) {
-            const kandidat& c = k[s * riadkov + r];
-            const std::string meno = c.meno + (c.priecinok ? "/" : "");
-            std::fputs(meno.c_str(), von);
-            if (s + 1 < stlpcov && (s + 1) * riadkov + r < k.size())
-                std::fprintf(von, "%*s", static_cast<int>(sirka + 2 - stlpce(meno)), "");
-        }
+    for (const std::string& riadok :
+        riadky_zoznamu(mena, sirky, r, [](std::size_t n) { return std::string(n, ' '); })) {
+        std::fputs(riadok.c_str(), von);
         std::fputc('\n', von);
     }
     std::fflush(von);
@@ -315,6 +312,11 @@ unsigned char dopln(EditLine* e, int)
     switch (d.krok) {
     case krok_doplnenia::pridaj:
         el_insertstr(e, d.pridat.c_str());
+        if (d.dalsi_vypise) { // the next Tab lists what is still left
+            const LineInfoW* po = el_wline(e);
+            riadok_po_tabe.assign(po->buffer, po->lastchar);
+            kurzor_po_tabe = po->cursor - po->buffer;
+        }
         return CC_REFRESH;
     case krok_doplnenia::hotovy:
         return CC_REFRESH;

@@ -6,8 +6,10 @@
 #include "vstup_konzoly_windows.h"
 
 #include "doplnanie.h"
+#include "texty.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -66,33 +68,94 @@ COORD kurzor()
 // Where the line being read starts on the screen, right after the prompt.
 COORD zaciatok_riadku {};
 
-/// The candidates under the line, then the prompt and the line again.
-void vypis_kandidatov(const std::vector<kandidat>& k, const char* vyzva, const std::wstring& w)
+/// The console's screen buffer: its width, the rows its window shows, where the cursor is.
+CONSOLE_SCREEN_BUFFER_INFO obrazovka()
 {
+    CONSOLE_SCREEN_BUFFER_INFO i {};
+    if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &i) || i.dwSize.X <= 0)
+        i.dwSize.X = 80;
+    return i;
+}
+
+/// The prompt (ASCII) as the console's characters.
+std::wstring siroky(const char* ascii)
+{
+    std::wstring s;
+    for (const char* p = ascii; *p != '\0'; ++p)
+        s += static_cast<wchar_t>(static_cast<unsigned char>(*p));
+    return s;
+}
+
+/// Whether the user wants to see `pocet` names that take more rows than the window has: one
+/// key answers, a (or y) for yes, as a shell asks. A key is read whole, as the console gives
+/// it: an arrow or F-key answers no, and types nothing.
+bool chce_vidiet(HANDLE h, std::size_t pocet)
+{
+    char otazka[80];
+    std::snprintf(otazka, sizeof otazka, text_ukazat_moznosti, pocet);
+    pis(L"\r\n" + siroky(otazka));
+    INPUT_RECORD r;
+    DWORD n = 0;
+    wchar_t z = 0;
+    while (ReadConsoleInputW(h, &r, 1, &n) && n == 1) {
+        if (r.EventType != KEY_EVENT || !r.Event.KeyEvent.bKeyDown)
+            continue;
+        const WORD k = r.Event.KeyEvent.wVirtualKeyCode;
+        if (k == VK_SHIFT || k == VK_CONTROL || k == VK_MENU || k == VK_CAPITAL)
+            continue;
+        z = r.Event.KeyEvent.uChar.UnicodeChar;
+        break;
+    }
+    return z == L'a' || z == L'A' || z == L'y' || z == L'Y';
+}
+
+/// The candidates in columns under the line, as on POSIX (above a screenful only if the user
+/// asks for them), then the prompt and the line again.
+void vypis_kandidatov(
+    HANDLE h, const std::vector<kandidat>& k, const char* vyzva, const std::wstring& w)
+{
+    std::vector<std::wstring> mena;
+    std::vector<std::size_t> sirky;
+    for (const kandidat& c : k) {
+        mena.push_back(c.meno + (c.priecinok ? L"\\" : L""));
+        sirky.push_back(mena.back().size());
+    }
+    const CONSOLE_SCREEN_BUFFER_INFO i = obrazovka();
+    // A row filled to its last column wraps the cursor on: one column is left free.
+    const rozlozenie_zoznamu r
+        = rozloz_zoznam(sirky, static_cast<std::size_t>(i.dwSize.X > 1 ? i.dwSize.X - 1 : 1));
+    const auto riadkov_okna = static_cast<std::size_t>(i.srWindow.Bottom - i.srWindow.Top + 1);
+    // Under the question when there is one: its answer stays on the screen as at a shell.
     std::wstring s = L"\r\n";
-    for (const kandidat& c : k)
-        s += c.meno + (c.priecinok ? L"\\" : L"") + L"  ";
-    s += L"\r\n";
-    for (const char* p = vyzva; *p != '\0'; ++p)
-        s += static_cast<wchar_t>(static_cast<unsigned char>(*p)); // the prompt is ASCII
+    if (!spytat_sa_pred_zoznamom(r.riadkov, riadkov_okna) || chce_vidiet(h, k.size())) {
+        for (const std::wstring& riadok :
+            riadky_zoznamu(mena, sirky, r, [](std::size_t n) { return std::wstring(n, L' '); }))
+            s += riadok + L"\r\n";
+    }
+    s += siroky(vyzva);
     pis(s);
     zaciatok_riadku = kurzor();
     pis(w);
 }
 
 /// Puts the cursor right after the `n` characters of the line, where the console takes it to
-/// be when the read goes on with them as already typed.
+/// be when the read goes on with them as already typed. Where the line reached past the
+/// buffer's last row, the console scrolled it up: its start is that much higher now.
 void kurzor_na_koniec(std::size_t n)
 {
-    const HANDLE von = GetStdHandle(STD_OUTPUT_HANDLE);
-    CONSOLE_SCREEN_BUFFER_INFO i {};
-    if (!GetConsoleScreenBufferInfo(von, &i) || i.dwSize.X <= 0)
-        return;
+    const CONSOLE_SCREEN_BUFFER_INFO i = obrazovka();
     const std::size_t sirka = static_cast<std::size_t>(i.dwSize.X);
     const std::size_t poloha = static_cast<std::size_t>(zaciatok_riadku.X) + n;
+    const long posledny = i.dwSize.Y - 1;
+    long riadok = zaciatok_riadku.Y;
+    if (riadok + static_cast<long>(poloha / sirka) > posledny)
+        riadok = posledny - static_cast<long>(poloha / sirka);
+    if (riadok < 0)
+        riadok = 0;
+    zaciatok_riadku.Y = static_cast<SHORT>(riadok);
     const COORD c { static_cast<SHORT>(poloha % sirka),
-        static_cast<SHORT>(static_cast<std::size_t>(zaciatok_riadku.Y) + poloha / sirka) };
-    SetConsoleCursorPosition(von, c);
+        static_cast<SHORT>(riadok + static_cast<long>(poloha / sirka)) };
+    SetConsoleCursorPosition(GetStdHandle(STD_OUTPUT_HANDLE), c);
 }
 
 // The line as the last Tab that could add nothing left it: a second Tab there lists.
@@ -111,24 +174,37 @@ std::size_t spolocny_zaciatok(const std::vector<kandidat>& k)
     return n;
 }
 
-/// Completes the name at the end of `w` on the screen and in `w`.
-void dopln(std::wstring& w, const char* vyzva)
+/// Completes the name at the end of `w` on the screen and in `w`. A line that opens with a
+/// double quote and has not closed it (as a path with blanks is typed) completes the name
+/// inside it, and a unique file closes it.
+void dopln(HANDLE h, std::wstring& w, const char* vyzva)
 {
-    const std::size_t lomka = w.find_last_of(L"\\/:");
+    const bool v_uvodzovkach = !w.empty() && w[0] == L'"' && w.find(L'"', 1) == std::wstring::npos;
+    const std::wstring cesta = v_uvodzovkach ? w.substr(1) : w;
+    const std::size_t lomka = cesta.find_last_of(L"\\/:");
     const std::size_t od = lomka == std::wstring::npos ? 0 : lomka + 1;
-    const std::wstring zaciatok = w.substr(od);
-    const std::vector<kandidat> k = kandidati(w.substr(0, od), zaciatok);
+    const std::wstring zaciatok = cesta.substr(od);
+    const std::vector<kandidat> k = kandidati(cesta.substr(0, od), zaciatok);
     const bool opakovany = tab_bez_zmeny && riadok_po_tabe == w;
-    const doplnenie<std::wstring> d
-        = rozhodni_tab(k, zaciatok, L'\\', opakovany, spolocny_zaciatok);
+    doplnenie<std::wstring> d = rozhodni_tab(k, zaciatok, L'\\', opakovany, spolocny_zaciatok);
     tab_bez_zmeny = false;
+    const bool jediny_subor = k.size() == 1 && !k[0].priecinok;
+    if (v_uvodzovkach && jediny_subor
+        && (d.krok == krok_doplnenia::pridaj || d.krok == krok_doplnenia::hotovy)) {
+        d.krok = krok_doplnenia::pridaj;
+        d.pridat += L'"';
+    }
     switch (d.krok) {
     case krok_doplnenia::pridaj:
         pis(d.pridat);
         w += d.pridat;
+        if (d.dalsi_vypise) { // the next Tab lists what is still left
+            tab_bez_zmeny = true;
+            riadok_po_tabe = w;
+        }
         return;
     case krok_doplnenia::vypis:
-        vypis_kandidatov(k, vyzva, w);
+        vypis_kandidatov(h, k, vyzva, w);
         return;
     case krok_doplnenia::viac:
         tab_bez_zmeny = true;
@@ -171,7 +247,7 @@ void citaj_riadok_konzoly(HANDLE h, const char* vyzva, bool doplnanie, std::wstr
         const bool na_konci = tab + 1 == w.size();
         w.erase(tab, 1);
         if (na_konci)
-            dopln(w, vyzva);
+            dopln(h, w, vyzva);
         else
             kurzor_na_koniec(w.size());
         if (w.size() + 1 >= b.size())

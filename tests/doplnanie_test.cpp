@@ -54,7 +54,41 @@ TEST(doplnanie, rozhodnutie)
         const doplnenie<std::string> d = rozhodni_tab(p.k, p.zaciatok, '/', p.opakovany, spolocny);
         EXPECT_EQ(d.krok, p.krok) << p.meno;
         EXPECT_EQ(d.pridat, p.pridat) << p.meno;
+        // Only a common start of several leaves the next Tab to list them.
+        EXPECT_EQ(d.dalsi_vypise, d.krok == krok_doplnenia::pridaj && p.k.size() > 1) << p.meno;
     }
+}
+
+TEST(doplnanie, zoznam_v_stlpcoch)
+{
+    struct pripad {
+        const char* meno;
+        std::vector<std::string> mena;
+        std::size_t sirka_obrazovky;
+        std::vector<std::string> riadky;
+    };
+    const pripad pripady[] = {
+        { "jeden_riadok", { "a.txt", "ab.txt", "b/" }, 80, { "a.txt   ab.txt  b/" } },
+        // Down, then across: 5 names in 2 columns of 3 rows.
+        { "dole_potom_vedla", { "a1", "a2", "a3", "a4", "a5" }, 9, { "a1  a4", "a2  a5", "a3" } },
+        { "dlhsi_nez_obrazovka", { std::string(30, 'x'), "y" }, 20, { std::string(30, 'x'), "y" } },
+        { "presne_na_sirku", { "abc", "def" }, 10, { "abc  def" } },
+        { "prazdny", {}, 80, {} },
+    };
+    for (const pripad& p : pripady) {
+        std::vector<std::size_t> sirky;
+        for (const std::string& m : p.mena)
+            sirky.push_back(m.size());
+        const rozlozenie_zoznamu r = rozloz_zoznam(sirky, p.sirka_obrazovky);
+        EXPECT_EQ(
+            riadky_zoznamu(p.mena, sirky, r, [](std::size_t n) { return std::string(n, ' '); }),
+            p.riadky)
+            << p.meno;
+    }
+    // Asked first where the list and the line under it would not fit.
+    EXPECT_FALSE(spytat_sa_pred_zoznamom(22, 24));
+    EXPECT_TRUE(spytat_sa_pred_zoznamom(23, 24));
+    EXPECT_FALSE(spytat_sa_pred_zoznamom(500, 0));
 }
 
 TEST(doplnanie, siroke_retazce_a_spatna_lomka)

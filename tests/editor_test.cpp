@@ -135,6 +135,10 @@ const pripad pripady[] = {
     { "tab_skryty_len_s_bodkou", { "\t\t.sk\t\r" }, { "obsah .skryty" } },
     { "druhy_tab_vypise_moznosti", { "a\t\tb\t\r" },
         { "\r\na.txt   ab.txt\r\n", V + "a", obsah_ab } },
+    // The Tab after one that added a common start lists, as bash does.
+    { "tab_po_spolocnom_zaciatku_vypise", { "dl\t\t2\t\r" },
+        { "\r\ndlhy_nazov_1.txt  dlhy_nazov_2.txt\r\n", V + "dlhy_nazov_",
+            "obsah dlhy_nazov_2.txt" } },
 };
 
 class editor : public pri_vyzve, public testing::WithParamInterface<pripad> { };

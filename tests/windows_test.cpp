@@ -490,7 +490,17 @@ const doplnanie_pripad doplnania[] = {
     { "priecinok", { { "po", "Tab" }, { "su", "Tab" }, { "", "Enter" } },
         "priponou: pod\\subor.txt\nobsah pod\n" + Vs },
     { "druhy_tab_vypise", { { "a", "Tab" }, { "", "Tab" }, { "b", "Tab" }, { "", "Enter" } },
-        "priponou: a\na.txt  ab.txt\n" + Vs + " ab.txt\nobsah ab\n" + Vs },
+        "priponou: a\na.txt   ab.txt\n" + Vs + " ab.txt\nobsah ab\n" + Vs },
+    // The Tab after one that added a common start lists, as bash does.
+    { "tab_po_spolocnom_zaciatku_vypise",
+        { { "dl", "Tab" }, { "", "Tab" }, { "2", "Tab" }, { "", "Enter" } },
+        "priponou: dlhy_nazov_\ndlhy_nazov_1.txt  dlhy_nazov_2.txt\n" + Vs
+            + " dlhy_nazov_2.txt\nobsah dlhy_nazov_2\n" + Vs },
+    // After an opening quote the name is completed inside it, and a unique file closes it.
+    { "v_uvodzovkach", { { "\"b", "Tab" }, { "", "Enter" } },
+        "priponou: \"bx.txt\"\nobsah bx\n" + Vs },
+    { "priecinok_v_uvodzovkach", { { "\"po", "Tab" }, { "su", "Tab" }, { "", "Enter" } },
+        "priponou: \"pod\\subor.txt\"\nobsah pod\n" + Vs },
     { "ziadny_nic_neprida", { { "a.txtq", "Tab" }, { "", "BSpace" }, { "", "Enter" } },
         "priponou: a.txt\nobsah a\n" + Vs },
     { "velkost_pismen", { { "BX", "Tab" }, { "", "Enter" } }, "priponou: BX.txt\nobsah bx\n" + Vs },
@@ -509,7 +519,8 @@ TEST_P(windows_doplnanie, tab)
 {
     // ReadConsoleW ends its read at the Tab, and takes the completed line back as typed.
     const doplnanie_pripad& p = GetParam();
-    for (const char* nazov : { "a.txt", "ab.txt", "bx.txt" })
+    for (const char* nazov :
+        { "a.txt", "ab.txt", "bx.txt", "dlhy_nazov_1.txt", "dlhy_nazov_2.txt" })
         a.subor(nazov,
             std::string("obsah ") + std::string(nazov).substr(0, std::string(nazov).find('.'))
                 + "\r\n");
@@ -538,6 +549,75 @@ TEST_P(windows_doplnanie, tab)
 
 INSTANTIATE_TEST_SUITE_P(, windows_doplnanie, testing::ValuesIn(doplnania),
     [](const testing::TestParamInfo<doplnanie_pripad>& i) { return std::string(i.param.meno); });
+
+TEST_F(windows_na_konzole, tab_sa_spyta_pred_obrazovkou_mien)
+{
+    // 30 names too long for two columns: the list would not fit on 24 rows, so it is asked
+    // for first, and one key answers, read whole.
+    for (int i = 1; i <= 30; ++i) {
+        char meno[64];
+        std::snprintf(meno, sizeof meno, "dlhe_meno_suboru_cislo_%02d_aby_sa_nezmestili.txt", i);
+        a.subor(meno, "obsah " + std::to_string(i) + "\r\n");
+    }
+    const std::string otazka = "Ukazat vsetkych 30 moznosti? (a/n)";
+    konzola k(a.cesta());
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(800ms)) << k.obrazovka();
+    const auto stlac = [&k](const std::string& text, const std::string& klaves) {
+        if (!text.empty())
+            k.pis(text);
+        k.klaves(klaves);
+        return k.cakaj_na_ticho(300ms);
+    };
+    // An arrow is no: no list, and nothing of it typed into the name.
+    ASSERT_TRUE(stlac("dlhe", "Tab") && stlac("", "Tab")) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(otazka)) << k.obrazovka();
+    ASSERT_TRUE(stlac("", "Down")) << k.obrazovka();
+    EXPECT_EQ(k.obrazovka().find("cislo_01_aby"), std::string::npos) << k.obrazovka();
+    ASSERT_TRUE(stlac("07", "Tab") && stlac("", "Enter")) << k.obrazovka();
+    // The prompt and a name take 81 columns: the last letter wraps.
+    const auto riadok = [](const std::string& cislo) {
+        const std::string r = Vs + " dlhe_meno_suboru_cislo_" + cislo + "_aby_sa_nezmestili.txt";
+        return r.substr(0, 80) + "\n" + r.substr(80);
+    };
+    EXPECT_TRUE(k.cakaj_na(otazka + "\n" + riadok("07") + "\nobsah 7\n" + Vs)) << k.obrazovka();
+    // a: the list, in one column, and the line under it.
+    ASSERT_TRUE(stlac("dlhe", "Tab") && stlac("", "Tab") && stlac("", "a")) << k.obrazovka();
+    EXPECT_TRUE(k.cakaj_na("cislo_29_aby_sa_nezmestili.txt\ndlhe_meno_suboru_cislo_30_aby_sa_"
+                           "nezmestili.txt\n"
+        + Vs + " dlhe_meno_suboru_cislo_\n"))
+        << k.obrazovka();
+    ASSERT_TRUE(stlac("30", "Tab") && stlac("", "Enter")) << k.obrazovka();
+    EXPECT_TRUE(k.cakaj_na(riadok("30") + "\nobsah 30\n" + Vs)) << k.obrazovka();
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
+TEST_F(windows_na_konzole, tab_v_strede_dlheho_riadku_po_posune)
+{
+    // The prompt on the last row, and a name that wraps onto the next: the console scrolls
+    // the line up. Tab inside it takes the cursor to its end all the same, where the X goes.
+    a.subor("22.txt", s_crlf(riadky(1, 22)));
+    const std::string meno = std::string(95, 'x') + ".txt";
+    konzola k(a.cesta());
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(800ms)) << k.obrazovka();
+    k.pis("22.txt");
+    k.klaves("Enter");
+    ASSERT_TRUE(k.cakaj_na("riadok 22\n" + Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    k.pis(meno);
+    ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    for (const char* klaves : { "Left", "Left", "Left", "Tab" }) {
+        k.klaves(klaves);
+        ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    }
+    k.pis("X");
+    k.klaves("Enter");
+    const std::string riadok = Vs + " " + meno + "X";
+    EXPECT_TRUE(k.cakaj_na(
+        riadok.substr(0, 80) + "\n" + riadok.substr(80) + "\n" + Nw.substr(0, Nw.size() - 2)))
+        << k.obrazovka();
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
 
 TEST_F(windows_na_konzole, fifo_sa_vypisuje_ako_prichadza)
 {
