@@ -55,6 +55,9 @@ for text in GUIDE.txt LICENSE.txt NAVOD.txt; do
   # Notepad's line ends: every line feed after a carriage return.
   [ "$(grep -c $'\r$' "$pracovny/zip/prezerac-${verzia}-win64/$text")" = "$(wc -l < "$pracovny/zip/prezerac-${verzia}-win64/$text")" ] ||
     chyba "$text in the zip has lines without CR LF"
+  # Within the 80 columns of a console window.
+  [ "$(tr -d '\r' < "$pracovny/zip/prezerac-${verzia}-win64/$text" | LC_ALL=C.UTF-8 wc -L)" -le 80 ] ||
+    chyba "$text in the zip has lines over 80 characters"
 done
 grep -q "prezerac ${verzia}" "$pracovny/zip/prezerac-${verzia}-win64/NAVOD.txt" || chyba "NAVOD.txt names no version"
 # The version both packages carry: the .deb's control field and the .exe's VERSIONINFO.
