@@ -5,6 +5,7 @@
 #include "pomocky.h"
 #include "tmux.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -261,8 +262,12 @@ TEST_F(windows_na_konzole, prikazovy_procesor_bez_autorun)
     ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
     k.pis("30.txt");
     k.klaves("Enter");
-    EXPECT_TRUE(k.cakaj_na("\" /d /c pause]\n")) << k.obrazovka();
-    EXPECT_TRUE(k.cakaj_na("\" /d /c cls]\nriadok 24\n")) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na("riadok 30\n" + Vs)) << k.obrazovka();
+    // The command lines as one text: a long path wraps them on the screen.
+    std::string obrazovka = k.obrazovka();
+    obrazovka.erase(std::remove(obrazovka.begin(), obrazovka.end(), '\n'), obrazovka.end());
+    EXPECT_NE(obrazovka.find("\" /d /c pause]PRIKAZ["), std::string::npos) << k.obrazovka();
+    EXPECT_NE(obrazovka.find("\" /d /c cls]riadok 24"), std::string::npos) << k.obrazovka();
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
