@@ -18,7 +18,11 @@ volatile std::sig_atomic_t zapis_prekreslenia = -1;
 // Standard output is a screen, whose attributes a listed file may have changed.
 volatile std::sig_atomic_t na_obrazovke = 0;
 
-constexpr int ukoncujuce_signaly[] = { SIGINT, SIGTERM, SIGHUP, SIGQUIT };
+// Every signal whose default action ends the program and that someone may send it or its
+// terminal may raise (SIGPIPE only ends us where nobody ignores it); those of a fault in the
+// program itself (SEGV, BUS, FPE, ILL) are left to end it as they do.
+constexpr int ukoncujuce_signaly[] = { SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
+    SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO, SIGPIPE };
 
 /// What a screen is left with on every way out: the default attributes.
 void obnov_atributy()

@@ -7,8 +7,8 @@
 #include <termios.h>
 
 /// Installs, once for the run, the handlers of the signals that end the program (INT, TERM,
-/// HUP, QUIT), stop it (TSTP) and resize its window (WINCH), unless whoever started us ignores
-/// them. Each puts the terminal back as found (its modes, while held, and with `obrazovka` the
+/// HUP, QUIT, USR1, USR2, ALRM, VTALRM, PROF, XCPU, XFSZ, IO, PIPE), stop it (TSTP) and resize
+/// its window (WINCH), unless whoever started us ignores them. Each puts the terminal back as found (its modes, while held, and with `obrazovka` the
 /// screen's default attributes) before the signal does what it does by default.
 void chran_terminal(bool obrazovka);
 

@@ -153,4 +153,13 @@ inline const signal_pripad ukoncujuce_signaly[] = {
     { "sigterm", SIGTERM, "" },
     { "sighup", SIGHUP, "" },
     { "sigquit", SIGQUIT, "" },
+    { "sigusr1", SIGUSR1, "" },
+    { "sigusr2", SIGUSR2, "" },
+    { "sigalrm", SIGALRM, "" },
+    { "sigvtalrm", SIGVTALRM, "" },
+    { "sigprof", SIGPROF, "" },
+    { "sigxcpu", SIGXCPU, "" },
+    { "sigxfsz", SIGXFSZ, "" },
+    { "sigio", SIGIO, "" },
+    { "sigpipe", SIGPIPE, "" },
 };

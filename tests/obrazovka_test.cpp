@@ -6,10 +6,12 @@
 #include "pomocky.h"
 #include "tmux.h"
 
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +92,53 @@ TEST_F(obrazovka_tmux, ctrl_c_pri_farbe_necha_predvolene)
         || obr.compare(sgr, 5, "\x1b[39m") == 0)
         << obr.substr(sgr, 12);
 }
+
+/// Whether the shell's text after the program, from `od` on, is in the default attributes: the
+/// last attribute sequence before it resets them (or none came at all).
+::testing::AssertionResult po_programe_predvolene(const std::string& obr, const std::string& od)
+{
+    const std::size_t koniec = obr.find(od);
+    if (koniec == std::string::npos)
+        return ::testing::AssertionFailure() << "no " << od << " in\n" << obr;
+    const std::size_t sgr = obr.rfind("\x1b[", koniec);
+    if (sgr == std::string::npos || obr.compare(sgr, 4, "\x1b[0m") == 0
+        || obr.compare(sgr, 5, "\x1b[49m") == 0 || obr.compare(sgr, 5, "\x1b[39m") == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "before " << od << ": " << obr.substr(sgr, 12);
+}
+
+class signal_pri_farbe : public obrazovka_tmux,
+                         public testing::WithParamInterface<signal_pripad> { };
+
+TEST_P(signal_pri_farbe, necha_predvolene_atributy)
+{
+    // A FIFO whose writer has sent a coloured line and holds it open: the listing waits there,
+    // with the colour on, when the signal comes.
+    const signal_pripad& p = GetParam();
+    a.fifo("rura");
+    // The program's pid where the test can read it: the script becomes the program.
+    a.subor("spusti.sh",
+        "(printf '\\033[31;1mcervena\\n'; sleep 60) > rura &\n"
+        "echo $$ > pid\n"
+        "LC_ALL=C.UTF-8 exec '" PREZERAC_CESTA "'\n");
+    okno_tmux o("cd '" + a.cesta() + "' && sh spusti.sh");
+    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+    o.pis("rura");
+    o.klaves("Enter");
+    ASSERT_TRUE(o.cakaj_na("cervena\n")) << o.obrazovka();
+    ASSERT_NE(o.obrazovka(true).find("\x1b[1m\x1b[31mcervena"), std::string::npos)
+        << o.obrazovka(true);
+    std::ifstream f(a.cesta() + "/pid");
+    int pid = 0;
+    ASSERT_TRUE(f >> pid) << "no pid";
+    ASSERT_EQ(kill(pid, p.sig), 0);
+    const std::string koniec = "KONIEC " + std::to_string(128 + p.sig);
+    ASSERT_TRUE(o.cakaj_na(koniec)) << o.obrazovka();
+    EXPECT_TRUE(po_programe_predvolene(o.obrazovka(true), koniec));
+}
+
+INSTANTIATE_TEST_SUITE_P(, signal_pri_farbe, testing::ValuesIn(ukoncujuce_signaly),
+    [](const testing::TestParamInfo<signal_pripad>& i) { return std::string(i.param.meno); });
 
 /// `text` as a screen `sirka` columns wide shows it, row by row.
 std::string zalomeny(const std::string& text, std::size_t sirka)
