@@ -9,11 +9,11 @@
 bool editor_zabudovany();
 
 /// Reads one answer typed at the terminal on standard input, drawn on standard output after
-/// `vyzva`, its prompt. A byte readable on `prekreslenie` (when not -1) means the line must be
-/// drawn again: the program was stopped and has just been continued, or the window changed
-/// size. On true `riadok` holds the line and its line end; false when no more will come
-/// (Ctrl-D on an empty line, a hang-up, a read that failed).
-bool edituj_riadok(const char* vyzva, int prekreslenie, std::string& riadok);
+/// `vyzva`, its prompt, while the terminal is held (terminal_posix.h): drawn again after
+/// Ctrl-Z and fg, and when the window changes size. On true `riadok` holds the line and its
+/// line end; false when no more will come (Ctrl-D on an empty line, a hang-up, a read that
+/// failed).
+bool edituj_riadok(const char* vyzva, std::string& riadok);
 
 /// Lets Up and Down recall `nazov` in later answers of this run. Kept in memory only.
 void pridaj_do_historie(const char* nazov);

@@ -7,7 +7,7 @@ bool editor_zabudovany()
     return false;
 }
 
-bool edituj_riadok(const char*, int, std::string&)
+bool edituj_riadok(const char*, std::string&)
 {
     return false;
 }

@@ -50,6 +50,33 @@ std::size_t dlzka_klavesu(const unsigned char* b, std::size_t n)
     return treba;
 }
 
+// The editor's own keys and what each does, as the README lists them: editing in a shell's
+// emacs style, recall, completion, and the end on an empty line.
+const vazba_klavesu vazby_editora[] = {
+    { "\x01", "ed-move-to-beg" }, // Ctrl-A, Home
+    { "\x05", "ed-move-to-end" }, // Ctrl-E, End
+    { "\x04", "prezerac-koniec" }, // Ctrl-D
+    { "\t", "prezerac-dopln" },
+    { "\x08", "em-delete-prev-char" }, // Backspace, as some terminals send it
+    { "\x7f", "em-delete-prev-char" }, // Backspace
+    { "\r", "ed-newline" },
+    { "\n", "ed-newline" },
+    { "\x15", "vi-kill-line-prev" }, // Ctrl-U: the line before the cursor
+    { "\x17", "ed-delete-prev-word" }, // Ctrl-W: the word before the cursor
+    { "\x1b[A", "ed-prev-history" },
+    { "\x1b[B", "ed-next-history" },
+    { "\x1b[C", "ed-next-char" },
+    { "\x1b[D", "ed-prev-char" },
+    { "\x1b[3~", "ed-delete-next-char" },
+    { "\x1b"
+      "b",
+        "ed-prev-word" },
+    { "\x1b"
+      "f",
+        "em-next-word" },
+};
+const std::size_t pocet_vazieb_editora = sizeof vazby_editora / sizeof vazby_editora[0];
+
 namespace {
 
 struct preklad {
@@ -57,13 +84,9 @@ struct preklad {
     const char* editor;
 };
 
-// Home and End to Ctrl-A and Ctrl-E, a word left and right (Ctrl or Alt with an arrow) to
-// Alt-B and Alt-F, as a shell's emacs mode has them.
+// The other encodings of those keys: Home and End to Ctrl-A and Ctrl-E, a word left and right
+// (Ctrl or Alt with an arrow) to Alt-B and Alt-F, as a shell's emacs mode has them.
 constexpr preklad preklady[] = {
-    { "\x1b[A", "\x1b[A" },
-    { "\x1b[B", "\x1b[B" },
-    { "\x1b[C", "\x1b[C" },
-    { "\x1b[D", "\x1b[D" },
     { "\x1bOA", "\x1b[A" },
     { "\x1bOB", "\x1b[B" },
     { "\x1bOC", "\x1b[C" },
@@ -76,7 +99,6 @@ constexpr preklad preklady[] = {
     { "\x1bOF", "\x05" },
     { "\x1b[4~", "\x05" },
     { "\x1b[8~", "\x05" },
-    { "\x1b[3~", "\x1b[3~" },
     { "\x1b[1;5D",
         "\x1b"
         "b" },
@@ -108,14 +130,18 @@ constexpr preklad preklady[] = {
 std::string klaves_pre_editor(const unsigned char* b, std::size_t n)
 {
     const std::string k(reinterpret_cast<const char*>(b), n);
-    if (n == 0 || b[0] != esc)
+    if (n == 0)
+        return {};
+    // Text: a printable character, or a letter of more bytes.
+    if (b[0] >= 0x20 && b[0] != 0x7f)
         return k;
     for (const preklad& p : preklady) {
         if (k == p.klaves)
             return p.editor;
     }
-    // Alt with a key: ESC and a byte that starts no sequence of its own.
-    if (n == 2 && b[1] >= 0x20 && b[1] != '[' && b[1] != 'O' && b[1] < 0x7f)
-        return k;
+    for (std::size_t i = 0; i < pocet_vazieb_editora; ++i) {
+        if (k == vazby_editora[i].klaves)
+            return k;
+    }
     return {};
 }

@@ -9,9 +9,24 @@
 /// while the bytes are the start of a key that needs more.
 std::size_t dlzka_klavesu(const unsigned char* b, std::size_t n);
 
-/// What the line editor is to be given for one whole key (as dlzka_klavesu delimits it): the
-/// many encodings of Home, End, Delete and the arrows, with Ctrl or Alt too, in the one form
-/// the editor is bound to; Alt with a key and every byte that starts no escape sequence as it
-/// is. Empty for a key the editor has no use for (F1 to F12, PageUp, Insert, Esc alone...),
-/// which then inserts nothing.
+/// How long the rest of a key that has begun (an escape sequence, a letter's UTF-8) may take to
+/// arrive: past it, what came is a key of its own (Esc alone). One delay for every key read.
+inline constexpr int cakanie_na_zvysok_klavesu_ms = 100;
+
+/// A key the line editor acts on: the one form it is handed in (`klaves`), and the editor's
+/// function for it (libedit's name, or one of ours).
+struct vazba_klavesu {
+    const char* klaves;
+    const char* funkcia;
+};
+
+/// Every key the editor acts on, beside the text typed; any other key inserts nothing.
+extern const vazba_klavesu vazby_editora[];
+extern const std::size_t pocet_vazieb_editora;
+
+/// What the line editor is to be given for one whole key (as dlzka_klavesu delimits it): text
+/// (a printable character, a letter in UTF-8) as it is; the many encodings of Home, End,
+/// Delete, the arrows and a word left or right, in the one form of vazby_editora; a key of that
+/// table as it is. Empty for any other key (F1 to F12, PageUp, Insert, Esc alone, Ctrl-R, Alt-X
+/// and the like), which then inserts nothing and starts nothing of the editor's own.
 std::string klaves_pre_editor(const unsigned char* b, std::size_t n);

@@ -299,8 +299,8 @@ bunka model_jazyka::pre(char32_t c) const
         const std::uint8_t pismo = c >= 0x370 ? ine_pismo_f : 0;
         // A letter the language does not write is much against a reading that gives it.
         return { static_cast<std::uint8_t>(s),
-            static_cast<std::uint8_t>(pismeno_f | nad_ascii_f | pismo
-                | (je_velke(c) ? velke_f : 0) | (s == cudzie ? necisty_f : 0)),
+            static_cast<std::uint8_t>(pismeno_f | nad_ascii_f | pismo | (je_velke(c) ? velke_f : 0)
+                | (s == cudzie ? necisty_f : 0)),
             s == cudzie ? cena_cudzieho : 0.0F };
     }
     if (c >= 0x2500 && c <= 0x25a0)
@@ -392,7 +392,8 @@ template <typename B> citanie precitaj(const model_jazyka& m, B bunky)
         predosly_znak = znak;
         // A box's line touching a letter; a symbol inside a word (½ for œ); a capital after a
         // small letter: what a wrong page does to text.
-        if (((b.znaky & ramcek_f) && (z1 & pismeno_f)) || ((z1 & ramcek_f) && (b.znaky & pismeno_f)))
+        if (((b.znaky & ramcek_f) && (z1 & pismeno_f))
+            || ((z1 & ramcek_f) && (b.znaky & pismeno_f)))
             s -= 4;
         if ((b.znaky & pismeno_f) && (z1 & symbol_f) && (z2 & pismeno_f))
             s -= 4;
@@ -439,8 +440,8 @@ struct znalosti {
                     continue;
                 citanie_stranky c { &stranky[i], &m, {} };
                 for (int b = 0; b < 256; ++b)
-                    c.bunky[static_cast<std::size_t>(b)]
-                        = m.pre(b < 0x80 ? char32_t(b) : znaky[i][static_cast<std::size_t>(b - 0x80)]);
+                    c.bunky[static_cast<std::size_t>(b)] = m.pre(
+                        b < 0x80 ? char32_t(b) : znaky[i][static_cast<std::size_t>(b - 0x80)]);
                 citania.push_back(c);
             }
         }

@@ -3,8 +3,8 @@
 // Who writes what: the listed file's bytes reach standard output only through pis_obsah (and
 // odosli_blok, dopis_obsah); the program's own texts through pis_text, ukaz_vyzvu and the page
 // break (prazdny_riadok, cakaj_na_klaves, zmaz_obrazovku), plus the single line end FCE writes
-// with putchar when the answers have ended. The line editor draws the prompt and the answer being typed, and nothing
-// else.
+// with putchar when the answers have ended. The line editor draws the prompt, the answer being
+// typed and Tab's list of names (each name through the screen stage), and nothing else.
 #pragma once
 
 #include <cstddef>

@@ -4,7 +4,6 @@
 #include "konzola.h"
 
 #include "editor.h"
-#include "klaves.h"
 #include "odpoved.h"
 #include "stit.h"
 #include "terminal_posix.h"
@@ -50,41 +49,19 @@ int& klavesnica()
     return fd;
 }
 
-/// The pipe through which the signal handlers tell the holder of the terminal to draw it again:
-/// {read, write}, both ends non-blocking, made once.
-const int* rura_prekreslenia()
-{
-    static int r[2] = { -1, -1 };
-    static const bool hotova = pipe2(r, O_CLOEXEC | O_NONBLOCK) == 0;
-    return hotova ? r : nullptr;
-}
-
-/// Whether a byte arrives within `ms` milliseconds.
-bool pride_bajt(int fd, int ms)
-{
-    pollfd p { fd, POLLIN, 0 };
-    int r;
-    while ((r = poll(&p, 1, ms)) < 0 && errno == EINTR) { }
-    return r > 0;
-}
-
-// Bytes read past the end of the last key; the next wait starts with them.
-unsigned char zvysok[8];
-std::size_t dlzka_zvysku = 0;
-
 /// Waits until `fd` has a byte (or has hung up), drawing the invitation again whenever the
 /// program is continued after Ctrl-Z: the shell wrote over its line meanwhile.
-void cakaj_na_klaves_alebo_fg(int fd)
+bool cakaj_na_klaves_alebo_fg(int fd)
 {
-    const int* rura = rura_prekreslenia();
+    const int rura = citanie_prekreslenia();
     for (;;) {
-        pollfd p[2] = { { fd, POLLIN, 0 }, { rura != nullptr ? rura[0] : -1, POLLIN, 0 } };
-        const int r = poll(p, rura != nullptr ? 2 : 1, -1);
+        pollfd p[2] = { { fd, POLLIN, 0 }, { rura, POLLIN, 0 } };
+        const int r = poll(p, rura >= 0 ? 2 : 1, -1);
         if (r < 0 && errno == EINTR)
             continue;
-        if (r <= 0 || rura == nullptr || (p[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)))
-            return;
-        if (precitaj_prekreslenie(rura[0]).po_fg) {
+        if (r <= 0 || rura < 0 || (p[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)))
+            return true; // the read tells what came
+        if (precitaj_prekreslenie().po_fg) {
             std::fputs("\r", stdout);
             std::fputs(text_pokracovanie, stdout);
             std::fflush(stdout);
@@ -95,32 +72,8 @@ void cakaj_na_klaves_alebo_fg(int fd)
 /// Reads one whole key. False when the terminal can give no more (hang-up or error).
 bool precitaj_klaves(int fd)
 {
-    unsigned char b[sizeof zvysok];
-    std::size_t n = dlzka_zvysku;
-    std::memcpy(b, zvysok, n);
-    dlzka_zvysku = 0;
-    for (;;) {
-        if (n > 0) {
-            std::size_t dlzka = dlzka_klavesu(b, n);
-            // A sequence whose rest does not follow at once was a key of its own (Esc alone).
-            if (dlzka == 0 && (n == sizeof b || !pride_bajt(fd, 100)))
-                dlzka = n;
-            if (dlzka > 0) {
-                dlzka_zvysku = n - dlzka;
-                std::memcpy(zvysok, b + dlzka, dlzka_zvysku);
-                return true;
-            }
-        }
-        cakaj_na_klaves_alebo_fg(fd);
-        // One byte at a time, so that a key is never read together with the next one.
-        const ssize_t r = read(fd, b + n, 1);
-        if (r == 1)
-            ++n;
-        else if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            pride_bajt(fd, -1);
-        else if (r == 0 || errno != EINTR)
-            return false;
-    }
+    std::string klaves;
+    return citaj_klaves(fd, klaves, [fd] { return cakaj_na_klaves_alebo_fg(fd); });
 }
 
 // A pipe's output goes out through stdio in pieces of this size (obrazovka::zapis).
@@ -205,21 +158,39 @@ const obrazovka& obrazovka_vystupu()
         r.maze = r.je && !hlupy;
         r.editor = r.maze && editor_zabudovany() && isatty(STDIN_FILENO) != 0;
         r.zapis = r.je ? 0 : velkost_zapisu();
-        // The terminal's character set is the locale's; the C locale names none (nor does one
-        // that is not installed), and UTF-8 is then the best guess, as the editor takes it.
+        // The terminal's character set is the locale's, as vyber_znakovu_sadu left it: UTF-8
+        // also where the locale names none and no UTF-8 one could stand in.
         if (r.je) {
-            const char* l = std::setlocale(LC_CTYPE, "");
-            const char* sada = nl_langinfo(CODESET);
+            const char* l = std::setlocale(LC_CTYPE, nullptr);
             r.utf8 = l == nullptr || std::strcmp(l, "C") == 0 || std::strcmp(l, "POSIX") == 0
-                || std::strcmp(sada, "UTF-8") == 0;
+                || std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
         }
         return r;
     }();
     return o;
 }
 
+namespace {
+
+/// The terminal's character set, once for the run: the user's locale (LC_CTYPE), where the
+/// editor counts letters and the screen stage and Tab's list measure names. The C locale names
+/// none (it is also what a locale that is not installed falls back to), and would take every
+/// letter beyond ASCII for a byte of its own: UTF-8 is then the best guess at what the
+/// terminal draws and sends. Through a pipe nothing depends on it.
+void vyber_znakovu_sadu()
+{
+    if (!isatty(STDOUT_FILENO))
+        return;
+    const char* l = std::setlocale(LC_CTYPE, "");
+    if (l == nullptr || std::strcmp(l, "C") == 0 || std::strcmp(l, "POSIX") == 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+} // namespace
+
 void priprav_konzolu()
 {
+    vyber_znakovu_sadu();
     // A buffer may only be given while the stream is still untouched.
     if (!obrazovka_vystupu().je && obrazovka_vystupu().zapis > 0)
         std::setvbuf(stdout, blok_vystupu, _IOFBF, obrazovka_vystupu().zapis);
@@ -249,8 +220,7 @@ void cakaj_na_klaves()
     int* fd = obrazovka_vystupu().je ? &klavesnica() : nullptr;
     if (fd != nullptr && *fd >= 0 && tcgetattr(*fd, &t) == 0) {
         const termios klavesy = rezim_klavesu(t);
-        const int* rura = rura_prekreslenia();
-        drzba_terminalu drzba(*fd, &klavesy, rura != nullptr ? rura[1] : -1);
+        drzba_terminalu drzba(*fd, &klavesy);
         // The whole page and the invitation are on the screen before the wait. When they
         // cannot be, there is nothing to wait for: the listing ends on the failed output.
         if (std::fflush(stdout) == 0 && !precitaj_klaves(*fd))
@@ -385,7 +355,6 @@ bool citaj_odpoved(std::string& odpoved)
     static odpovede_z_prudu odpovede(stdin);
     if (!obrazovka_vystupu().editor)
         return odpovede.citaj(odpoved);
-    const int* rura = rura_prekreslenia();
-    drzba_terminalu drzba(STDIN_FILENO, nullptr, rura != nullptr ? rura[1] : -1);
-    return edituj_riadok(vyzva_editora, rura != nullptr ? rura[0] : -1, odpoved);
+    drzba_terminalu drzba(STDIN_FILENO, nullptr);
+    return edituj_riadok(vyzva_editora, odpoved);
 }

@@ -1,19 +1,27 @@
 // The terminal's modes as found and the signal handlers that put them back: state shared with
-// the handlers, which is why it lives at file scope.
+// the handlers, which is why it lives at file scope. And the one reader of keys.
 
 #include "terminal_posix.h"
 
+#include "klaves.h"
+
 #include <cerrno>
+#include <fcntl.h>
 #include <iterator>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
+
+// What a handler writes into the redraw pipe.
+constexpr char prekreslit_po_fg = 'c';
+constexpr char prekreslit_okno = 'w';
 
 int fd_rezimu = -1;
 termios povodny_rezim;
 volatile std::sig_atomic_t rezim_drzany = 0;
 // The writing end through which a continue after Ctrl-Z, or a new size of the window, is told
-// to whoever holds the terminal and must draw it again (the editor); -1 when nobody must.
+// to whoever holds the terminal and must draw it again; -1 while nobody holds it.
 volatile std::sig_atomic_t zapis_prekreslenia = -1;
 // Standard output is a screen, whose attributes a listed file may have changed.
 volatile std::sig_atomic_t na_obrazovke = 0;
@@ -25,7 +33,7 @@ constexpr int ukoncujuce_signaly[] = { SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1
     SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO, SIGPIPE };
 
 /// What a screen is left with on every way out: the default attributes.
-void obnov_atributy()
+void predvolene_atributy()
 {
     static constexpr char reset[] = "\x1b[0m";
     if (na_obrazovke && write(STDOUT_FILENO, reset, sizeof reset - 1) < 0) { }
@@ -58,7 +66,7 @@ void prekresli(char preco)
 
 extern "C" void pri_ukonceni(int sig)
 {
-    obnov_atributy();
+    predvolene_atributy();
     obnov_rezim();
     predvolene_pri(sig);
 }
@@ -70,12 +78,12 @@ extern "C" void pri_zastaveni(int sig)
     const int e = errno;
     termios drzany;
     const bool ma_rezim = rezim_drzany && tcgetattr(fd_rezimu, &drzany) == 0;
-    obnov_atributy();
+    predvolene_atributy();
     obnov_rezim();
     struct sigaction nas;
     sigaction(sig, nullptr, &nas);
     predvolene_pri(sig);
-    // Continued.
+    // Here again after fg.
     sigaction(sig, &nas, nullptr);
     if (ma_rezim)
         tcsetattr(fd_rezimu, TCSANOW, &drzany);
@@ -104,13 +112,40 @@ void zachyt(int sig, void (*obsluha)(int))
     sigaction(sig, &sa, nullptr);
 }
 
+/// The redraw pipe: {read, write}, both ends non-blocking, made once.
+const int* rura_prekreslenia()
+{
+    static int r[2] = { -1, -1 };
+    static const bool hotova = pipe2(r, O_CLOEXEC | O_NONBLOCK) == 0;
+    return hotova ? r : nullptr;
+}
+
+/// Whether a byte arrives on `fd` within `ms` milliseconds (-1: however long it takes).
+bool pride_bajt(int fd, int ms)
+{
+    pollfd p { fd, POLLIN, 0 };
+    int r;
+    while ((r = poll(&p, 1, ms)) < 0 && errno == EINTR) { }
+    return r > 0;
+}
+
+// No key the reader frames is longer; a longer run is handed on as it is.
+constexpr std::size_t najdlhsi_klaves = 8;
+
 } // namespace
 
-prekreslit precitaj_prekreslenie(int citanie)
+int citanie_prekreslenia()
+{
+    const int* r = rura_prekreslenia();
+    return r != nullptr ? r[0] : -1;
+}
+
+prekreslit precitaj_prekreslenie()
 {
     prekreslit r;
+    const int citanie = citanie_prekreslenia();
     char b[16];
-    for (ssize_t k; (k = read(citanie, b, sizeof b)) > 0;) {
+    for (ssize_t k; citanie >= 0 && (k = read(citanie, b, sizeof b)) > 0;) {
         for (ssize_t i = 0; i < k; ++i) {
             r.po_fg = r.po_fg || b[i] == prekreslit_po_fg;
             r.okno = r.okno || b[i] == prekreslit_okno;
@@ -133,13 +168,14 @@ void chran_terminal(bool obrazovka)
         zachyt(sig, pri_ukonceni);
 }
 
-drzba_terminalu::drzba_terminalu(int fd, const termios* rezim, int prekreslenie)
+drzba_terminalu::drzba_terminalu(int fd, const termios* rezim)
 {
     chran_terminal(false);
     if (tcgetattr(fd, &povodny_rezim) != 0)
         return;
     fd_rezimu = fd;
-    zapis_prekreslenia = prekreslenie;
+    const int* rura = rura_prekreslenia();
+    zapis_prekreslenia = rura != nullptr ? rura[1] : -1;
     rezim_drzany = 1;
     if (rezim != nullptr)
         tcsetattr(fd, TCSANOW, rezim);
@@ -152,4 +188,46 @@ drzba_terminalu::~drzba_terminalu()
     tcsetattr(fd_rezimu, TCSANOW, &povodny_rezim);
     rezim_drzany = 0;
     zapis_prekreslenia = -1;
+}
+
+bool citaj_klaves(int fd, std::string& klaves, const std::function<bool()>& cakaj)
+{
+    static std::string zvysok;
+    std::string b = std::move(zvysok);
+    zvysok.clear();
+    for (;;) {
+        if (!b.empty()) {
+            std::size_t dlzka
+                = dlzka_klavesu(reinterpret_cast<const unsigned char*>(b.data()), b.size());
+            if (dlzka == 0
+                && (b.size() >= najdlhsi_klaves || !pride_bajt(fd, cakanie_na_zvysok_klavesu_ms)))
+                dlzka = b.size();
+            if (dlzka > 0) {
+                zvysok = b.substr(dlzka);
+                klaves = b.substr(0, dlzka);
+                return true;
+            }
+        }
+        if (!cakaj())
+            return false;
+        // One byte at a time, so that a key is never read together with the next one.
+        char c;
+        const ssize_t r = read(fd, &c, 1);
+        if (r == 1)
+            b += c;
+        else if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            pride_bajt(fd, -1); // left non-blocking by someone before us
+        else if (r == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+winsize okno_terminalu()
+{
+    winsize o {};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &o) != 0 || o.ws_col == 0) {
+        o.ws_col = 80;
+        o.ws_row = 0;
+    }
+    return o;
 }

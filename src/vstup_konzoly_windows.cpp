@@ -87,7 +87,7 @@ std::wstring siroky(const char* ascii)
 }
 
 /// Whether the user wants to see `pocet` names that take more rows than the window has: one
-/// key answers, a (or y) for yes, as a shell asks. A key is read whole, as the console gives
+/// key answers, a, A or y for yes, as a shell asks. A key is read whole, as the console gives
 /// it: an arrow or F-key answers no, and types nothing.
 bool chce_vidiet(HANDLE h, std::size_t pocet)
 {
@@ -106,7 +106,7 @@ bool chce_vidiet(HANDLE h, std::size_t pocet)
         z = r.Event.KeyEvent.uChar.UnicodeChar;
         break;
     }
-    return z == L'a' || z == L'A' || z == L'y' || z == L'Y';
+    return z == L'a' || z == L'A' || z == L'y';
 }
 
 /// The candidates in columns under the line, as on POSIX (above a screenful only if the user

@@ -97,6 +97,8 @@ const pripad pripady[] = {
     { "ctrl_d_v_riadku_zmaze", { "aa.txt\x01\x04\r" }, { obsah_a } },
     // Keys the editor has no use for insert nothing: F1, F5, F12, PageUp, PageDown, Insert.
     { "nepouzite_klavesy", { "a.t\x1bOP\x1b[15~\x1b[24~\x1b[5~\x1b[6~\x1b[2~xt\r" }, { obsah_a } },
+    // Nor do libedit's own: its command line (Alt-X), searches (Ctrl-R), redraw, kill ring.
+    { "klavesy_libedit_nic", { "a.t\x1bx\x12\x0c\x0b\x19\x18\x16\x14xt\r" }, { obsah_a } },
     // A word left and right, with Ctrl or with Alt.
     { "ctrl_vlavo_o_slovo", { "txt\x1b[1;5Da.\r" }, { obsah_a } },
     { "alt_b_o_slovo",

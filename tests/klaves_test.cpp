@@ -95,6 +95,23 @@ TEST(klaves_pre_editor, jedna_podoba_alebo_nic)
         { "shift_sipka", "\x1b[1;2A", "" },
         { "esc_sam", "\x1b", "" },
         { "konzola_linux_f1", "\x1b[[A", "" },
+        // Keys of libedit's own that a user of this prompt has no use for start nothing: its
+        // command line (Alt-X), its searches (Ctrl-R, Ctrl-S), a redraw, a kill ring.
+        { "alt_x", "\x1bx", "" },
+        { "alt_d",
+            "\x1b"
+            "d",
+            "" },
+        { "ctrl_r", "\x12", "" },
+        { "ctrl_s", "\x13", "" },
+        { "ctrl_l", "\x0c", "" },
+        { "ctrl_k", "\x0b", "" },
+        { "ctrl_y", "\x19", "" },
+        { "ctrl_v", "\x16", "" },
+        { "ctrl_x", "\x18", "" },
+        { "alt_backspace", "\x1b\x7f", "" },
+        { "alt_c_s_mackom", "\x1b\xc4\x8d", "" },
+        { "nul", std::string(1, '\0'), "" },
     };
     for (const preklad& p : preklady) {
         const auto* b = reinterpret_cast<const unsigned char*>(p.klaves.data());

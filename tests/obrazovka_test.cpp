@@ -11,6 +11,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -160,20 +161,35 @@ TEST_F(obrazovka_tmux, nova_velkost_okna_nakresli_riadok_raz)
         const char* meno;
         std::string nazov;
         int vlavo;
+        std::vector<std::pair<int, int>> velkosti;
+        bool po_zlome = false; // the prompt at the top after a file that ended on a page break
     };
+    const std::vector<std::pair<int, int>> tri = { { 100, 30 }, { 70, 20 }, { 80, 24 } };
+    const std::vector<std::pair<int, int>> uzsie = { { 40, 24 }, { 80, 24 } };
     const pripad pripady[] = {
-        { "kratky", "a.txt", 2 },
-        { "zalomeny", std::string(60, 'x') + "a.txt", 3 },
+        { "kratky", "a.txt", 2, tri },
+        { "zalomeny", std::string(60, 'x') + "a.txt", 3, tri },
+        // Made so narrow that the line wraps, then wide again: from the top row.
+        { "zalomeny_uzsim_oknom", "abcdefghijklmnopq", 0, uzsie },
+        { "zalomeny_uzsim_oknom_po_zlome", "abcdefghijklmnopq", 0, uzsie, true },
     };
+    a.subor("23.txt", riadky(1, 23));
     for (const pripad& p : pripady) {
         okno_tmux o(prikaz(), "tmux-256color");
         ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+        if (p.po_zlome) {
+            o.pis("23.txt");
+            o.klaves("Enter");
+            ASSERT_TRUE(o.cakaj_na("Pre pokracovanie")) << o.obrazovka();
+            o.klaves("x");
+            ASSERT_TRUE(o.cakaj_na_ticho(200ms));
+            ASSERT_EQ(o.obrazovka().rfind(Vs, 0), 0u) << o.obrazovka();
+        }
         o.pis(p.nazov);
         for (int i = 0; i < p.vlavo; ++i)
             o.klaves("Left");
         ASSERT_TRUE(o.dobehni()) << p.meno;
-        for (const auto& [x, y] :
-            { std::pair { 100, 30 }, std::pair { 70, 20 }, std::pair { 80, 24 } }) {
+        for (const auto& [x, y] : p.velkosti) {
             o.zmen_velkost(x, y);
             // The whole screen: a copy drawn after the first would stand under it.
             const std::string cakany = zalomeny(Vs + " " + p.nazov, static_cast<std::size_t>(x))

@@ -64,6 +64,11 @@ std::string okno_tmux::riadok_kurzora() const
     return vystup_tmux("capture-pane -p -e -S " + r + " -E " + r + " -t p");
 }
 
+std::string okno_tmux::titul() const
+{
+    return vystup_tmux("display -p -t p '#{pane_title}'");
+}
+
 std::string okno_tmux::rezimy() const
 {
     return vystup_tmux("display -p -t p '#{cursor_flag} #{insert_flag} #{keypad_flag} "

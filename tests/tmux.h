@@ -27,6 +27,8 @@ public:
     std::string riadok_kurzora() const;
     /// The pane's modes: cursor shown, insert, keypad, mouse, alternate screen, wrap, origin.
     std::string rezimy() const;
+    /// The pane's title, as a program may set it (OSC 0 or 2).
+    std::string titul() const;
     /// Waits until the screen holds `text`; false after `cas`.
     bool cakaj_na(const std::string& text,
         std::chrono::milliseconds cas = std::chrono::milliseconds(40000)) const;

@@ -1,0 +1,31 @@
+// The names Tab can complete to at a POSIX terminal, and the list of them under the line: what
+// doplnanie.h decides, found in a directory and drawn.
+#pragma once
+
+#include "doplnanie.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+using kandidat_posix = kandidat<std::string>;
+
+/// The names in `adresar` (empty: the working directory) that begin with `zaciatok`, sorted.
+/// Hidden names only when asked for by a leading dot, as in a shell.
+std::vector<kandidat_posix> kandidati(const std::string& adresar, const std::string& zaciatok);
+
+/// How many leading bytes all the names share, cut back to a whole character of the locale.
+std::size_t spolocny_zaciatok(const std::vector<kandidat_posix>& k);
+
+/// The columns `s` takes on the screen: a two-byte letter takes one.
+std::size_t stlpce(const std::string& s);
+
+/// Draws the candidates on `von` in columns under the line, as a shell lists them, each name
+/// as the screen stage shows a file's bytes (a name's controls as text, never obeyed). Where
+/// they would not fit in the window, it first asks `Ukazat vsetkych N moznosti? (a/n)` and
+/// reads one whole key with `citaj` (false: none came): a, A or y shows them, any other key
+/// does not and types nothing. False when the list was not shown.
+bool vypis_kandidatov(std::FILE* von, const std::vector<kandidat_posix>& k,
+    const std::function<bool(std::string&)>& citaj);

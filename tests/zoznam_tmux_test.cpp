@@ -1,0 +1,149 @@
+// Tab's list of names at a real terminal emulator (tmux): names are shown, never obeyed, and
+// the question before a long list takes one whole key.
+
+#include "beh.h"
+#include "pomocky.h"
+#include "tmux.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string Vs = "Zadaj nazov suboru aj s priponou:";
+
+class zoznam_tmux : public testing::Test {
+protected:
+    void SetUp() override
+    {
+#ifndef PREZERAC_S_EDITOROM
+        GTEST_SKIP() << "built without libedit: no line editor at the prompt";
+#endif
+        if (std::system("command -v tmux >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "needs tmux";
+    }
+    std::string prikaz() const
+    {
+        return "cd '" + a.cesta() + "' && LC_ALL=C.UTF-8 '" PREZERAC_CESTA "'";
+    }
+    /// Types `text`, presses `klaves`, and waits until the screen has settled.
+    static bool stlac(okno_tmux& o, const std::string& text, const std::string& klaves)
+    {
+        if (!text.empty())
+            o.pis(text);
+        o.klaves(klaves);
+        return o.dobehni();
+    }
+    adresar a;
+};
+
+TEST_F(zoznam_tmux, mena_neprevezmu_terminal)
+{
+    // Names that set the title, switch to the other screen and hide the cursor, were they
+    // written as they are.
+    a.subor("ev\x1b]2;PWNED\x07.txt", "titul\n");
+    a.subor("ev\x1b[?1049h\x1b[?25l.txt", "obrazovka\n");
+    okno_tmux o(prikaz());
+    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+    const std::string titul = o.titul();
+    const std::string rezimy = o.rezimy();
+    // The first Tab adds their common start, the next lists them.
+    ASSERT_TRUE(stlac(o, "ev", "Tab") && stlac(o, "", "Tab")) << o.obrazovka();
+    ASSERT_TRUE(o.cakaj_na("ev^[[?1049h^[[?25l.txt  ev^[]2;PWNED^G.txt\n")) << o.obrazovka();
+    EXPECT_EQ(o.titul(), titul);
+    EXPECT_EQ(o.rezimy(), rezimy);
+    // The marks stand out as a listing's controls do.
+    EXPECT_NE(o.obrazovka(true).find("ev\x1b[7m^["), std::string::npos) << o.obrazovka(true);
+    ASSERT_TRUE(stlac(o, "", "C-u") && stlac(o, "k", "Enter"));
+    ASSERT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
+    EXPECT_EQ(o.titul(), titul);
+    EXPECT_EQ(o.rezimy(), rezimy);
+}
+
+struct odpoved_pripad {
+    const char* meno;
+    std::string text; // typed literally
+    std::string klaves; // then this key, by tmux's name (empty: none)
+    bool ukaze; // the list is shown
+};
+
+std::ostream& operator<<(std::ostream& o, const odpoved_pripad& p)
+{
+    return o << p.meno;
+}
+
+const odpoved_pripad odpovede[] = {
+    { "n", "n", "", false },
+    { "a", "a", "", true },
+    { "velke_a", "A", "", true },
+    { "y", "y", "", true },
+    { "sipka", "", "Down", false },
+    { "f5", "", "F5", false },
+    { "pismeno_s_diakritikou", "\xc4\x8d", "", false }, // č
+    { "enter", "", "Enter", false },
+};
+
+class otazka_pred_zoznamom : public zoznam_tmux,
+                             public testing::WithParamInterface<odpoved_pripad> { };
+
+/// 30 names too long for two columns: their list would not fit on 24 rows.
+void dlhe_mena(const adresar& a)
+{
+    for (int i = 1; i <= 30; ++i) {
+        char meno[64];
+        std::snprintf(meno, sizeof meno, "dlhe_meno_suboru_cislo_%02d_aby_sa_nezmestili.txt", i);
+        a.subor(meno, "obsah " + std::to_string(i) + "\n");
+    }
+}
+
+const std::string otazka = "Ukazat vsetkych 30 moznosti? (a/n)";
+
+TEST_P(otazka_pred_zoznamom, jeden_cely_klaves)
+{
+    // The answer is read as one key: only a, A or y shows the list; anything else does not,
+    // and types nothing into the name, which then completes as before.
+    const odpoved_pripad& p = GetParam();
+    dlhe_mena(a);
+    okno_tmux o(prikaz());
+    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+    // The question waits for its key: no probe of dobehni may answer it.
+    ASSERT_TRUE(stlac(o, "dlhe", "Tab")) << o.obrazovka();
+    o.klaves("Tab");
+    ASSERT_TRUE(o.cakaj_na(otazka)) << o.obrazovka();
+    if (!p.text.empty())
+        o.pis(p.text);
+    if (!p.klaves.empty())
+        o.klaves(p.klaves);
+    ASSERT_TRUE(o.dobehni()) << o.obrazovka();
+    EXPECT_EQ(o.obrazovka().find("cislo_30_aby") != std::string::npos, p.ukaze) << o.obrazovka();
+    ASSERT_TRUE(stlac(o, "07", "Tab") && stlac(o, "", "Enter")) << o.obrazovka();
+    // The prompt and the name take 81 columns: the last letter wraps.
+    EXPECT_TRUE(
+        o.cakaj_na(Vs + " dlhe_meno_suboru_cislo_07_aby_sa_nezmestili.tx\nt\nobsah 7\n" + Vs))
+        << o.obrazovka();
+    ASSERT_TRUE(stlac(o, "k", "Enter"));
+    EXPECT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
+}
+
+INSTANTIATE_TEST_SUITE_P(, otazka_pred_zoznamom, testing::ValuesIn(odpovede),
+    [](const testing::TestParamInfo<odpoved_pripad>& i) { return std::string(i.param.meno); });
+
+TEST_F(zoznam_tmux, ctrl_c_pri_otazke_vrati_terminal)
+{
+    dlhe_mena(a);
+    okno_tmux o(prikaz());
+    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+    const std::string rezimy = o.rezimy();
+    // The question waits for its key: no probe of dobehni may answer it.
+    ASSERT_TRUE(stlac(o, "dlhe", "Tab")) << o.obrazovka();
+    o.klaves("Tab");
+    ASSERT_TRUE(o.cakaj_na(otazka)) << o.obrazovka();
+    o.klaves("C-c");
+    ASSERT_TRUE(o.cakaj_na("KONIEC 130")) << o.obrazovka();
+    EXPECT_EQ(o.rezimy(), rezimy);
+}
+
+} // namespace
