@@ -27,7 +27,7 @@ bool ma_koniec_riadku(const std::string& odpoved)
 }
 
 /// The name an answer holds: everything up to its line end. A carriage return just before the
-/// line end goes with it, as the home platform's text mode drops it, so answers written there
+/// line end goes with it, as Windows' text mode drops it, so answers written there
 /// mean the same here. An answer without a line end keeps all its characters.
 std::string bez_konca_riadku(const std::string& odpoved)
 {

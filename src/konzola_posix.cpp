@@ -231,7 +231,7 @@ void cakaj_na_klaves()
 
 void zmaz_obrazovku()
 {
-    // Home, clear the screen, then the scroll-back too, as the home platform's cls does.
+    // Home, clear the screen, then the scroll-back too, as Windows' cls does.
     if (obrazovka_vystupu().maze && klavesnica() >= 0)
         std::fputs("\x1b[H\x1b[2J\x1b[3J", stdout);
 }

@@ -16,7 +16,7 @@ inline constexpr std::size_t najdlhsia_odpoved = std::size_t { 1 } << 20;
 /// are UTF-16, little- or big-endian, handed on as UTF-8. Anything else is bytes as they are.
 class odpovede_z_prudu {
 public:
-    /// `ctrl_z_konci`: a Ctrl-Z byte ends the answers, as the home platform's text mode reads
+    /// `ctrl_z_konci`: a Ctrl-Z byte ends the answers, as Windows' text mode reads
     /// a stream (the stream itself is read in binary there, so that UTF-16 survives).
     explicit odpovede_z_prudu(std::FILE* f, bool ctrl_z_konci = false)
         : f_(f)

@@ -203,12 +203,12 @@ vysledok spusti_cez_rury(
         dosla_odpoved();
     while ((fd_von >= 0 || fd_chyby >= 0) && !v.vyprsal) {
         pollfd p[3] = { { fd_dnu, POLLOUT, 0 }, { fd_von, POLLIN, 0 }, { fd_chyby, POLLIN, 0 } };
-        const int r = poll(p, 3, zostava_ms(koniec));
-        if (r == 0) {
+        const int pripravene = poll(p, 3, zostava_ms(koniec));
+        if (pripravene == 0) {
             v.vyprsal = true;
             break;
         }
-        if (r < 0 && errno == EINTR)
+        if (pripravene < 0 && errno == EINTR)
             continue;
         if (fd_dnu >= 0 && (p[0].revents & (POLLOUT | POLLERR | POLLHUP))) {
             const ssize_t w = write(fd_dnu, vstup.data() + poslane, vstup.size() - poslane);

@@ -22,7 +22,7 @@ std::ostream& operator<<(std::ostream& o, const pripad& p)
 }
 
 const std::string dlhy_nazov(150, 'd');
-// 97 characters of name and the line end: the longest answer a 100-character buffer took.
+// A name of 97 characters, with its line end 98: read whole, as any answer of ordinary length.
 const std::string nazov_97 = std::string(93, 'n') + ".txt";
 
 const pripad pripady[] = {

@@ -49,7 +49,7 @@ inline const std::string zly_obsah = "\x1b[?25l\x1b[4h\x1b[?7l\x1b[?1000h\x1b=\x
 /// around that place. Large outputs are compared with it: a full diff of them would not fit.
 std::string rozdiel(const std::string& dostal, const std::string& cakal);
 
-/// `s` with each line end as CR LF: how a terminal shows it, and the home platform's line ends.
+/// `s` with each line end as CR LF: how a terminal shows it, and Windows' line ends.
 std::string s_crlf(const std::string& s);
 
 /// `s`, `krat` times over.

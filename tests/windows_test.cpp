@@ -1,4 +1,4 @@
-// The Windows build, prezerac.exe, run under wine: through pipes with the home platform's line
+// The Windows build, prezerac.exe, run under wine: through pipes with Windows' line
 // ends, and at a console (wine in a tmux pane, the screen read back with capture-pane).
 
 #include "beh.h"
