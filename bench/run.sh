@@ -13,6 +13,8 @@ set -euo pipefail
 koren=$(cd "$(dirname "$0")/.." && pwd)
 prezerac=$(realpath "${1:-$koren/build/prezerac}")
 bench_stit=$(dirname "$prezerac")/prezerac_bench_stit
+# The stage's own measure is built only on request, in the tree prezerac was built in.
+cmake --build "$(dirname "$prezerac")" --target prezerac_bench_stit >/dev/null 2>&1 || true
 velkost=$((512 << 20))
 kolo=${KOLA:-10}
 pracovny=${PRACOVNY:-$koren/build/bench}
