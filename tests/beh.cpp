@@ -2,6 +2,8 @@
 
 #include "beh.h"
 
+#include "klaves.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -372,6 +374,11 @@ bool terminal::cakaj_na(std::string_view text, int ms)
             return false;
         citaj(zostava);
     }
+}
+
+std::string terminal::ticho()
+{
+    return precitaj_pocas(3 * cakanie_na_zvysok_klavesu_ms);
 }
 
 std::string terminal::precitaj_pocas(int ms)

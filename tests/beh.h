@@ -77,6 +77,9 @@ public:
     bool cakaj_na(std::string_view text, int ms = 5000);
     /// Reads whatever arrives within `ms` milliseconds and returns it (and consumes it).
     std::string precitaj_pocas(int ms);
+    /// What arrives while the program should do nothing: given time for anything it might
+    /// still do, which is a few of its own key delays (klaves.h).
+    std::string ticho();
     /// The process started on the terminal (the job-control shell, where there is one).
     pid_t pid() const
     {

@@ -2,6 +2,7 @@
 // clear, whole keys, and the terminal's modes on every way out.
 
 #include "beh.h"
+#include "klaves.h"
 #include "pomocky.h"
 #include "referencia.h"
 
@@ -45,7 +46,7 @@ TEST_F(na_terminali, caka_na_klaves_potom_zmaze)
     ASSERT_TRUE(t.cakaj_na(koniec_strany)) << t.vystup();
     EXPECT_TRUE(rezim_klavesovy(t.rezim()));
     // It really waits: nothing of the next page comes without a key.
-    EXPECT_EQ(t.precitaj_pocas(300), "");
+    EXPECT_EQ(t.ticho(), "");
 
     t.posli("x");
     ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
@@ -89,7 +90,8 @@ TEST_P(cely_klaves, nic_nezvysi)
     ASSERT_TRUE(t.cakaj_na(pozvanka));
     t.posli(k.prvy);
     if (!k.potom.empty()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // Well within the program's delay for the rest of a key.
+        std::this_thread::sleep_for(std::chrono::milliseconds(cakanie_na_zvysok_klavesu_ms / 10));
         t.posli(k.potom);
     }
     ASSERT_TRUE(t.cakaj_na("\r\n" + cls + V)) << t.vystup();
@@ -164,7 +166,8 @@ TEST_F(na_terminali, ctrl_z_vrati_terminal_a_fg_caka_dalej)
     t.fg();
     ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
     // The shell wrote over the invitation: it is drawn again, and the wait goes on.
-    EXPECT_EQ(t.precitaj_pocas(200), "\r" + pozvanka) << "continued without a key";
+    ASSERT_TRUE(t.cakaj_na("\r" + pozvanka)) << t.vystup();
+    EXPECT_EQ(t.ticho(), "") << "continued without a key";
     t.posli("x");
     ASSERT_TRUE(t.cakaj_na("\r\n" + cls + s_crlf(riadky(24, 30)) + V)) << t.vystup();
     t.posli("k\r");
@@ -260,7 +263,7 @@ TEST_F(na_terminali, odpovede_z_rury_klavesy_z_terminalu)
     n.odpovede = "30.txt\n23.txt\n";
     terminal t(n);
     ASSERT_TRUE(t.cakaj_na(s_crlf(riadky(1, 23) + "\n") + pozvanka)) << t.vystup();
-    EXPECT_EQ(t.precitaj_pocas(200), "");
+    EXPECT_EQ(t.ticho(), "");
     t.posli("x");
     ASSERT_TRUE(t.cakaj_na(pozvanka)) << t.vystup();
     t.posli("\x1b[A");
@@ -322,7 +325,6 @@ TEST_P(okolie_dialogu, bez_cakania_nic_neztrati)
         const std::string v((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
         EXPECT_EQ(v, p.cakany);
     } else {
-        t.precitaj_pocas(100);
         EXPECT_EQ(t.vystup(), p.cakany);
     }
 }
@@ -351,7 +353,6 @@ TEST_F(na_terminali, kodove_stranky_ako_pismena)
         n.odpovede = "s.txt\n";
         terminal t(n);
         EXPECT_TRUE(skoncil_nulou(t.skonci()));
-        t.precitaj_pocas(50);
         EXPECT_EQ(t.vystup(), V + veta_utf8 + "\r\n" + V + "\r\n") << p.meno;
         const vysledok v = spusti_cez_rury("s.txt\nk\n", a.cesta());
         EXPECT_EQ(v.vystup, V + p.obsah + V) << p.meno;
