@@ -5,6 +5,7 @@
 #include "konzola.h"
 #include "stit.h"
 #include "terminal_posix.h"
+#include "terminfo_posix.h"
 #include "texty.h"
 
 #include <algorithm>
@@ -83,8 +84,8 @@ struct do_retazca final : vystup_stitu {
 /// controls stand out as they do in a listing, without it the columns they take are plain.
 std::string ako_na_obrazovke(const std::string& meno, bool inverzne)
 {
-    // One that cannot be cleared knows no escape sequences at all (TERM=dumb).
-    stit_obrazovky s({ obrazovka_vystupu().utf8, false, inverzne && obrazovka_vystupu().maze });
+    stit_obrazovky s({ obrazovka_vystupu().utf8, false,
+        inverzne && obrazovka_vystupu().maze && schopnosti().inverzne });
     do_retazca von;
     s.pridaj(meno.data(), meno.size(), von);
     s.koniec(von);

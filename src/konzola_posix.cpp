@@ -7,6 +7,7 @@
 #include "odpoved.h"
 #include "stit.h"
 #include "terminal_posix.h"
+#include "terminfo_posix.h"
 #include "texty.h"
 
 #include <cerrno>
@@ -150,12 +151,11 @@ std::size_t velkost_zapisu()
 const obrazovka& obrazovka_vystupu()
 {
     static const obrazovka o = [] {
-        // A terminal that says it is dumb shows text but knows no sequence to clear or edit.
-        const char* term = std::getenv("TERM");
-        const bool hlupy = term != nullptr && std::strcmp(term, "dumb") == 0;
         obrazovka r;
         r.je = isatty(STDOUT_FILENO) != 0;
-        r.maze = r.je && !hlupy;
+        // A terminal that cannot be cleared (TERM=dumb) shows text but knows no sequence to
+        // clear or edit.
+        r.maze = r.je && !schopnosti().zmaz.empty();
         r.editor = r.maze && editor_zabudovany() && isatty(STDIN_FILENO) != 0;
         r.zapis = r.je ? 0 : velkost_zapisu();
         // The terminal's character set is the locale's, as vyber_znakovu_sadu left it: UTF-8
@@ -232,8 +232,10 @@ void cakaj_na_klaves()
 void zmaz_obrazovku()
 {
     // Home, clear the screen, then the scroll-back too, as Windows' cls does.
-    if (obrazovka_vystupu().maze && klavesnica() >= 0)
-        std::fputs("\x1b[H\x1b[2J\x1b[3J", stdout);
+    if (obrazovka_vystupu().maze && klavesnica() >= 0) {
+        std::fputs(schopnosti().zmaz.c_str(), stdout);
+        std::fputs(schopnosti().zmaz_historiu.c_str(), stdout);
+    }
 }
 
 namespace {
@@ -247,12 +249,12 @@ struct na_stdout final : vystup_stitu {
 
 na_stdout stdout_stitu;
 
-/// What the terminal can show: a dumb one neither colours nor reverse video.
+/// What the terminal can show: one that cannot be cleared knows no escape sequences at all
+/// (TERM=dumb), so no colours; reverse video where it has it.
 stit_obrazovky::druh druh_terminalu(bool farby)
 {
-    // One that cannot be cleared knows no escape sequences at all (TERM=dumb).
-    const bool hlupy = !obrazovka_vystupu().maze;
-    return { obrazovka_vystupu().utf8, farby && !hlupy, !hlupy };
+    const bool sekvencie = obrazovka_vystupu().maze;
+    return { obrazovka_vystupu().utf8, farby && sekvencie, sekvencie && schopnosti().inverzne };
 }
 
 /// What a listed file may show on the terminal: see stit.h.

@@ -239,6 +239,38 @@ TEST_F(na_terminali, hlupy_terminal_nedostane_ziadnu_sekvenciu)
     EXPECT_EQ(t.vystup().find('\x1b'), std::string::npos) << t.vystup();
 }
 
+TEST_F(na_terminali, zmazanie_podla_terminfo)
+{
+    // The page break clears the screen as the terminal's terminfo entry says: the saved lines
+    // too where it can erase them; the ECMA-48 forms for a terminal with no entry.
+    struct pripad {
+        const char* term;
+        std::string zmaz; // what comes between the page break's line end and the next page
+    };
+    const pripad pripady[] = {
+        { "xterm", "\x1b[H\x1b[2J\x1b[3J" },
+        { "screen", "\x1b[H\x1b[J" },
+        { "vt100", "\x1b[H\x1b[J" },
+        { "ziadny-taky-terminal", "\x1b[H\x1b[2J\x1b[3J" },
+    };
+    for (const pripad& p : pripady) {
+        if (p.term != std::string("ziadny-taky-terminal")
+            && std::system(("infocmp " + std::string(p.term) + " >/dev/null 2>&1").c_str()) != 0)
+            continue; // no entry installed: nothing to compare with
+        nastavenie_terminalu n = nastavenie();
+        n.term = p.term;
+        terminal t(n);
+        ASSERT_TRUE(t.cakaj_na(V)) << p.term;
+        t.posli("30.txt\r");
+        ASSERT_TRUE(t.cakaj_na(pozvanka)) << p.term;
+        t.posli("x");
+        EXPECT_TRUE(t.cakaj_na("\r\n" + p.zmaz + s_crlf(riadky(24, 30)) + V))
+            << p.term << ": " << testing::PrintToString(t.vystup().substr(t.vystup().size() / 2));
+        t.posli("k\r");
+        EXPECT_TRUE(skoncil_nulou(t.skonci())) << p.term;
+    }
+}
+
 TEST_F(na_terminali, zavesenie_neskonci_zaseknutim)
 {
     // With SIGHUP ignored the program outlives its terminal: the wait must end, and so must

@@ -57,7 +57,10 @@ TEST_F(zoznam_tmux, mena_neprevezmu_terminal)
     EXPECT_EQ(o.rezimy(), rezimy);
     // The marks stand out as a listing's controls do.
     EXPECT_NE(o.obrazovka(true).find("ev\x1b[7m^["), std::string::npos) << o.obrazovka(true);
-    ASSERT_TRUE(stlac(o, "", "C-u") && stlac(o, "k", "Enter"));
+    // The last answer ends the program: no probe of dobehni after it.
+    ASSERT_TRUE(stlac(o, "", "C-u"));
+    o.pis("k");
+    o.klaves("Enter");
     ASSERT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
     EXPECT_EQ(o.titul(), titul);
     EXPECT_EQ(o.rezimy(), rezimy);
@@ -124,7 +127,8 @@ TEST_P(otazka_pred_zoznamom, jeden_cely_klaves)
     EXPECT_TRUE(
         o.cakaj_na(Vs + " dlhe_meno_suboru_cislo_07_aby_sa_nezmestili.tx\nt\nobsah 7\n" + Vs))
         << o.obrazovka();
-    ASSERT_TRUE(stlac(o, "k", "Enter"));
+    o.pis("k");
+    o.klaves("Enter");
     EXPECT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
 }
 
