@@ -173,33 +173,7 @@ std::size_t stit_obrazovky::v_stave(const unsigned char* b, std::size_t n, vystu
     const unsigned char c = b[0];
     switch (stav_) {
     case stav::text:
-        if (c == esc || c == '\r') { // judged by what follows
-            drzane_.assign(1, static_cast<char>(c));
-            stav_ = c == esc ? stav::esc : stav::cr;
-            return 1;
-        }
-        if (c < 0x80) {
-            ukaz_riadiaci(von, c, druh_.inverzne);
-            return 1;
-        }
-        if (!druh_.utf8) {
-            ukaz_c1(von, c, false, druh_.inverzne);
-            return 1;
-        }
-        {
-            const kus_utf8 k = rozpoznaj_utf8(b, n);
-            if (k.druh == druh_utf8::neuplny) {
-                drzane_.assign(reinterpret_cast<const char*>(b), k.dlzka);
-                stav_ = stav::znak;
-                return k.dlzka;
-            }
-            if (k.druh == druh_utf8::znak) { // U+0080 to U+009F
-                ukaz_c1(von, b[1], true, druh_.inverzne);
-                return 2;
-            }
-            ukaz_c1(von, c, false, druh_.inverzne);
-            return 1;
-        }
+        return zaciatok(b, n, von);
     case stav::cr:
         if (c == '\n') {
             von.pis("\r\n", 2);
@@ -220,39 +194,75 @@ std::size_t stit_obrazovky::v_stave(const unsigned char* b, std::size_t n, vystu
         return 0;
     case stav::csi:
         return csi(b, n, von);
-    case stav::znak: {
-        // The rest of a character that the last piece cut short.
-        std::string t = drzane_;
-        const std::size_t mal = t.size();
-        t.append(reinterpret_cast<const char*>(b), n < 4 - mal ? n : 4 - mal);
-        const auto* d = reinterpret_cast<const unsigned char*>(t.data());
-        const kus_utf8 k = rozpoznaj_utf8(d, t.size());
-        if (k.druh == druh_utf8::neuplny) {
-            drzane_ = t;
-            return n;
-        }
-        const std::string drzane = std::move(drzane_);
-        drzane_.clear();
-        stav_ = stav::text;
-        if (k.druh == druh_utf8::znak) {
-            if (d[0] == 0xc2 && d[1] <= 0x9f)
-                ukaz_c1(von, d[1], true, druh_.inverzne);
-            else
-                von.pis(t.data(), k.dlzka);
-            return k.dlzka - mal;
-        }
-        // No character after all. Its lead byte is a byte that starts none, the bytes held
-        // after it can start none either, and b[0] is judged afresh.
-        const auto prvy = static_cast<unsigned char>(drzane[0]);
-        if (prejde_bajt(prvy))
-            von.pis(drzane.data(), 1);
-        else
-            ukaz_c1(von, prvy, false, druh_.inverzne);
-        pridaj(drzane.data() + 1, drzane.size() - 1, von);
-        return 0;
-    }
+    case stav::znak:
+        return zvysok_znaku(b, n, von);
     }
     return 1;
+}
+
+/// A byte that is not plain text, seen in plain text: ESC and CR wait for what follows, any
+/// other control is shown; returns the bytes consumed.
+std::size_t stit_obrazovky::zaciatok(const unsigned char* b, std::size_t n, vystup_stitu& von)
+{
+    const unsigned char c = b[0];
+    if (c == esc || c == '\r') { // judged by what follows
+        drzane_.assign(1, static_cast<char>(c));
+        stav_ = c == esc ? stav::esc : stav::cr;
+        return 1;
+    }
+    if (c < 0x80) {
+        ukaz_riadiaci(von, c, druh_.inverzne);
+        return 1;
+    }
+    if (!druh_.utf8) {
+        ukaz_c1(von, c, false, druh_.inverzne);
+        return 1;
+    }
+    const kus_utf8 k = rozpoznaj_utf8(b, n);
+    if (k.druh == druh_utf8::neuplny) {
+        drzane_.assign(reinterpret_cast<const char*>(b), k.dlzka);
+        stav_ = stav::znak;
+        return k.dlzka;
+    }
+    if (k.druh == druh_utf8::znak) { // U+0080 to U+009F
+        ukaz_c1(von, b[1], true, druh_.inverzne);
+        return 2;
+    }
+    ukaz_c1(von, c, false, druh_.inverzne);
+    return 1;
+}
+
+/// The rest of a character that the last piece cut short; returns the bytes of `b` consumed.
+std::size_t stit_obrazovky::zvysok_znaku(const unsigned char* b, std::size_t n, vystup_stitu& von)
+{
+    std::string t = drzane_;
+    const std::size_t mal = t.size();
+    t.append(reinterpret_cast<const char*>(b), n < 4 - mal ? n : 4 - mal);
+    const auto* d = reinterpret_cast<const unsigned char*>(t.data());
+    const kus_utf8 k = rozpoznaj_utf8(d, t.size());
+    if (k.druh == druh_utf8::neuplny) {
+        drzane_ = t;
+        return n;
+    }
+    const std::string drzane = std::move(drzane_);
+    drzane_.clear();
+    stav_ = stav::text;
+    if (k.druh == druh_utf8::znak) {
+        if (d[0] == 0xc2 && d[1] <= 0x9f)
+            ukaz_c1(von, d[1], true, druh_.inverzne);
+        else
+            von.pis(t.data(), k.dlzka);
+        return k.dlzka - mal;
+    }
+    // No character after all. Its lead byte is a byte that starts none, the bytes held after
+    // it can start none either, and b[0] is judged afresh.
+    const auto prvy = static_cast<unsigned char>(drzane[0]);
+    if (prejde_bajt(prvy))
+        von.pis(drzane.data(), 1);
+    else
+        ukaz_c1(von, prvy, false, druh_.inverzne);
+    pridaj(drzane.data() + 1, drzane.size() - 1, von);
+    return 0;
 }
 
 /// Parameter, intermediate and final bytes of ESC [ ...: a colour sequence passes whole, any

@@ -70,6 +70,8 @@ private:
     std::size_t v_stave(const unsigned char* b, std::size_t n, vystup_stitu& von);
     std::size_t text(const unsigned char* b, std::size_t n, vystup_stitu& von);
     std::size_t csi(const unsigned char* b, std::size_t n, vystup_stitu& von);
+    std::size_t zaciatok(const unsigned char* b, std::size_t n, vystup_stitu& von);
+    std::size_t zvysok_znaku(const unsigned char* b, std::size_t n, vystup_stitu& von);
     void ukaz_drzane(vystup_stitu& von);
     bool prejde_bajt(unsigned char c) const
     {
