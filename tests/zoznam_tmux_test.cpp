@@ -66,6 +66,32 @@ TEST_F(zoznam_tmux, mena_neprevezmu_terminal)
     EXPECT_EQ(o.rezimy(), rezimy);
 }
 
+TEST_F(zoznam_tmux, klavesy_libedit_a_tab_po_spolocnom_zaciatku)
+{
+    // libedit's own keys (its command line, its search) start nothing and insert nothing; the
+    // Tab after one that added a common start lists.
+    a.subor("a.txt", "obsah a\n");
+    a.subor("moj_1.txt", "1\n");
+    a.subor("moj_2.txt", "2\n");
+    okno_tmux o(prikaz());
+    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+    o.pis("a.t");
+    for (const char* klaves : { "M-x", "C-r", "C-l", "M-d" })
+        o.klaves(klaves);
+    ASSERT_TRUE(o.dobehni()) << o.obrazovka();
+    // The prompt's own colon is the only one: no command line of libedit's opened.
+    EXPECT_EQ(o.obrazovka().find(": "), o.obrazovka().rfind(": ")) << o.obrazovka();
+    EXPECT_EQ(o.obrazovka().find("bck"), std::string::npos) << o.obrazovka();
+    ASSERT_TRUE(stlac(o, "xt", "Enter")) << o.obrazovka();
+    ASSERT_TRUE(o.cakaj_na("a.txt\nobsah a\n" + Vs)) << o.obrazovka();
+    ASSERT_TRUE(stlac(o, "mo", "Tab") && stlac(o, "", "Tab")) << o.obrazovka();
+    EXPECT_TRUE(o.cakaj_na(" moj_\nmoj_1.txt  moj_2.txt\n" + Vs + " moj_")) << o.obrazovka();
+    ASSERT_TRUE(stlac(o, "", "C-u"));
+    o.pis("k");
+    o.klaves("Enter");
+    EXPECT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
+}
+
 struct odpoved_pripad {
     const char* meno;
     std::string text; // typed literally
