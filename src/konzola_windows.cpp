@@ -125,22 +125,12 @@ bool prikaz(const wchar_t* p)
 }
 
 /// "pause" of our own, where the command processor cannot be started: our invitation, then
-/// one key from the keyboard (a key that is only Shift, Ctrl or Alt is no key here either).
-/// Ctrl-C ends the program as at the command processor's wait.
+/// one key from the keyboard. Ctrl-C ends the program as at the command processor's wait.
 void cakaj_sam()
 {
     std::fputs(text_pokracovanie, stdout);
     std::fflush(stdout);
-    INPUT_RECORD r;
-    DWORD n = 0;
-    while (ReadConsoleInputW(klavesnica(), &r, 1, &n) && n == 1) {
-        if (r.EventType != KEY_EVENT || !r.Event.KeyEvent.bKeyDown)
-            continue;
-        const WORD k = r.Event.KeyEvent.wVirtualKeyCode;
-        if (k != VK_SHIFT && k != VK_CONTROL && k != VK_MENU && k != VK_CAPITAL && k != VK_NUMLOCK
-            && k != VK_SCROLL && k != VK_LWIN && k != VK_RWIN)
-            break;
-    }
+    precitaj_klaves_konzoly(klavesnica());
     std::putchar('\n');
 }
 

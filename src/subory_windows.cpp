@@ -9,14 +9,15 @@
 
 namespace {
 
-/// The name as UTF-16 when its bytes are valid UTF-8; empty otherwise.
-std::wstring ako_utf16(const char* nazov)
+/// `nazov` as UTF-16 from the code page `stranka`; empty when it is none of its (with
+/// MB_ERR_INVALID_CHARS in `priznaky`: when any byte is).
+std::wstring siroky(const char* nazov, UINT stranka, DWORD priznaky = 0)
 {
-    const int n = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, nazov, -1, nullptr, 0);
+    const int n = MultiByteToWideChar(stranka, priznaky, nazov, -1, nullptr, 0);
     if (n <= 0)
         return {};
     std::wstring w(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, nazov, -1, w.data(), n);
+    MultiByteToWideChar(stranka, priznaky, nazov, -1, w.data(), n);
     w.resize(static_cast<std::size_t>(n - 1));
     return w;
 }
@@ -80,18 +81,6 @@ std::wstring bez_uvodzoviek(std::wstring w)
     return w;
 }
 
-/// `nazov` in the code page `stranka`; empty when it is none of its.
-std::wstring v_stranke(const char* nazov, UINT stranka)
-{
-    const int n = MultiByteToWideChar(stranka, 0, nazov, -1, nullptr, 0);
-    if (n <= 0)
-        return {};
-    std::wstring w(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(stranka, 0, nazov, -1, w.data(), n);
-    w.resize(static_cast<std::size_t>(n - 1));
-    return w;
-}
-
 /// A name that is no UTF-8 came from a pipe or a file: written by cmd (`dir /b > zoznam.txt`,
 /// `echo meno|`) it is in the console's code page (852, 437), written by a Windows program in
 /// the ANSI one (1250, 1252), as fopen would read it. The console's is taken where it names
@@ -102,13 +91,13 @@ std::wstring z_kodovej_stranky(const char* nazov)
     if (konzoly == 0) // no console: what cmd would write at one
         konzoly = GetOEMCP();
     if (konzoly != GetACP()) {
-        std::wstring w = v_stranke(nazov, konzoly);
+        std::wstring w = siroky(nazov, konzoly);
         const std::wstring cesta = bez_uvodzoviek(w);
         if (!cesta.empty() && !je_zariadenie(cesta)
             && GetFileAttributesW(cesta.c_str()) != INVALID_FILE_ATTRIBUTES)
             return w;
     }
-    return v_stranke(nazov, CP_ACP);
+    return siroky(nazov, CP_ACP);
 }
 
 } // namespace
@@ -120,7 +109,7 @@ FILE* otvor_na_citanie(const char* nazov)
     // fopen reads a name in the ANSI code page, which cannot spell every name; a name that is
     // valid UTF-8 (what the console layer hands over, and what answers in UTF-16 become)
     // opens by its wide form instead.
-    std::wstring w = ako_utf16(nazov);
+    std::wstring w = siroky(nazov, CP_UTF8, MB_ERR_INVALID_CHARS);
     if (w.empty() && *nazov != '\0')
         w = z_kodovej_stranky(nazov);
     w = bez_uvodzoviek(std::move(w));

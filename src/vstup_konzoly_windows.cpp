@@ -94,18 +94,7 @@ bool chce_vidiet(HANDLE h, std::size_t pocet)
     char otazka[80];
     std::snprintf(otazka, sizeof otazka, text_ukazat_moznosti, pocet);
     pis(L"\r\n" + siroky(otazka));
-    INPUT_RECORD r;
-    DWORD n = 0;
-    wchar_t z = 0;
-    while (ReadConsoleInputW(h, &r, 1, &n) && n == 1) {
-        if (r.EventType != KEY_EVENT || !r.Event.KeyEvent.bKeyDown)
-            continue;
-        const WORD k = r.Event.KeyEvent.wVirtualKeyCode;
-        if (k == VK_SHIFT || k == VK_CONTROL || k == VK_MENU || k == VK_CAPITAL)
-            continue;
-        z = r.Event.KeyEvent.uChar.UnicodeChar;
-        break;
-    }
+    const wchar_t z = precitaj_klaves_konzoly(h);
     return z == L'a' || z == L'A' || z == L'y';
 }
 
@@ -218,6 +207,21 @@ void dopln(HANDLE h, std::wstring& w, const char* vyzva)
 }
 
 } // namespace
+
+wchar_t precitaj_klaves_konzoly(HANDLE h)
+{
+    INPUT_RECORD r;
+    DWORD n = 0;
+    while (ReadConsoleInputW(h, &r, 1, &n) && n == 1) {
+        if (r.EventType != KEY_EVENT || !r.Event.KeyEvent.bKeyDown)
+            continue;
+        const WORD k = r.Event.KeyEvent.wVirtualKeyCode;
+        if (k != VK_SHIFT && k != VK_CONTROL && k != VK_MENU && k != VK_CAPITAL && k != VK_NUMLOCK
+            && k != VK_SCROLL && k != VK_LWIN && k != VK_RWIN)
+            return r.Event.KeyEvent.uChar.UnicodeChar;
+    }
+    return 0;
+}
 
 void citaj_riadok_konzoly(HANDLE h, const char* vyzva, bool doplnanie, std::wstring& w)
 {

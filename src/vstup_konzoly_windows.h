@@ -12,3 +12,8 @@
 /// candidates under the line and draws `vyzva` and the line again; Tab inside the line only
 /// takes the cursor to its end, so that what the screen shows is what is read.
 void citaj_riadok_konzoly(HANDLE h, const char* vyzva, bool doplnanie, std::wstring& w);
+
+/// Waits for one key pressed at the console `h`, read whole as the console gives it, and
+/// returns its character (0 for a key with none: an arrow, F5). A key that is only Shift,
+/// Ctrl, Alt, Windows or a lock is no key here. 0 too when the console can give no more.
+wchar_t precitaj_klaves_konzoly(HANDLE h);
