@@ -89,6 +89,12 @@ public:
     {
         if (n == 0)
             return;
+        // A piece that goes on where the last one ends goes out as one with it.
+        if (pocet_ > 0 && static_cast<const char*>(kusy_[pocet_ - 1].iov_base)
+                    + kusy_[pocet_ - 1].iov_len == p) {
+            kusy_[pocet_ - 1].iov_len += n;
+            return;
+        }
         if (pocet_ == kusov)
             vyprazdni();
         kusy_[pocet_++] = { const_cast<char*>(p), n };
@@ -128,6 +134,10 @@ void zberac::vyprazdni()
 
 zberac zberac_vystupu;
 
+/// A page break where nobody waits, as the collector writes it: the blank line, then the
+/// invitation and its line end. One piece, as both go on where the blank line ends.
+const std::string zlom_bez_cakania = std::string("\n") + text_pokracovanie + "\n";
+
 /// Whether output goes out through the collector above, rather than through stdio.
 bool zbiera_sa()
 {
@@ -148,25 +158,34 @@ std::size_t velkost_zapisu()
 
 } // namespace
 
+namespace {
+
+[[gnu::noinline]] obrazovka zisti_obrazovku()
+{
+    obrazovka r;
+    r.je = isatty(STDOUT_FILENO) != 0;
+    // A terminal that cannot be cleared (TERM=dumb) shows text but knows no sequence to
+    // clear or edit.
+    r.maze = r.je && !schopnosti().zmaz.empty();
+    r.editor = r.maze && editor_zabudovany() && isatty(STDIN_FILENO) != 0;
+    r.zapis = r.je ? 0 : velkost_zapisu();
+    // The terminal's character set is the locale's, as vyber_znakovu_sadu left it: UTF-8
+    // also where the locale names none and no UTF-8 one could stand in.
+    if (r.je) {
+        const char* l = std::setlocale(LC_CTYPE, nullptr);
+        r.utf8 = l == nullptr || std::strcmp(l, "C") == 0 || std::strcmp(l, "POSIX") == 0
+            || std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    }
+    return r;
+}
+
+} // namespace
+
+// Asked several times a page: the answer itself is worked out apart, so that asking costs a
+// test and a load.
 const obrazovka& obrazovka_vystupu()
 {
-    static const obrazovka o = [] {
-        obrazovka r;
-        r.je = isatty(STDOUT_FILENO) != 0;
-        // A terminal that cannot be cleared (TERM=dumb) shows text but knows no sequence to
-        // clear or edit.
-        r.maze = r.je && !schopnosti().zmaz.empty();
-        r.editor = r.maze && editor_zabudovany() && isatty(STDIN_FILENO) != 0;
-        r.zapis = r.je ? 0 : velkost_zapisu();
-        // The terminal's character set is the locale's, as vyber_znakovu_sadu left it: UTF-8
-        // also where the locale names none and no UTF-8 one could stand in.
-        if (r.je) {
-            const char* l = std::setlocale(LC_CTYPE, nullptr);
-            r.utf8 = l == nullptr || std::strcmp(l, "C") == 0 || std::strcmp(l, "POSIX") == 0
-                || std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-        }
-        return r;
-    }();
+    static const obrazovka o = zisti_obrazovku();
     return o;
 }
 
@@ -201,7 +220,7 @@ void priprav_konzolu()
 void prazdny_riadok()
 {
     if (zbiera_sa())
-        zberac_vystupu.pridaj("\n", 1);
+        zberac_vystupu.pridaj(zlom_bez_cakania.data(), 1);
     else
         std::putchar('\n');
 }
@@ -209,8 +228,7 @@ void prazdny_riadok()
 void cakaj_na_klaves()
 {
     if (zbiera_sa()) { // nobody sees the wait: the invitation between the pages, as text
-        zberac_vystupu.pridaj(text_pokracovanie, std::strlen(text_pokracovanie));
-        zberac_vystupu.pridaj("\n", 1);
+        zberac_vystupu.pridaj(zlom_bez_cakania.data() + 1, zlom_bez_cakania.size() - 1);
         return;
     }
     obnov_atributy();

@@ -1,4 +1,5 @@
-// Where a page ends in a block of the file: line ends counted 64 bytes at a time.
+// Where a page ends in a block of the file: line ends counted 64 bytes at a time, 128 where
+// the processor has AVX2.
 
 #include "strana.h"
 
@@ -10,6 +11,14 @@
 #if (defined(__SSE2__) || defined(_M_X64)) && !defined(PREZERAC_BEZ_SIMD)
 #include <emmintrin.h>
 #define PREZERAC_SSE2 1
+// AVX2 is chosen at run time, where the processor has it: the package must run on every
+// x86-64. Not on Windows, whose compilers cannot align a spilled 32-byte register on the
+// stack; the console is the limit there anyway. PREZERAC_BEZ_AVX2 keeps SSE2 alone, so that
+// tests can check that path on a processor with AVX2.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(_WIN32) && !defined(PREZERAC_BEZ_AVX2)
+#include <immintrin.h>
+#define PREZERAC_AVX2 1
+#endif
 #endif
 
 namespace {
@@ -89,21 +98,89 @@ std::uint64_t maska_koncov(const char* p)
 
 #endif
 
+/// Where the page ends among the 64 bytes at p whose line ends `m` marks, `zostava` of them
+/// (at least one) still missing from it.
+const char* za_koncom(const char* p, std::uint64_t m, int& zostava)
+{
+    for (; zostava > 1; --zostava)
+        m &= m - 1;
+    zostava = 0;
+    return p + std::countr_zero(m) + 1;
+}
+
+#ifdef PREZERAC_AVX2
+
+// With AVX2 the 64-bit mask of a piece costs no more than its count, and the count is a
+// popcnt: twice the speed of the SSE2 count, and the scan is most of the time a listing takes
+// beyond reading the file (into /dev/null or a file).
+
+__attribute__((target("avx2,popcnt"))) std::uint64_t maska_avx2(const char* p)
+{
+    const __m256i lf = _mm256_set1_epi8('\n');
+    const auto a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const auto b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+    const auto dolne = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, lf)));
+    const auto horne = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, lf)));
+    return dolne | std::uint64_t { horne } << 32;
+}
+
+/// The page's end among whole 64-byte pieces from p on; p is left at the first piece not
+/// searched when the page does not end among them.
+__attribute__((target("avx2,popcnt"))) const char* najdi_avx2(
+    const char*& p, const char* koniec, int& zostava)
+{
+    // Two pieces a step: their two counts are taken side by side.
+    for (; koniec - p >= 128; p += 128) {
+        const std::uint64_t m = maska_avx2(p);
+        const std::uint64_t n = maska_avx2(p + 64);
+        const int pm = __builtin_popcountll(m);
+        const int pn = __builtin_popcountll(n);
+        if (pm + pn < zostava) {
+            zostava -= pm + pn;
+            continue;
+        }
+        if (pm >= zostava)
+            return za_koncom(p, m, zostava);
+        zostava -= pm;
+        return za_koncom(p + 64, n, zostava);
+    }
+    if (koniec - p >= 64) {
+        const std::uint64_t m = maska_avx2(p);
+        const int pm = __builtin_popcountll(m);
+        if (pm >= zostava)
+            return za_koncom(p, m, zostava);
+        zostava -= pm;
+        p += 64;
+    }
+    return nullptr;
+}
+
+// Asked once, before main; the processor's features are read first, as constructors may run
+// before the runtime's own.
+const bool ma_avx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+}();
+
+#endif
+
 } // namespace
 
 const char* najdi_koniec_strany(const char* p, const char* koniec, int& zostava)
 {
+#ifdef PREZERAC_AVX2
+    if (ma_avx2) {
+        if (const char* z = najdi_avx2(p, koniec, zostava))
+            return z;
+    }
+#endif
     for (; koniec - p >= 64; p += 64) {
         const int pocet = pocet_koncov(p);
         if (pocet < zostava) {
             zostava -= pocet;
             continue;
         }
-        std::uint64_t m = maska_koncov(p);
-        for (; zostava > 1; --zostava)
-            m &= m - 1;
-        zostava = 0;
-        return p + std::countr_zero(m) + 1;
+        return za_koncom(p, maska_koncov(p), zostava);
     }
     for (; p < koniec; ++p) {
         if (*p == '\n' && --zostava == 0)
