@@ -90,8 +90,7 @@ public:
         if (n == 0)
             return;
         // A piece that goes on where the last one ends goes out as one with it.
-        if (pocet_ > 0 && static_cast<const char*>(kusy_[pocet_ - 1].iov_base)
-                    + kusy_[pocet_ - 1].iov_len == p) {
+        if (pocet_ > 0 && za(kusy_[pocet_ - 1]) == p) {
             kusy_[pocet_ - 1].iov_len += n;
             return;
         }
@@ -106,6 +105,10 @@ public:
     }
 
 private:
+    static const char* za(const iovec& kus)
+    {
+        return static_cast<const char*>(kus.iov_base) + kus.iov_len;
+    }
     static constexpr int kusov = 512;
     iovec kusy_[kusov];
     int pocet_ = 0;
