@@ -25,8 +25,15 @@ struct obrazovka {
     std::size_t zapis = 0;
 };
 
-/// The answer for this run.
-const obrazovka& obrazovka_vystupu();
+/// Works the answer out: each platform's own. Only obrazovka_vystupu calls it.
+obrazovka zisti_obrazovku();
+
+/// The answer for this run. Asked several times a page, so asking is inline: a test and a load.
+inline const obrazovka& obrazovka_vystupu()
+{
+    static const obrazovka o = zisti_obrazovku();
+    return o;
+}
 
 /// Readies the console before anything is written: main calls it first.
 void priprav_konzolu();

@@ -161,9 +161,7 @@ std::size_t velkost_zapisu()
 
 } // namespace
 
-namespace {
-
-[[gnu::noinline]] obrazovka zisti_obrazovku()
+obrazovka zisti_obrazovku()
 {
     obrazovka r;
     r.je = isatty(STDOUT_FILENO) != 0;
@@ -180,16 +178,6 @@ namespace {
             || std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     }
     return r;
-}
-
-} // namespace
-
-// Asked several times a page: the answer itself is worked out apart, so that asking costs a
-// test and a load.
-const obrazovka& obrazovka_vystupu()
-{
-    static const obrazovka o = zisti_obrazovku();
-    return o;
 }
 
 namespace {

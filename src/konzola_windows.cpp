@@ -182,16 +182,15 @@ void zmaz_obrazovku()
         zmaz_sam();
 }
 
-const obrazovka& obrazovka_vystupu()
+obrazovka zisti_obrazovku()
 {
     // A console, not merely a character device: NUL is one too, and _isatty says yes to it.
     // Tab completion shows what it adds on the screen, so it runs only where the line is
     // shown: with output redirected the console's own editing reads the answer.
     // The console draws UTF-8 through WriteConsoleW whatever its code page.
-    static const obrazovka o { vystupna_konzola() != nullptr, vystupna_konzola() != nullptr,
+    return { vystupna_konzola() != nullptr, vystupna_konzola() != nullptr,
         vstupna_konzola() != nullptr && vystupna_konzola() != nullptr,
         vystupna_konzola() != nullptr };
-    return o;
 }
 
 namespace {
