@@ -124,8 +124,8 @@ __attribute__((target("avx2,popcnt"))) std::uint64_t maska_avx2(const char* p)
     return dolne | std::uint64_t { horne } << 32;
 }
 
-/// The page's end among whole 64-byte pieces from p on; p is left at the first piece not
-/// searched when the page does not end among them.
+/// The page's end among whole pairs of 64-byte pieces from p on; p is left at the first pair
+/// not searched when the page does not end among them (the SSE2 loop takes a last lone piece).
 __attribute__((target("avx2,popcnt"))) const char* najdi_avx2(
     const char*& p, const char* koniec, int& zostava)
 {
@@ -143,14 +143,6 @@ __attribute__((target("avx2,popcnt"))) const char* najdi_avx2(
             return za_koncom(p, m, zostava);
         zostava -= pm;
         return za_koncom(p + 64, n, zostava);
-    }
-    if (koniec - p >= 64) {
-        const std::uint64_t m = maska_avx2(p);
-        const int pm = __builtin_popcountll(m);
-        if (pm >= zostava)
-            return za_koncom(p, m, zostava);
-        zostava -= pm;
-        p += 64;
     }
     return nullptr;
 }
