@@ -88,6 +88,13 @@ void zlom_stranu()
     over_vystup();
 }
 
+/// Lines on the page about to start: fewer than 23 on a screen too short for them, their blank
+/// line and the invitation, so that no line scrolls away unread.
+int riadkov_strany()
+{
+    return riadkov_pre_obrazovku(riadkov_obrazovky());
+}
+
 /// Writes `t`, a piece of the listed file, breaking the page wherever its line ends complete
 /// one; `zostava` carries the count from piece to piece.
 void vypis_kus(std::string_view t, int& zostava)
@@ -97,7 +104,7 @@ void vypis_kus(std::string_view t, int& zostava)
     while (const char* zlom = najdi_koniec_strany(p, koniec, zostava)) {
         pis_obsah(p, static_cast<std::size_t>(zlom - p));
         zlom_stranu();
-        zostava = riadkov_na_stranu;
+        zostava = riadkov_strany();
         p = zlom;
     }
     pis_obsah(p, static_cast<std::size_t>(koniec - p));
@@ -146,7 +153,7 @@ void vypis(FILE* file)
     // bytes pass as they are.
     static dekoder_obrazovky dekoder;
     const bool dekoduj = obrazovka_vystupu().utf8;
-    int zostava = riadkov_na_stranu;
+    int zostava = riadkov_strany();
     std::ptrdiff_t n;
     for (;;) {
         // A slow source (a FIFO, a program's output) that has sent the first bytes beyond

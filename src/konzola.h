@@ -38,6 +38,10 @@ inline const obrazovka& obrazovka_vystupu()
 /// Readies the console before anything is written: main calls it first.
 void priprav_konzolu();
 
+/// The rows of the screen standard output is, asked anew at every call (the window may change
+/// its size between pages); 0 where output is no screen or its height is not known.
+std::size_t riadkov_obrazovky();
+
 /// The blank line under a full page.
 void prazdny_riadok();
 

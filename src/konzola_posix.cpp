@@ -208,6 +208,11 @@ void priprav_konzolu()
         chran_terminal(obrazovka_vystupu().maze);
 }
 
+std::size_t riadkov_obrazovky()
+{
+    return obrazovka_vystupu().je ? okno_terminalu().ws_row : 0;
+}
+
 void prazdny_riadok()
 {
     if (zbiera_sa())
@@ -240,11 +245,10 @@ void cakaj_na_klaves()
 
 void zmaz_obrazovku()
 {
-    // Home, clear the screen, then the scroll-back too, as Windows' cls does.
-    if (obrazovka_vystupu().maze && klavesnica() >= 0) {
+    // Home and clear the screen, but not the lines scrolled off it: they are the user's own
+    // history from before the program, and the lines of a page that wrapped off the top.
+    if (obrazovka_vystupu().maze && klavesnica() >= 0)
         std::fputs(schopnosti().zmaz.c_str(), stdout);
-        std::fputs(schopnosti().zmaz_historiu.c_str(), stdout);
-    }
 }
 
 namespace {

@@ -448,3 +448,10 @@ bool citaj_odpoved(std::string& odpoved)
     static odpovede_z_prudu odpovede(stdin, true);
     return odpovede.citaj(odpoved);
 }
+
+std::size_t riadkov_obrazovky()
+{
+    // The console's window is the command processor's to page: its pause and cls keep the
+    // page they always had, and its default height (30 rows) holds it with the invitation.
+    return 0;
+}

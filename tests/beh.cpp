@@ -262,7 +262,7 @@ terminal::terminal(const nastavenie_terminalu& n)
         return;
     }
     winsize okno {};
-    okno.ws_row = 24;
+    okno.ws_row = n.riadkov;
     okno.ws_col = 80;
     if (openpty(&master_, &slave_, nullptr, nullptr, &okno) != 0)
         throw std::runtime_error("openpty");

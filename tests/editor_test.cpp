@@ -191,7 +191,7 @@ TEST_F(pri_vyzve, ctrl_d_na_prazdnom_riadku_konci)
 
 TEST_F(pri_vyzve, vela_moznosti_sa_najprv_opyta)
 {
-    // 300 names take more rows than the window's 24: the list comes only when asked for.
+    // 300 names take more rows than the window's 25: the list comes only when asked for.
     for (int i = 0; i < 300; ++i)
         a.subor("m_" + std::to_string(i) + ".txt", "obsah m_" + std::to_string(i) + "\n");
     terminal t(nastavenie());

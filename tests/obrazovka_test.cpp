@@ -11,8 +11,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -141,6 +141,50 @@ TEST_P(signal_pri_farbe, necha_predvolene_atributy)
 INSTANTIATE_TEST_SUITE_P(, signal_pri_farbe, testing::ValuesIn(ukoncujuce_signaly),
     [](const testing::TestParamInfo<signal_pripad>& i) { return std::string(i.param.meno); });
 
+TEST_F(obrazovka_tmux, strana_sa_zmesti_na_obrazovku)
+{
+    // At every size the page, its blank line and the invitation are in view together: a screen
+    // under 25 rows gets its height less 2 lines a page, a taller one keeps 23. The clear at a
+    // page break leaves the lines scrolled off the screen (the user's own, from before).
+    struct pripad {
+        int riadkov;
+        int strana;
+    };
+    a.subor("60.txt", riadky(1, 60));
+    for (const pripad p : { pripad { 24, 22 }, pripad { 10, 8 }, pripad { 40, 23 } }) {
+        const std::string meno = std::to_string(p.riadkov) + " rows";
+        okno_tmux o("echo PRED PROGRAMOM; " + prikaz(), "tmux-256color");
+        ASSERT_TRUE(o.cakaj_na(Vs)) << meno << "\n" << o.obrazovka();
+        o.zmen_velkost(80, p.riadkov);
+        ASSERT_TRUE(o.cakaj_na_ticho(200ms));
+        o.pis("60.txt");
+        o.klaves("Enter");
+        for (int od = 1; od + p.strana <= 60; od += p.strana) {
+            const std::string strana = riadky(od, od + p.strana - 1) + "\n" + pozvanka;
+            // capture-pane drops the invitation's last blank.
+            ASSERT_TRUE(o.cakaj_na(strana.substr(0, strana.size() - 1), 5s)) << meno << "\n"
+                                                                             << o.obrazovka();
+            const std::string obr = o.obrazovka();
+            // Its first line is in view (at the top once the screen has been cleared), the
+            // next page's is not yet.
+            EXPECT_TRUE(od == 1 ? ("\n" + obr).find("\nriadok 1\n") != std::string::npos
+                                : obr.rfind("riadok " + std::to_string(od) + "\n", 0) == 0)
+                << meno << "\n"
+                << obr;
+            EXPECT_EQ(obr.find("riadok " + std::to_string(od + p.strana) + "\n"), std::string::npos)
+                << meno << "\n"
+                << obr;
+            o.klaves("x");
+        }
+        ASSERT_TRUE(o.cakaj_na("riadok 60\n" + Vs, 5s)) << meno << "\n" << o.obrazovka();
+        EXPECT_NE(o.historia().find("PRED PROGRAMOM\n"), std::string::npos) << meno << "\n"
+                                                                            << o.historia();
+        o.pis("k");
+        o.klaves("Enter");
+        EXPECT_TRUE(o.cakaj_na("KONIEC 0")) << meno << "\n" << o.obrazovka();
+    }
+}
+
 /// `text` as a screen `sirka` columns wide shows it, row by row.
 std::string zalomeny(const std::string& text, std::size_t sirka)
 {
@@ -173,12 +217,13 @@ TEST_F(obrazovka_tmux, nova_velkost_okna_nakresli_riadok_raz)
         { "zalomeny_uzsim_oknom", "abcdefghijklmnopq", 0, uzsie },
         { "zalomeny_uzsim_oknom_po_zlome", "abcdefghijklmnopq", 0, uzsie, true },
     };
-    a.subor("23.txt", riadky(1, 23));
+    // A whole page at 24 rows.
+    a.subor("22.txt", riadky(1, 22));
     for (const pripad& p : pripady) {
         okno_tmux o(prikaz(), "tmux-256color");
         ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
         if (p.po_zlome) {
-            o.pis("23.txt");
+            o.pis("22.txt");
             o.klaves("Enter");
             ASSERT_TRUE(o.cakaj_na("Pre pokracovanie")) << o.obrazovka();
             o.klaves("x");

@@ -241,17 +241,17 @@ TEST_F(na_terminali, hlupy_terminal_nedostane_ziadnu_sekvenciu)
 
 TEST_F(na_terminali, zmazanie_podla_terminfo)
 {
-    // The page break clears the screen as the terminal's terminfo entry says: the saved lines
-    // too where it can erase them; the ECMA-48 forms for a terminal with no entry.
+    // The page break clears the screen as the terminal's terminfo entry says, and never the
+    // saved lines; the ECMA-48 forms for a terminal with no entry.
     struct pripad {
         const char* term;
         std::string zmaz; // what comes between the page break's line end and the next page
     };
     const pripad pripady[] = {
-        { "xterm", "\x1b[H\x1b[2J\x1b[3J" },
+        { "xterm", "\x1b[H\x1b[2J" },
         { "screen", "\x1b[H\x1b[J" },
         { "vt100", "\x1b[H\x1b[J" },
-        { "ziadny-taky-terminal", "\x1b[H\x1b[2J\x1b[3J" },
+        { "ziadny-taky-terminal", "\x1b[H\x1b[2J" },
     };
     for (const pripad& p : pripady) {
         if (p.term != std::string("ziadny-taky-terminal")
