@@ -5,6 +5,7 @@
 
 #include "kodovanie.h"
 #include "konzola.h"
+#include "nazov.h"
 #include "odpoved.h"
 #include "strana.h"
 #include "subory.h"
@@ -50,6 +51,24 @@ bool je_koniec(const std::string& odpoved, const std::string& nazov)
 bool da_sa_otvorit(const std::string& nazov)
 {
     return nazov.size() <= najdlhsia_odpoved && nazov.find('\0') == std::string::npos;
+}
+
+/// Opens the file the answer `nazov` names: as typed, which always wins, else as the platform's
+/// users write a name (quoted, with ~ for a home, with a blank a paste left). `nazov` becomes
+/// the name that opened.
+FILE* otvor_odpoved(std::string& nazov)
+{
+    if (!da_sa_otvorit(nazov))
+        return nullptr;
+    if (FILE* f = otvor_na_citanie(nazov.c_str()))
+        return f;
+    std::string iny = vycisteny_nazov(nazov, pravidla_platformy());
+    if (iny == nazov || !da_sa_otvorit(iny))
+        return nullptr;
+    FILE* f = otvor_na_citanie(iny.c_str());
+    if (f != nullptr)
+        nazov = std::move(iny);
+    return f;
 }
 
 /// Ends the program when standard output has failed. The user must hear of it, and nothing
@@ -132,7 +151,7 @@ double vypis_subor()
 
     nazov_suboruOK = std::move(nazov);
     zapamataj_nazov(nazov_suboruOK.c_str());
-    fr = da_sa_otvorit(nazov_suboruOK) ? otvor_na_citanie(nazov_suboruOK.c_str()) : nullptr;
+    fr = otvor_odpoved(nazov_suboruOK);
     if (fr == nullptr) {
         std::puts(text_nedostupny);
         return subor_nedostupny;

@@ -6,6 +6,7 @@
 
 #include "kandidati_posix.h"
 #include "klaves.h"
+#include "nazov.h"
 #include "terminal_posix.h"
 
 #include <cerrno>
@@ -190,7 +191,9 @@ unsigned char dopln(EditLine* e, int)
     const std::size_t lomka = slovo.rfind('/');
     const std::string adresar = lomka == std::string::npos ? "" : slovo.substr(0, lomka + 1);
     const std::string zaciatok = slovo.substr(adresar.size());
-    const std::vector<kandidat_posix> k = kandidati(adresar, zaciatok);
+    // ~/ and ~user/ name a home, as in a shell; the line keeps them as typed.
+    const std::vector<kandidat_posix> k
+        = kandidati(s_domovom(adresar, pravidla_platformy()), zaciatok);
     const bool opakovany = s.kurzor_po_tabe == kurzor && s.riadok_po_tabe == riadok;
     const doplnenie<std::string> d = rozhodni_tab(k, zaciatok, '/', opakovany, spolocny_zaciatok);
     s.kurzor_po_tabe = -1;

@@ -62,6 +62,7 @@ struct nastavenie_terminalu {
     /// The window's rows: 25 hold a whole page of 23 lines, its blank line and the invitation;
     /// a shorter window has shorter pages.
     unsigned short riadkov = 25;
+    std::vector<std::pair<std::string, std::string>> prostredie; ///< variables set for it
 };
 
 /// prezerac on a pseudo-terminal of its own, or (bez_terminalu) driven through pipes one

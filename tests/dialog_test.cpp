@@ -124,6 +124,27 @@ TEST(dialog_po_jednej_odpovedi, ziadne_zaseknutie)
     EXPECT_EQ(t.vystup(), V + N + V + riadky(1, 23) + Z + riadky(24, 30) + V + "\n");
 }
 
+TEST(dialog_nazvy, ako_ich_pise_shell)
+{
+    // Through a pipe too: ~/ for the home, a paste's quotes and blank, backslash escapes; a
+    // name that opens as typed wins.
+    adresar a;
+    a.priecinok("domov");
+    a.subor("domov/poznamky.txt", "doma\n");
+    a.subor("moje poznamky.txt", "s medzerou\n");
+    a.subor("a.txt", "bez apostrofov\n");
+    a.subor("'a.txt'", "v apostrofoch\n");
+    moznosti_rur m;
+    m.prostredie = { { "HOME", a.cesta() + "/domov" } };
+    const vysledok v = spusti_cez_rury("~/poznamky.txt\n'moje poznamky.txt' \nmoje\\ poznamky.txt\n"
+                                       "'a.txt'\n\"a.txt\"\n~/nie.txt\nk\n",
+        a.cesta(), m);
+    EXPECT_EQ(v.vystup,
+        V + "doma\n" + V + "s medzerou\n" + V + "s medzerou\n" + V + "v apostrofoch\n" + V
+            + "bez apostrofov\n" + V + N + V);
+    EXPECT_TRUE(skoncil_nulou(v.stav));
+}
+
 TEST(dialog_prikazovy_riadok, nic_nemeni)
 {
     adresar a;

@@ -23,8 +23,11 @@ protected:
         for (const char* nazov :
             { "a.txt", "ab.txt", "bx.txt", "dlhy_nazov_1.txt", "dlhy_nazov_2.txt",
                 "\xc4\x8d"
-                "aj.txt" }) // čaj.txt
+                "aj.txt", // čaj.txt
+                "moje poznamky.txt", "'a.txt'" })
             a.subor(nazov, std::string("obsah ") + nazov + "\n");
+        a.priecinok("domov");
+        a.subor("domov/poznamky.txt", "obsah domov/poznamky.txt\n");
         a.priecinok("pod");
         a.subor("pod/subor.txt", "obsah pod/subor.txt\n");
         a.subor(".skryty", "obsah .skryty\n");
@@ -33,6 +36,7 @@ protected:
     {
         nastavenie_terminalu n;
         n.adresar = a.cesta();
+        n.prostredie = { { "HOME", a.cesta() + "/domov" } };
         return n;
     }
     adresar a;
@@ -137,6 +141,14 @@ const pripad pripady[] = {
     { "tab_skryty_len_s_bodkou", { "\t\t.sk\t\r" }, { "obsah .skryty" } },
     { "druhy_tab_vypise_moznosti", { "a\t\tb\t\r" },
         { "\r\na.txt   ab.txt\r\n", V + "a", obsah_ab } },
+    // Names as a shell's user types or pastes them, when they open no file as typed; a name
+    // that does always wins.
+    { "vlnovka_je_domov", { "~/poznamky.txt\r" }, { "obsah domov/poznamky.txt" } },
+    { "tab_po_vlnovke", { "~/po\t\r" }, { "obsah domov/poznamky.txt" } },
+    { "vlozene_v_apostrofoch_s_medzerou", { "'moje poznamky.txt' \r" },
+        { "obsah moje poznamky.txt" } },
+    { "spatne_lomky_shellu", { "moje\\ poznamky.txt\r" }, { "obsah moje poznamky.txt" } },
+    { "nazov_ako_napisany_vyhra", { "'a.txt'\r" }, { "obsah 'a.txt'" } },
     // The Tab after one that added a common start lists, as bash does.
     { "tab_po_spolocnom_zaciatku_vypise", { "dl\t\t2\t\r" },
         { "\r\ndlhy_nazov_1.txt  dlhy_nazov_2.txt\r\n", V + "dlhy_nazov_",
