@@ -86,15 +86,15 @@ void over_vystup()
     std::_Exit(1);
 }
 
-/// A message of ours with the name of the current file in place of its %s.
-std::string s_nazvom(const char* sprava)
+/// A message of ours with the name of the current file in place of its one %s, the name as a
+/// screen may show it.
+void pis_s_nazvom(const char* sprava)
 {
-    const int n = std::snprintf(nullptr, 0, sprava, nazov_suboruOK.c_str());
-    if (n <= 0)
-        return sprava;
-    std::string s(static_cast<std::size_t>(n), '\0');
-    std::snprintf(s.data(), s.size() + 1, sprava, nazov_suboruOK.c_str());
-    return s;
+    const std::string_view s = sprava;
+    const std::size_t kde = s.find("%s");
+    pis_text(std::string(s.substr(0, kde)).c_str());
+    pis_nazov(nazov_suboruOK.c_str());
+    pis_text(std::string(s.substr(kde + 2)).c_str());
 }
 
 /// The blank line under a full page, the wait for a key, and a fresh screen for the next page.
@@ -194,9 +194,9 @@ void vypis(FILE* file)
         vypis_kus(dekoder.koniec(), zostava);
     dopis_obsah();
     if (n < 0)
-        pis_text(s_nazvom(text_necitatelny).c_str());
+        pis_s_nazvom(text_necitatelny);
     if (std::fclose(file) == EOF)
-        pis_text(s_nazvom(text_nezatvoreny).c_str());
+        pis_s_nazvom(text_nezatvoreny);
     if (file == fr)
         fr = nullptr;
 }

@@ -6,8 +6,10 @@
 
 #include "kandidati_posix.h"
 #include "klaves.h"
+#include "konzola.h"
 #include "nazov.h"
 #include "terminal_posix.h"
+#include "znacky.h"
 
 #include <cerrno>
 #include <climits>
@@ -17,6 +19,7 @@
 #include <poll.h>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -178,9 +181,39 @@ void dalsi_tab_vypise(stav_editora& s, const LineInfoW* li)
     s.kurzor_po_tabe = li->cursor - li->buffer;
 }
 
+/// The names Tab can complete the line before the cursor, `slovo`, to, and the part of its last
+/// component that they all begin with.
+struct hladanie {
+    std::vector<kandidat_posix> k;
+    std::string zaciatok;
+};
+
+hladanie hladaj(const std::string& slovo)
+{
+    const std::size_t lomka = slovo.rfind('/');
+    const std::string adresar = lomka == std::string::npos ? "" : slovo.substr(0, lomka + 1);
+    std::string zaciatok = slovo.substr(adresar.size());
+    // ~/ and ~user/ name a home, as in a shell; the line keeps them as typed.
+    return { kandidati(s_domovom(adresar, pravidla_platformy()), zaciatok), std::move(zaciatok) };
+}
+
+/// What goes into the line for `pridat`: as it is, unless a character of it would not show (a
+/// line feed, a bidi override, a byte that forms no character) or the line is a shell's word
+/// whose quoting it would break; then as a word in $'...', whose escapes show every character
+/// and which the open reads back.
+std::string na_vlozenie(const std::string& pridat, bool v_slove_shellu)
+{
+    const bool utf8 = obrazovka_vystupu().utf8;
+    if (nazov_so_znackami(pridat, utf8) != pridat
+        || (v_slove_shellu && pridat.find_first_of("'\"\\$") != std::string::npos))
+        return ako_slovo_shellu(pridat, utf8);
+    return pridat;
+}
+
 /// Tab: completes the name before the cursor from the directory it names (the working one
-/// when it names none). A unique file gets no blank after it, so that the answer opens as it
-/// stands; a directory gets its slash. The next Tab lists what is left to choose from.
+/// when it names none): as typed, else as the shell's word it is (a name Tab put in $'...').
+/// A unique file gets no blank after it, so that the answer opens as it stands; a directory
+/// gets its slash. The next Tab lists what is left to choose from.
 unsigned char dopln(EditLine* e, int)
 {
     stav_editora& s = stav(e);
@@ -188,18 +221,23 @@ unsigned char dopln(EditLine* e, int)
     const std::wstring riadok(li->buffer, li->lastchar);
     const std::ptrdiff_t kurzor = li->cursor - li->buffer;
     const std::string slovo = na_bajty(li->buffer, li->cursor);
-    const std::size_t lomka = slovo.rfind('/');
-    const std::string adresar = lomka == std::string::npos ? "" : slovo.substr(0, lomka + 1);
-    const std::string zaciatok = slovo.substr(adresar.size());
-    // ~/ and ~user/ name a home, as in a shell; the line keeps them as typed.
-    const std::vector<kandidat_posix> k
-        = kandidati(s_domovom(adresar, pravidla_platformy()), zaciatok);
+    hladanie h = hladaj(slovo);
+    bool v_slove_shellu = false;
+    if (h.k.empty()) {
+        if (const std::string c = slovo_shellu(slovo, pravidla_platformy()); c != slovo) {
+            if (hladanie hc = hladaj(c); !hc.k.empty()) {
+                h = std::move(hc);
+                v_slove_shellu = true;
+            }
+        }
+    }
     const bool opakovany = s.kurzor_po_tabe == kurzor && s.riadok_po_tabe == riadok;
-    const doplnenie<std::string> d = rozhodni_tab(k, zaciatok, '/', opakovany, spolocny_zaciatok);
+    const doplnenie<std::string> d
+        = rozhodni_tab(h.k, h.zaciatok, '/', opakovany, spolocny_zaciatok);
     s.kurzor_po_tabe = -1;
     switch (d.krok) {
     case krok_doplnenia::pridaj:
-        el_insertstr(e, d.pridat.c_str());
+        el_insertstr(e, na_vlozenie(d.pridat, v_slove_shellu).c_str());
         if (d.dalsi_vypise)
             dalsi_tab_vypise(s, el_wline(e));
         return CC_REFRESH;
@@ -207,7 +245,7 @@ unsigned char dopln(EditLine* e, int)
         return CC_REFRESH;
     case krok_doplnenia::vypis:
         vypis_kandidatov(
-            s.obrazovka, k, [e](std::string& klaves) { return citaj_cely_klaves(e, klaves); });
+            s.obrazovka, h.k, [e](std::string& klaves) { return citaj_cely_klaves(e, klaves); });
         return CC_REDISPLAY;
     case krok_doplnenia::viac:
         dalsi_tab_vypise(s, li);

@@ -23,7 +23,8 @@ std::size_t spolocny_zaciatok(const std::vector<kandidat_posix>& k);
 std::size_t stlpce(const std::string& s);
 
 /// Draws the candidates on `von` in columns under the line, as a shell lists them, each name
-/// as the screen stage shows a file's bytes (a name's controls as text, never obeyed). Where
+/// with its controls, invisible and bidi characters and bytes that form no character as marks
+/// (znacky.h), never obeyed. Where
 /// they would not fit in the window, it first asks `Ukazat vsetkych N moznosti? (a/n)` and
 /// reads one whole key with `citaj` (false: none came): a, A or y shows them, any other key
 /// does not and types nothing. False when the list was not shown.

@@ -84,6 +84,12 @@ void obnov_atributy();
 /// dialogue's line ends; a console draws the name's letters right.
 void pis_text(const char* text);
 
+/// Writes a file name inside a message of ours (after pis_text): at a screen every character
+/// of it that would move the cursor, hide itself or turn the text around (a line feed, a tab,
+/// a bidi override), and every byte that forms no character, as a mark (znacky.h), so that a
+/// name cannot forge a line of its own; elsewhere as it is.
+void pis_nazov(const char* nazov);
+
 /// Shows the prompt for the next answer, after everything written so far. Where a line editor
 /// reads the answer, it is drawn by the editor when that starts, so that a redraw keeps it.
 void ukaz_vyzvu(const char* vyzva);

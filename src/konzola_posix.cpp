@@ -9,6 +9,7 @@
 #include "terminal_posix.h"
 #include "terminfo_posix.h"
 #include "texty.h"
+#include "znacky.h"
 
 #include <cerrno>
 #include <clocale>
@@ -335,6 +336,21 @@ void pis_text(const char* text)
     stit_obrazovky s(druh_terminalu(false));
     s.pridaj(text, std::strlen(text), stdout_stitu);
     s.koniec(stdout_stitu);
+}
+
+void pis_nazov(const char* nazov)
+{
+    if (!obrazovka_vystupu().je) {
+        pis_text(nazov);
+        return;
+    }
+    // Its marks stand out as a listing's controls do, where the terminal has reverse video.
+    const bool rev = obrazovka_vystupu().maze && schopnosti().inverzne;
+    obnov_atributy();
+    std::fputs(nazov_so_znackami(
+                   nazov, obrazovka_vystupu().utf8, rev ? "\x1b[7m" : "", rev ? "\x1b[27m" : "")
+                   .c_str(),
+        stdout);
 }
 
 namespace {

@@ -25,6 +25,15 @@ pravidla_nazvu pravidla_platformy();
 /// nothing. Called only once `odpoved` has not opened as typed, which always wins.
 std::string vycisteny_nazov(std::string_view odpoved, const pravidla_nazvu& p);
 
+/// A name being typed (POSIX rules) as the shell's word it is: a leading ~/ or ~user/ as that
+/// home, its quotes and escapes taken off; a blank at its end stays. As it is on Windows.
+std::string slovo_shellu(std::string_view s, const pravidla_nazvu& p);
+
 /// `nazov` with a leading ~/ or ~user/ (POSIX rules) put as the home directory it names, and
 /// nothing else changed; as it is where there is none, or the home is not known.
 std::string s_domovom(std::string_view nazov, const pravidla_nazvu& p);
+
+/// `s` as one shell word in ANSI-C quotes ($'...') that a line shows in full: each character a
+/// screen would obey or hide (znacky.h) and each byte that forms no character of the screen's
+/// encoding (`utf8`) as its escape. vycisteny_nazov gives `s` back.
+std::string ako_slovo_shellu(std::string_view s, bool utf8);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -143,6 +144,16 @@ TEST(dialog_nazvy, ako_ich_pise_shell)
         V + "doma\n" + V + "s medzerou\n" + V + "s medzerou\n" + V + "v apostrofoch\n" + V
             + "bez apostrofov\n" + V + N + V);
     EXPECT_TRUE(skoncil_nulou(v.stav));
+}
+
+TEST(dialog_nazvy, v_sprave_cez_ruru_ako_su)
+{
+    // Through a pipe a message names the file byte for byte, its line feed too; the answer
+    // spells it as a shell's $'...'.
+    adresar a;
+    ASSERT_EQ(symlink("/proc/self/mem", (a.cesta() + "/mem\nX").c_str()), 0);
+    const vysledok v = spusti_cez_rury("$'mem\\nX'\nk\n", a.cesta());
+    EXPECT_EQ(v.vystup, V + "Neda sa citat subor mem\nX.\n" + V);
 }
 
 TEST(dialog_prikazovy_riadok, nic_nemeni)

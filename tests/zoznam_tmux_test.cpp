@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -87,6 +88,68 @@ TEST_F(zoznam_tmux, klavesy_libedit_a_tab_po_spolocnom_zaciatku)
     ASSERT_TRUE(stlac(o, "mo", "Tab") && stlac(o, "", "Tab")) << o.obrazovka();
     EXPECT_TRUE(o.cakaj_na(" moj_\nmoj_1.txt  moj_2.txt\n" + Vs + " moj_")) << o.obrazovka();
     ASSERT_TRUE(stlac(o, "", "C-u"));
+    o.pis("k");
+    o.klaves("Enter");
+    EXPECT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
+}
+
+TEST_F(zoznam_tmux, skryte_znaky_v_zozname_ako_znacky)
+{
+    // A line feed would make a fake row of the list, a tab would break its columns, and a bidi
+    // override, a zero-width space or a line separator would hide or turn a name around; a
+    // byte that forms no UTF-8 would be dropped. Each is a mark.
+    a.subor("mzz\nmFAKE-ENTRY.txt", "");
+    a.subor("mzz\tb.txt", "");
+    a.subor("mzz\xe2\x80\xae"
+            "evil.txt",
+        "");
+    a.subor("mzz\xe2\x80\x8bzw.txt", "");
+    a.subor("mzz\xe2\x80\xa8ls.txt", "");
+    a.subor("mzz\xff.txt", "");
+    okno_tmux o(prikaz());
+    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+    ASSERT_TRUE(stlac(o, "mzz", "Tab") && stlac(o, "", "Tab")) << o.obrazovka();
+    // In columns of 22: the widest name, its marks included, and two blanks.
+    const std::string zoznam
+        = std::string("mzz^Ib.txt            mzz<U+200B>zw.txt     mzz<U+202E>evil.txt\n")
+        + "mzz^JmFAKE-ENTRY.txt  mzz<U+2028>ls.txt     mzz<FF>.txt\n" + Vs + " mzz";
+    EXPECT_TRUE(o.cakaj_na(zoznam, 5s)) << o.obrazovka();
+    EXPECT_EQ(("\n" + o.obrazovka()).find("\nmFAKE-ENTRY"), std::string::npos) << o.obrazovka();
+    // The marks stand out as a listing's controls do.
+    EXPECT_NE(o.obrazovka(true).find("mzz\x1b[7m^J\x1b["), std::string::npos)
+        << o.obrazovka(true);
+    ASSERT_TRUE(stlac(o, "", "C-u"));
+    o.pis("k");
+    o.klaves("Enter");
+    EXPECT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
+}
+
+TEST_F(zoznam_tmux, skryte_znaky_v_riadku_a_v_sprave)
+{
+    // Tab completes such a name into the line with every character in view, as a shell's
+    // $'...' that the open reads back; a message that names it shows its marks too, so a name
+    // cannot forge a line of the program's own.
+    a.subor("zz\nFAKE.txt", "obsah fake\n");
+    a.subor("zly\xff.txt", "obsah zly\n");
+    ASSERT_EQ(symlink("/proc/self/mem",
+                  (a.cesta() + "/mem\nTaky subor nie je k dispozicii!\xe2\x80\xae").c_str()),
+        0);
+    okno_tmux o(prikaz());
+    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+    ASSERT_TRUE(stlac(o, "zz", "Tab")) << o.obrazovka();
+    EXPECT_TRUE(o.cakaj_na(Vs + " zz$'\\nFAKE.txt'\n", 5s)) << o.obrazovka();
+    o.klaves("Enter");
+    ASSERT_TRUE(o.cakaj_na("obsah fake\n" + Vs, 5s)) << o.obrazovka();
+    ASSERT_TRUE(stlac(o, "zly", "Tab")) << o.obrazovka();
+    EXPECT_TRUE(o.cakaj_na(Vs + " zly$'\\xFF.txt'\n", 5s)) << o.obrazovka();
+    o.klaves("Enter");
+    ASSERT_TRUE(o.cakaj_na("obsah zly\n" + Vs, 5s)) << o.obrazovka();
+    ASSERT_TRUE(stlac(o, "mem", "Tab")) << o.obrazovka();
+    o.klaves("Enter");
+    EXPECT_TRUE(o.cakaj_na(
+        "\nNeda sa citat subor mem^JTaky subor nie je k dispozicii!<U+202E>.\n" + Vs, 5s))
+        << o.obrazovka();
+    EXPECT_EQ(("\n" + o.obrazovka()).find("\nTaky subor"), std::string::npos) << o.obrazovka();
     o.pis("k");
     o.klaves("Enter");
     EXPECT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
