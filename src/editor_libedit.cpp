@@ -281,10 +281,18 @@ bool priprav()
     s.obrazovka = fd >= 0 ? fdopen(fd, "w") : nullptr;
     if (s.obrazovka == nullptr)
         return false;
-    s.el = el_init("prezerac", stdin, s.obrazovka, stderr);
+    // libedit's own messages are English ("No entry for terminal type" at every start with an
+    // unknown TERM): they go nowhere.
+    static FILE* const ticho = std::fopen("/dev/null", "w");
+    s.el = el_init("prezerac", stdin, s.obrazovka, ticho != nullptr ? ticho : s.obrazovka);
     s.historia = history_init();
     if (s.el == nullptr || s.historia == nullptr)
         return false;
+    // With no entry for TERM libedit would edit as on a terminal that cannot move its cursor,
+    // where the rest of the program sends the ECMA-48 forms an xterm-like terminal takes.
+    char* pohyb = nullptr;
+    if (el_get(s.el, EL_GETTC, "cm", &pohyb) != 0 || pohyb == nullptr || *pohyb == '\0')
+        el_set(s.el, EL_TERMINAL, "xterm");
     HistEvent u;
     history(s.historia, &u, H_SETSIZE, 1000);
     history(s.historia, &u, H_SETUNIQUE, 1); // no name twice in a row

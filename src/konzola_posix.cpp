@@ -20,6 +20,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <termios.h>
@@ -381,11 +382,35 @@ void zapamataj_nazov(const char* nazov)
         pridaj_do_historie(nazov);
 }
 
+namespace {
+
+/// An answer read from a pipe or a file, shown after its prompt as if typed: a screen's reader
+/// sees what was answered, and the listing starts on a line of its own. Its controls as marks.
+void ukaz_odpoved(const std::string& odpoved)
+{
+    std::string_view nazov = odpoved;
+    if (!nazov.empty() && nazov.back() == '\n')
+        nazov.remove_suffix(1);
+    if (!nazov.empty() && nazov.back() == '\r')
+        nazov.remove_suffix(1);
+    pis_nazov(std::string(nazov).c_str());
+    std::putchar('\n');
+}
+
+} // namespace
+
 bool citaj_odpoved(std::string& odpoved)
 {
     static odpovede_z_prudu odpovede(stdin);
-    if (!obrazovka_vystupu().editor)
-        return odpovede.citaj(odpoved);
+    // Typed at a terminal, the answer is on the screen already: the terminal echoed it.
+    static const bool z_terminalu = isatty(STDIN_FILENO) != 0;
+    if (!obrazovka_vystupu().editor) {
+        if (!odpovede.citaj(odpoved))
+            return false;
+        if (obrazovka_vystupu().je && !z_terminalu)
+            ukaz_odpoved(odpoved);
+        return true;
+    }
     drzba_terminalu drzba(STDIN_FILENO, nullptr);
     return edituj_riadok(vyzva_editora, odpoved);
 }

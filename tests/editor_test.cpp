@@ -240,6 +240,36 @@ TEST_F(bez_editora, na_hlupom_terminali)
     EXPECT_TRUE(skoncil_nulou(t.skonci()));
 }
 
+TEST_F(pri_vyzve, neznamy_terminal_bez_anglickeho_textu)
+{
+    // A TERM with no entry: the editor edits as at an xterm-like terminal, and none of
+    // libedit's English reaches the screen.
+    nastavenie_terminalu n = nastavenie();
+    n.term = "ziadny-taky-terminal";
+    terminal t(n);
+    ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
+    t.posli("b.txt" + vlavo + vlavo + vlavo + vlavo + "x\r");
+    ASSERT_TRUE(t.cakaj_na(obsah_bx + V)) << t.vystup();
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    EXPECT_EQ(t.vystup().find("terminal"), std::string::npos) << t.vystup();
+    EXPECT_EQ(t.vystup().find("dumb"), std::string::npos) << t.vystup();
+    EXPECT_EQ(t.vystup().rfind(V, 0), 0u) << t.vystup();
+}
+
+TEST_F(bez_editora, odpovede_z_rury_ukaze_za_vyzvou)
+{
+    // Answers from a pipe, output at a screen: each answer stands after its prompt as if typed
+    // (its controls as marks), so that what is listed starts on a line of its own.
+    nastavenie_terminalu n = nastavenie();
+    n.odpovede_z_rury = true;
+    n.odpovede = "a.txt\nnie\x1b[2J.txt\r\nk\n";
+    terminal t(n);
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    EXPECT_EQ(t.vystup(),
+        V + "a.txt\r\n" + obsah_a + V + "nie\x1b[7m^[\x1b[27m[2J.txt\r\n" + n_crlf + V + "k\r\n");
+}
+
 class signal_pri_vyzve : public pri_vyzve, public testing::WithParamInterface<signal_pripad> { };
 
 TEST_P(signal_pri_vyzve, terminal_ostane_ako_bol)

@@ -300,9 +300,11 @@ TEST_F(na_terminali, odpovede_z_rury_klavesy_z_terminalu)
     ASSERT_TRUE(t.cakaj_na(pozvanka)) << t.vystup();
     t.posli("\x1b[A");
     EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    // Each answer from the pipe stands after its prompt, as if typed.
     EXPECT_EQ(t.vystup(),
-        V + s_crlf(riadky(1, 23) + "\n") + pozvanka + "\r\n" + cls + s_crlf(riadky(24, 30)) + V
-            + s_crlf(riadky(1, 23) + "\n") + pozvanka + "\r\n" + cls + V + "\r\n");
+        V + "30.txt\r\n" + s_crlf(riadky(1, 23) + "\n") + pozvanka + "\r\n" + cls
+            + s_crlf(riadky(24, 30)) + V + "23.txt\r\n" + s_crlf(riadky(1, 23) + "\n") + pozvanka
+            + "\r\n" + cls + V + "\r\n");
 }
 
 struct okolie_pripad {
@@ -326,12 +328,12 @@ const okolie_pripad okolia[] = {
     { "vystup_do_suboru", false, "30.txt\rk\r", true, false,
         V + riadky(1, 23) + Z + riadky(24, 30) + V },
     { "bez_riadiaceho_terminalu", true, "30.txt\n", false, true,
-        V + s_crlf(riadky(1, 23) + Z + riadky(24, 30)) + V + "\r\n" },
-    // A last line with no line end is followed by the next prompt on the same screen line, and
-    // an end answer writes nothing, at a terminal as through a pipe.
+        V + "30.txt\r\n" + s_crlf(riadky(1, 23) + Z + riadky(24, 30)) + V + "\r\n" },
+    // A last line with no line end is followed by the next prompt on the same screen line; an
+    // answer from a pipe stands after its prompt as if typed, an end answer too.
     { "posledny_riadok_bez_konca", true, "bez_konca.txt\n", false, false,
-        V + "a\r\nposledny" + V + "\r\n" },
-    { "koniec_z_rury", true, "k\n", false, false, V },
+        V + "bez_konca.txt\r\na\r\nposledny" + V + "\r\n" },
+    { "koniec_z_rury", true, "k\n", false, false, V + "k\r\n" },
 };
 
 class okolie_dialogu : public na_terminali, public testing::WithParamInterface<okolie_pripad> { };
@@ -385,7 +387,7 @@ TEST_F(na_terminali, kodove_stranky_ako_pismena)
         n.odpovede = "s.txt\n";
         terminal t(n);
         EXPECT_TRUE(skoncil_nulou(t.skonci()));
-        EXPECT_EQ(t.vystup(), V + veta_utf8 + "\r\n" + V + "\r\n") << p.meno;
+        EXPECT_EQ(t.vystup(), V + "s.txt\r\n" + veta_utf8 + "\r\n" + V + "\r\n") << p.meno;
         const vysledok v = spusti_cez_rury("s.txt\nk\n", a.cesta());
         EXPECT_EQ(v.vystup, V + p.obsah + V) << p.meno;
     }
