@@ -15,6 +15,7 @@
 #include <climits>
 #include <cstdio>
 #include <cwchar>
+#include <functional>
 #include <histedit.h>
 #include <poll.h>
 #include <string>
@@ -92,9 +93,21 @@ void prekresli(EditLine* e, bool nova_velkost)
     el_set(e, EL_REFRESH);
 }
 
-/// Waits for a byte on standard input, drawing the line again (to the window's size) whenever
-/// asked to meanwhile. False when the wait failed.
-bool cakaj_na_vstup(EditLine* e)
+/// What is drawn again when the screen must be: the line, or with `ine` what stands in its
+/// place (Tab's question), libedit then only told of the window's size.
+void prekresli_co_je(EditLine* e, bool nova_velkost, const std::function<void()>* ine)
+{
+    if (ine == nullptr) {
+        prekresli(e, nova_velkost);
+        return;
+    }
+    el_resize(e);
+    (*ine)();
+}
+
+/// Waits for a byte on standard input, drawing the line (or `ine`) again, to the window's size,
+/// whenever asked to meanwhile. False when the wait failed.
+bool cakaj_na_vstup(EditLine* e, const std::function<void()>* ine = nullptr)
 {
     const int rura = citanie_prekreslenia();
     for (;;) {
@@ -105,22 +118,23 @@ bool cakaj_na_vstup(EditLine* e)
         if (r < 0)
             return false;
         if (rura >= 0 && (p[1].revents & POLLIN)) {
-            prekresli(e, precitaj_prekreslenie().okno);
+            prekresli_co_je(e, precitaj_prekreslenie().okno, ine);
             continue;
         }
         // A key may overtake the signal of a new size: drawn at the old width, it would leave
         // the line scattered over the new one.
         int sirka = 0;
         if (el_get(e, EL_GETTC, "co", &sirka) == 0 && sirka != okno_terminalu().ws_col)
-            prekresli(e, true);
+            prekresli_co_je(e, true, ine);
         return true;
     }
 }
 
-/// One whole key typed at the prompt; false when none will come.
-bool citaj_cely_klaves(EditLine* e, std::string& k)
+/// One whole key typed at the prompt (or at what stands in the line's place, `ine`, which is
+/// drawn again instead of the line); false when none will come.
+bool citaj_cely_klaves(EditLine* e, std::string& k, const std::function<void()>* ine = nullptr)
 {
-    return citaj_klaves(STDIN_FILENO, k, [e] { return cakaj_na_vstup(e); });
+    return citaj_klaves(STDIN_FILENO, k, [e, ine] { return cakaj_na_vstup(e, ine); });
 }
 
 /// The next byte for libedit: of each key, the form it is bound to, or nothing at all when it
@@ -244,8 +258,10 @@ unsigned char dopln(EditLine* e, int)
     case krok_doplnenia::hotovy:
         return CC_REFRESH;
     case krok_doplnenia::vypis:
-        vypis_kandidatov(
-            s.obrazovka, h.k, [e](std::string& klaves) { return citaj_cely_klaves(e, klaves); });
+        vypis_kandidatov(s.obrazovka, h.k,
+            [e](std::string& klaves, const std::function<void()>& prekresli_otazku) {
+                return citaj_cely_klaves(e, klaves, &prekresli_otazku);
+            });
         return CC_REDISPLAY;
     case krok_doplnenia::viac:
         dalsi_tab_vypise(s, li);

@@ -89,21 +89,27 @@ std::string ako_na_obrazovke(const std::string& meno, bool inverzne)
 }
 
 /// Whether the user wants to see `pocet` names that take more rows than the window has.
-bool chce_vidiet(std::FILE* von, std::size_t pocet, const std::function<bool(std::string&)>& citaj)
+bool chce_vidiet(std::FILE* von, std::size_t pocet, const citanie_klavesu& citaj)
 {
     std::fputc('\n', von);
     std::fprintf(von, text_ukazat_moznosti, pocet);
     std::fflush(von);
+    // Drawn again on its own row, so that it never takes a key unseen.
+    const auto otazka = [von, pocet] {
+        std::fputs("\r\x1b[K", von);
+        std::fprintf(von, text_ukazat_moznosti, pocet);
+        std::fflush(von);
+    };
     std::string k;
-    const bool ano = citaj(k) && (k == "a" || k == "A" || k == "y");
+    const bool ano = citaj(k, otazka) && (k == "a" || k == "A" || k == "y");
     std::fputs(ano ? "\r\x1b[K" : "\n", von);
     return ano;
 }
 
 } // namespace
 
-bool vypis_kandidatov(std::FILE* von, const std::vector<kandidat_posix>& k,
-    const std::function<bool(std::string&)>& citaj)
+bool vypis_kandidatov(
+    std::FILE* von, const std::vector<kandidat_posix>& k, const citanie_klavesu& citaj)
 {
     std::vector<std::string> mena;
     std::vector<std::size_t> sirky;

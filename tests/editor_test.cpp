@@ -318,6 +318,34 @@ TEST_F(pri_vyzve, ctrl_z_a_fg_nakresli_riadok_znova)
     EXPECT_TRUE(rovnake_rezimy(t.rezim(), t.zaciatocny_rezim()));
 }
 
+TEST_F(pri_vyzve, ctrl_z_a_fg_pri_otazke_ju_nakresli_znova)
+{
+    for (int i = 0; i < 300; ++i)
+        a.subor("m_" + std::to_string(i) + ".txt", "obsah m_" + std::to_string(i) + "\n");
+    nastavenie_terminalu n = nastavenie();
+    n.riadenie_uloh = true;
+    terminal t(n);
+    ASSERT_TRUE(t.cakaj_na(V));
+    const std::string otazka = "Ukazat vsetkych 300 moznosti? (a/n) ";
+    t.posli("m_\t\t");
+    ASSERT_TRUE(t.cakaj_na(otazka)) << t.vystup();
+    ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
+    t.posli("\x1a");
+    ASSERT_TRUE(t.cakaj_na("[zastaveny]\r\n")) << t.vystup();
+    t.fg();
+    // The question again, and not the line in its place: its key answers it as before.
+    ASSERT_TRUE(t.cakaj_na(otazka)) << t.vystup();
+    ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
+    EXPECT_EQ(t.zvysok().find(V), std::string::npos) << t.zvysok();
+    t.posli("n");
+    ASSERT_TRUE(t.cakaj_na(V + "m_")) << t.vystup();
+    EXPECT_EQ(t.vystup().find("m_299.txt"), std::string::npos) << "listed when told not to";
+    t.posli("7.txt\r");
+    ASSERT_TRUE(t.cakaj_na("obsah m_7\r\n" + V)) << t.vystup();
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+}
+
 TEST_F(pri_vyzve, nova_velkost_okna_nakresli_riadok_znova)
 {
     terminal t(nastavenie());

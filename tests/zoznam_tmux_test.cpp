@@ -116,8 +116,7 @@ TEST_F(zoznam_tmux, skryte_znaky_v_zozname_ako_znacky)
     EXPECT_TRUE(o.cakaj_na(zoznam, 5s)) << o.obrazovka();
     EXPECT_EQ(("\n" + o.obrazovka()).find("\nmFAKE-ENTRY"), std::string::npos) << o.obrazovka();
     // The marks stand out as a listing's controls do.
-    EXPECT_NE(o.obrazovka(true).find("mzz\x1b[7m^J\x1b["), std::string::npos)
-        << o.obrazovka(true);
+    EXPECT_NE(o.obrazovka(true).find("mzz\x1b[7m^J\x1b["), std::string::npos) << o.obrazovka(true);
     ASSERT_TRUE(stlac(o, "", "C-u"));
     o.pis("k");
     o.klaves("Enter");
@@ -223,6 +222,38 @@ TEST_P(otazka_pred_zoznamom, jeden_cely_klaves)
 
 INSTANTIATE_TEST_SUITE_P(, otazka_pred_zoznamom, testing::ValuesIn(odpovede),
     [](const testing::TestParamInfo<odpoved_pripad>& i) { return std::string(i.param.meno); });
+
+TEST_F(zoznam_tmux, nova_velkost_pri_otazke_ju_nakresli_znova)
+{
+    // A new size redraws the question, not the line over it: the key that answers it is never
+    // taken unseen.
+    dlhe_mena(a);
+    okno_tmux o(prikaz());
+    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+    ASSERT_TRUE(stlac(o, "dlhe", "Tab")) << o.obrazovka();
+    o.klaves("Tab");
+    ASSERT_TRUE(o.cakaj_na(otazka)) << o.obrazovka();
+    for (const auto& [x, y] :
+        { std::pair { 100, 30 }, std::pair { 60, 20 }, std::pair { 80, 24 } }) {
+        o.zmen_velkost(x, y);
+        ASSERT_TRUE(o.cakaj_na_ticho(300ms));
+        const std::string obr = o.obrazovka();
+        // The question stands last, once; the prompt's line is not drawn after it.
+        const std::size_t kde = obr.rfind(otazka);
+        EXPECT_NE(kde, std::string::npos) << x << "x" << y << "\n" << obr;
+        EXPECT_EQ(obr.find(otazka), kde) << x << "x" << y << "\n" << obr;
+        EXPECT_EQ(obr.find(Vs, kde == std::string::npos ? 0 : kde), std::string::npos)
+            << x << "x" << y << "\n"
+            << obr;
+    }
+    o.pis("a");
+    ASSERT_TRUE(o.cakaj_na("cislo_30_aby")) << o.obrazovka();
+    ASSERT_TRUE(o.cakaj_na(Vs + " dlhe_meno_suboru_cislo_")) << o.obrazovka();
+    ASSERT_TRUE(stlac(o, "", "C-u"));
+    o.pis("k");
+    o.klaves("Enter");
+    EXPECT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
+}
 
 TEST_F(zoznam_tmux, ctrl_c_pri_otazke_vrati_terminal)
 {
