@@ -42,6 +42,12 @@ struct stav_editora {
     // common start of several): the next Tab there lists.
     std::wstring riadok_po_tabe;
     std::ptrdiff_t kurzor_po_tabe = -1;
+    // What stands on the prompt's line before it (the last line of a file without its line
+    // end): its cells as if no row wrapped, and the column the prompt starts at.
+    std::size_t bunky_pred = 0;
+    std::size_t odsadenie = 0;
+    // The prompt as libedit gets it, which counts those columns without drawing over them.
+    std::string vyzva_editora;
 };
 
 stav_editora editor;
@@ -55,7 +61,38 @@ stav_editora& stav(EditLine* e)
 
 char* vyzva(EditLine* e)
 {
-    return const_cast<char*>(stav(e).vyzva);
+    return const_cast<char*>(stav(e).vyzva_editora.c_str());
+}
+
+// Marks the start and the end of what libedit writes as it is without counting its columns.
+constexpr char doslovne = '\1';
+
+/// The prompt starts `stlpec` columns into its row, after what stands there. libedit counts a
+/// prompt from column 0, and can be given no offset; so the prompt begins with stlpec + 1
+/// cells that each take one column in libedit's count: each moves to the prompt's column and
+/// writes the prompt's first letter there. The cells before it are never written over, and
+/// libedit's count and the cursor agree again after the last of them, however often it draws
+/// the prompt.
+void nastav_odsadenie(stav_editora& s, std::size_t stlpec)
+{
+    s.odsadenie = stlpec;
+    if (stlpec == 0 || *s.vyzva == '\0') {
+        s.vyzva_editora = s.vyzva;
+        return;
+    }
+    const std::string bunka = std::string(1, doslovne) + "\x1b[" + std::to_string(stlpec + 1) + "G"
+        + doslovne + s.vyzva[0];
+    s.vyzva_editora.clear();
+    for (std::size_t i = 0; i <= stlpec; ++i)
+        s.vyzva_editora += bunka;
+    s.vyzva_editora += s.vyzva + 1;
+}
+
+/// The column at the window's width that `bunky` cells of a line leave the cursor at: 0 after
+/// a row filled exactly, where the next letter starts a row of its own.
+std::size_t stlpec_po(std::size_t bunky)
+{
+    return bunky % okno_terminalu().ws_col;
 }
 
 /// The window has a new size: the cursor goes back to where the prompt starts and what stood
@@ -74,12 +111,17 @@ void na_zaciatok_riadku(EditLine* e)
         stara = okno_terminalu().ws_col;
     const LineInfoW* li = el_wline(e);
     const int pred = wcswidth(li->buffer, static_cast<std::size_t>(li->cursor - li->buffer));
+    stav_editora& s = stav(e);
     const std::size_t stlpec
-        = stlpce(stav(e).vyzva) + static_cast<std::size_t>(pred > 0 ? pred : 0);
-    FILE* von = stav(e).obrazovka;
+        = s.odsadenie + stlpce(s.vyzva) + static_cast<std::size_t>(pred > 0 ? pred : 0);
+    FILE* von = s.obrazovka;
     std::fputc('\r', von);
     for (std::size_t vyssie = stlpec / static_cast<std::size_t>(stara); vyssie > 0; --vyssie)
         std::fputs("\x1bM", von);
+    // What stood before the prompt on its line stays; at the new width it ends elsewhere.
+    nastav_odsadenie(s, stlpec_po(s.bunky_pred));
+    if (s.odsadenie > 0)
+        std::fprintf(von, "\x1b[%zuG", s.odsadenie + 1);
     std::fputs("\x1b[J", von);
     std::fflush(von);
 }
@@ -87,8 +129,13 @@ void na_zaciatok_riadku(EditLine* e)
 /// The line drawn again at the window's size.
 void prekresli(EditLine* e, bool nova_velkost)
 {
-    if (nova_velkost)
+    if (nova_velkost) {
         na_zaciatok_riadku(e);
+    } else {
+        // After fg the prompt starts a fresh line of its own.
+        stav(e).bunky_pred = 0;
+        nastav_odsadenie(stav(e), 0);
+    }
     el_resize(e);
     el_set(e, EL_REFRESH);
 }
@@ -258,6 +305,9 @@ unsigned char dopln(EditLine* e, int)
     case krok_doplnenia::hotovy:
         return CC_REFRESH;
     case krok_doplnenia::vypis:
+        // The prompt comes again under the list, at the start of a line.
+        s.bunky_pred = 0;
+        nastav_odsadenie(s, 0);
         vypis_kandidatov(s.obrazovka, h.k,
             [e](std::string& klaves, const std::function<void()>& prekresli_otazku) {
                 return citaj_cely_klaves(e, klaves, &prekresli_otazku);
@@ -316,7 +366,7 @@ bool priprav()
     el_set(s.el, EL_EDITOR, "emacs");
     // Signals and the terminal's modes as found belong to terminal_posix, not to the editor.
     el_set(s.el, EL_SIGNAL, 0);
-    el_set(s.el, EL_PROMPT, vyzva);
+    el_set(s.el, EL_PROMPT_ESC, vyzva, doslovne);
     el_set(s.el, EL_GETCFN, citaj_znak);
     el_set(s.el, EL_HIST, history, s.historia);
     el_set(s.el, EL_ADDFN, "prezerac-dopln", "Complete a file name", dopln);
@@ -335,12 +385,14 @@ bool editor_zabudovany()
     return true;
 }
 
-bool edituj_riadok(const char* vyzva_riadku, std::string& riadok)
+bool edituj_riadok(const char* vyzva_riadku, std::size_t bunky_pred, std::string& riadok)
 {
     if (!priprav())
         return false;
     stav_editora& s = editor;
     s.vyzva = vyzva_riadku;
+    s.bunky_pred = bunky_pred;
+    nastav_odsadenie(s, stlpec_po(bunky_pred));
     el_resize(s.el); // the window may have changed while a file was listed
     s.kurzor_po_tabe = -1;
     // The editor's modes before its prompt is drawn: a key typed the moment the prompt shows

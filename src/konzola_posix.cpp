@@ -6,6 +6,7 @@
 #include "editor.h"
 #include "odpoved.h"
 #include "stit.h"
+#include "stlpec_posix.h"
 #include "terminal_posix.h"
 #include "terminfo_posix.h"
 #include "texty.h"
@@ -27,6 +28,10 @@
 #include <unistd.h>
 
 namespace {
+
+// Where on its line the cursor stands after what a screen was given, so that the editor knows
+// the column its prompt starts at after a file whose last line has no line end.
+stlpec_terminalu stlpec;
 
 /// Keys one at a time without echo or line editing, as the wait reads them; the rest of the
 /// modes as `t` has them. IEXTEN is off too, so that Ctrl-V and Ctrl-O count as keys, and so
@@ -221,6 +226,7 @@ void prazdny_riadok()
         zberac_vystupu.pridaj(zlom_bez_cakania.data(), 1);
     else
         std::putchar('\n');
+    stlpec.novy_riadok();
 }
 
 void cakaj_na_klaves()
@@ -243,14 +249,17 @@ void cakaj_na_klaves()
             *fd = -1; // hung up: no key will ever come, so the listing goes on without waits
     }
     std::putchar('\n');
+    stlpec.novy_riadok();
 }
 
 void zmaz_obrazovku()
 {
     // Home and clear the screen, but not the lines scrolled off it: they are the user's own
     // history from before the program, and the lines of a page that wrapped off the top.
-    if (obrazovka_vystupu().maze && klavesnica() >= 0)
+    if (obrazovka_vystupu().maze && klavesnica() >= 0) {
         std::fputs(schopnosti().zmaz.c_str(), stdout);
+        stlpec.novy_riadok();
+    }
 }
 
 namespace {
@@ -259,6 +268,7 @@ struct na_stdout final : vystup_stitu {
     void pis(const char* p, std::size_t n) override
     {
         std::fwrite(p, 1, n, stdout);
+        stlpec.pridaj(p, n);
     }
 };
 
@@ -348,10 +358,10 @@ void pis_nazov(const char* nazov)
     // Its marks stand out as a listing's controls do, where the terminal has reverse video.
     const bool rev = obrazovka_vystupu().maze && schopnosti().inverzne;
     obnov_atributy();
-    std::fputs(nazov_so_znackami(
-                   nazov, obrazovka_vystupu().utf8, rev ? "\x1b[7m" : "", rev ? "\x1b[27m" : "")
-                   .c_str(),
-        stdout);
+    const std::string s = nazov_so_znackami(
+        nazov, obrazovka_vystupu().utf8, rev ? "\x1b[7m" : "", rev ? "\x1b[27m" : "");
+    std::fputs(s.c_str(), stdout);
+    stlpec.pridaj(s.data(), s.size());
 }
 
 namespace {
@@ -409,8 +419,15 @@ bool citaj_odpoved(std::string& odpoved)
             return false;
         if (obrazovka_vystupu().je && !z_terminalu)
             ukaz_odpoved(odpoved);
+        stlpec.novy_riadok(); // the answer's line end took the cursor to a line of its own
         return true;
     }
-    drzba_terminalu drzba(STDIN_FILENO, nullptr);
-    return edituj_riadok(vyzva_editora, odpoved);
+    bool r;
+    {
+        drzba_terminalu drzba(STDIN_FILENO, nullptr);
+        // The prompt follows what stands on its line: the last line of a file without its end.
+        r = edituj_riadok(vyzva_editora, stlpec.bunky(), odpoved);
+    }
+    stlpec.novy_riadok();
+    return r;
 }

@@ -252,6 +252,97 @@ TEST_F(obrazovka_tmux, nova_velkost_okna_nakresli_riadok_raz)
     }
 }
 
+TEST_F(obrazovka_tmux, vyzva_za_poslednym_riadkom_bez_konca)
+{
+#ifndef PREZERAC_S_EDITOROM
+    GTEST_SKIP() << "built without libedit: no line editor at the prompt";
+#endif
+    // The prompt follows a last line that has no line end on its row, and editing there draws
+    // exactly what the line holds: Home, typing, End and Backspace never write over the prompt
+    // or what stands before it, also where that last line wraps, holds a tab or wide letters.
+    struct pripad {
+        const char* meno;
+        std::string posledny; // the file's last line, without its line end
+        std::string na_obrazovke; // as the screen shows it
+    };
+    const pripad pripady[] = {
+        { "kratky", "posledny", "posledny" },
+        { "zalomeny", std::string(100, 'p'), std::string(100, 'p') },
+        { "tabulator_a_siroke",
+            "x\t\xe6\xbc\xa2\xe5\xad\x97:", "x       \xe6\xbc\xa2\xe5\xad\x97:" },
+        { "farba", "\x1b[31mcervena\x1b[0m", "cervena" },
+    };
+    for (const pripad& p : pripady) {
+        a.subor("bez.txt", "prvy\n" + p.posledny);
+        okno_tmux o(prikaz());
+        ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+        o.pis("bez.txt");
+        o.klaves("Enter");
+        const std::string pred = "prvy\n" + zalomeny(p.na_obrazovke + Vs + " ", 80);
+        ASSERT_TRUE(o.cakaj_na(pred.substr(0, pred.size() - 2), 5s)) << p.meno << "\n"
+                                                                     << o.obrazovka();
+        o.pis("txt");
+        o.klaves("Home");
+        o.pis("a.");
+        o.klaves("End");
+        o.pis("x");
+        o.klaves("BSpace");
+        ASSERT_TRUE(o.dobehni()) << p.meno;
+        const std::string riadok = zalomeny(p.na_obrazovke + Vs + " a.txt", 80);
+        EXPECT_NE(o.obrazovka().find("prvy\n" + riadok), std::string::npos) << p.meno << "\n"
+                                                                            << o.obrazovka();
+        o.klaves("Enter");
+        EXPECT_TRUE(o.cakaj_na(riadok + "obsah a\n" + Vs, 5s)) << p.meno << "\n" << o.obrazovka();
+    }
+}
+
+TEST_F(obrazovka_tmux, vyzva_za_poslednym_riadkom_pri_novej_velkosti)
+{
+#ifndef PREZERAC_S_EDITOROM
+    GTEST_SKIP() << "built without libedit: no line editor at the prompt";
+#endif
+    // A new size draws the prompt and the line again after the file's last line, in place.
+    a.subor("bez.txt", "prvy\nposledny");
+    okno_tmux o(prikaz());
+    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+    o.pis("bez.txt");
+    o.klaves("Enter");
+    ASSERT_TRUE(o.cakaj_na("poslednyZadaj")) << o.obrazovka();
+    o.pis("a.t");
+    ASSERT_TRUE(o.dobehni());
+    for (const auto& [x, y] :
+        { std::pair { 100, 30 }, std::pair { 60, 20 }, std::pair { 80, 24 } }) {
+        o.zmen_velkost(x, y);
+        ASSERT_TRUE(o.cakaj_na_ticho(300ms));
+        const std::string obr = o.obrazovka();
+        EXPECT_NE(
+            obr.find("prvy\n" + zalomeny("posledny" + Vs + " a.t", static_cast<std::size_t>(x))),
+            std::string::npos)
+            << x << "x" << y << "\n"
+            << obr;
+        EXPECT_EQ(obr.find(Vs + " a.t"), obr.rfind(Vs + " a.t")) << x << "x" << y << "\n" << obr;
+    }
+    o.pis("xt");
+    o.klaves("Enter");
+    EXPECT_TRUE(o.cakaj_na("poslednyZadaj nazov suboru aj s priponou: a.txt\nobsah a\n" + Vs, 5s))
+        << o.obrazovka();
+    // Tab's list comes under the line; the prompt after it starts a line of its own.
+    a.subor("dlhy_1.txt", "");
+    a.subor("dlhy_2.txt", "");
+    o.pis("bez.txt");
+    o.klaves("Enter");
+    ASSERT_TRUE(o.cakaj_na("obsah a\n" + Vs + " bez.txt\nprvy\nposlednyZadaj")) << o.obrazovka();
+    o.pis("dl");
+    o.klaves("Tab");
+    ASSERT_TRUE(o.dobehni());
+    o.klaves("Tab");
+    EXPECT_TRUE(
+        o.cakaj_na("poslednyZadaj nazov suboru aj s priponou: dlhy_\ndlhy_1.txt  dlhy_2.txt\n" + Vs
+                + " dlhy_\n",
+            5s))
+        << o.obrazovka();
+}
+
 TEST_F(obrazovka_tmux, subory_z_europy_svojimi_pismenami)
 {
     // A file of each family in one of its pages, drawn at a UTF-8 terminal with its letters.
