@@ -268,6 +268,8 @@ TEST_F(obrazovka_tmux, vyzva_za_poslednym_riadkom_bez_konca)
     const pripad pripady[] = {
         { "kratky", "posledny", "posledny" },
         { "zalomeny", std::string(100, 'p'), std::string(100, 'p') },
+        // A row filled exactly: the prompt starts the next one.
+        { "cely_riadok", std::string(80, 'p'), std::string(80, 'p') },
         { "tabulator_a_siroke",
             "x\t\xe6\xbc\xa2\xe5\xad\x97:", "x       \xe6\xbc\xa2\xe5\xad\x97:" },
         { "farba", "\x1b[31mcervena\x1b[0m", "cervena" },
