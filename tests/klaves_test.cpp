@@ -76,6 +76,25 @@ TEST_P(klaves, dlzka)
     EXPECT_EQ(dlzka_klavesu(b, p.bajty.size()), p.dlzka);
 }
 
+TEST_P(klaves, rovnaka_pri_kazdom_rozdeleni)
+{
+    // However the terminal's bytes are cut into reads: every shorter piece of a key waits for
+    // more, and whatever follows it changes nothing.
+    const pripad& p = GetParam();
+    if (p.dlzka == 0)
+        return;
+    const auto* b = reinterpret_cast<const unsigned char*>(p.bajty.data());
+    for (std::size_t n = 1; n < p.dlzka; ++n)
+        EXPECT_EQ(dlzka_klavesu(b, n), 0u) << "cut after " << n;
+    for (const std::string& dalej : { std::string("x"), std::string("\x1b"), std::string("~"),
+             std::string("\x1b\\"), std::string("\xc4\x8d") }) {
+        const std::string s = p.bajty + dalej;
+        EXPECT_EQ(
+            dlzka_klavesu(reinterpret_cast<const unsigned char*>(s.data()), s.size()), p.dlzka)
+            << "followed by " << testing::PrintToString(dalej);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, klaves, testing::ValuesIn(pripady),
     [](const testing::TestParamInfo<pripad>& i) { return std::string(i.param.meno); });
 
