@@ -326,11 +326,96 @@ constexpr preklad preklady[] = {
 
 } // namespace
 
+namespace {
+
+/// The number a parameter (or its first part, before a colon) holds; -1 for none.
+long cislo(std::string_view p)
+{
+    p = p.substr(0, p.find(':'));
+    if (p.empty() || p.size() > 7)
+        return -1;
+    long r = 0;
+    for (const char c : p) {
+        if (c < '0' || c > '9')
+            return -1;
+        r = r * 10 + (c - '0');
+    }
+    return r;
+}
+
+/// `kod` in UTF-8; empty for a surrogate or a number past Unicode.
+std::string utf8_znak(long kod)
+{
+    std::string s;
+    if (kod < 0x80) {
+        s += static_cast<char>(kod);
+    } else if (kod < 0x800) {
+        s += static_cast<char>(0xc0 | (kod >> 6));
+        s += static_cast<char>(0x80 | (kod & 0x3f));
+    } else if (kod < 0x10000 && (kod < 0xd800 || kod > 0xdfff)) {
+        s += static_cast<char>(0xe0 | (kod >> 12));
+        s += static_cast<char>(0x80 | ((kod >> 6) & 0x3f));
+        s += static_cast<char>(0x80 | (kod & 0x3f));
+    } else if (kod >= 0x10000 && kod <= 0x10ffff) {
+        s += static_cast<char>(0xf0 | (kod >> 18));
+        s += static_cast<char>(0x80 | ((kod >> 12) & 0x3f));
+        s += static_cast<char>(0x80 | ((kod >> 6) & 0x3f));
+        s += static_cast<char>(0x80 | (kod & 0x3f));
+    }
+    return s;
+}
+
+/// The plain form of a key that xterm's modifyOtherKeys (ESC [ 27 ; mods ; code ~) or the
+/// CSI u form (kitty, xterm's formatOtherKeys) sends, as a terminal left in that mode sends
+/// Ctrl-A and Esc: text as its UTF-8, Ctrl with a letter as its control byte, Alt as ESC before
+/// it. Empty when it is none of those forms, or has no plain form (Ctrl-Enter, Super, kitty's
+/// own keys in Unicode's private area).
+std::string prosta_podoba(const unsigned char* b, std::size_t n)
+{
+    if (n < 4 || b[0] != esc || b[1] != '[' || !(b[2] >= '0' && b[2] <= '9'))
+        return {};
+    const std::vector<std::string_view> p = parametre_csi(b, n);
+    long kod = -1;
+    long modifikatory = 1;
+    if (b[n - 1] == '~' && p.size() == 3 && p[0] == "27") {
+        modifikatory = cislo(p[1]);
+        kod = cislo(p[2]);
+    } else if (b[n - 1] == 'u') {
+        kod = cislo(p[0]);
+        if (p.size() > 1 && !p[1].empty())
+            modifikatory = cislo(p[1]);
+    }
+    // Caps Lock and Num Lock (64, 128) change nothing here; Super, Hyper and Meta leave no
+    // plain form.
+    const long m = (modifikatory - 1) & ~(64L | 128L);
+    if (kod < 0 || modifikatory < 1 || (m & ~7L) != 0 || (kod >= 0xe000 && kod <= 0xf8ff))
+        return {};
+    const bool alt = (m & 2) != 0;
+    const bool ctrl = (m & 4) != 0;
+    std::string k;
+    if (kod == 13 || kod == 9 || kod == 127 || kod == 8)
+        k = ctrl ? "" : std::string(1, static_cast<char>(kod == 8 ? 127 : kod));
+    else if (ctrl)
+        k = (kod >= 'a' && kod <= 'z') || (kod >= 'A' && kod <= 'Z')
+            ? std::string(1, static_cast<char>(kod & 0x1f))
+            : "";
+    else if (kod >= 0x20 && kod != 0x7f)
+        k = utf8_znak((m & 1) != 0 && kod >= 'a' && kod <= 'z' ? kod - 'a' + 'A' : kod);
+    if (k.empty())
+        return {};
+    return alt ? "\x1b" + k : k;
+}
+
+} // namespace
+
 std::string klaves_pre_editor(const unsigned char* b, std::size_t n)
 {
     const std::string k(reinterpret_cast<const char*>(b), n);
     if (n == 0)
         return {};
+    if (const std::string prosty = prosta_podoba(b, n); !prosty.empty())
+        return klaves_pre_editor(
+            reinterpret_cast<const unsigned char*>(prosty.data()), prosty.size());
     // Text: a printable character, or a letter of more bytes.
     if (b[0] >= 0x20 && b[0] != 0x7f)
         return k;

@@ -198,6 +198,24 @@ TEST(klaves_pre_editor, jedna_podoba_alebo_nic)
         { "alt_backspace", "\x1b\x7f", "" },
         { "alt_c_s_mackom", "\x1b\xc4\x8d", "" },
         { "nul", std::string(1, '\0'), "" },
+        // A terminal left in modifyOtherKeys or kitty's mode sends keys as CSI: those with a
+        // plain form act as it, the rest insert nothing.
+        { "kitty_ctrl_a", "\x1b[97;5u", "\x01" },
+        { "modify_other_keys_ctrl_e", "\x1b[27;5;101~", "\x05" },
+        { "kitty_enter", "\x1b[13u", "\r" },
+        { "kitty_backspace", "\x1b[127u", "\x7f" },
+        { "kitty_alt_b", "\x1b[98;3u",
+            "\x1b"
+            "b" },
+        { "kitty_c_s_mackom", "\x1b[269u", "\xc4\x8d" },
+        { "modify_other_keys_shift_a", "\x1b[27;2;65~", "A" },
+        { "kitty_num_lock_a", "\x1b[97;129u", "a" },
+        { "kitty_esc", "\x1b[27u", "" },
+        { "kitty_shift_sam", "\x1b[57441;2u", "" },
+        { "kitty_super_a", "\x1b[97;9u", "" },
+        { "kitty_ctrl_r", "\x1b[114;5u", "" },
+        { "modify_other_keys_ctrl_enter", "\x1b[27;5;13~", "" },
+        { "f5_nie_je_modify_other_keys", "\x1b[15;5~", "" },
     };
     for (const preklad& p : preklady) {
         const auto* b = reinterpret_cast<const unsigned char*>(p.klaves.data());

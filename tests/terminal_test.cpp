@@ -197,6 +197,20 @@ TEST_F(na_terminali, hlasenia_a_dlhe_klavesy_nic_nevpisu)
     EXPECT_EQ(t.vystup(), V + "23.txt\r\n" + s_crlf(riadky(1, 23) + "\n") + pozvanka);
 }
 
+TEST_F(na_terminali, kitty_a_modify_other_keys_ako_klavesy)
+{
+#ifndef PREZERAC_S_EDITOROM
+    GTEST_SKIP() << "built without libedit: no line editor at the prompt";
+#endif
+    // A terminal left in kitty's or xterm's modifyOtherKeys mode sends Ctrl-A, Ctrl-E and
+    // Enter as CSI sequences: they still do what they do.
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    for (const std::string kus : { "3.txt", "\x1b[97;5u", "2", "\x1b[27;5;101~", "\x1b[13u" })
+        t.posli(kus);
+    ASSERT_TRUE(t.cakaj_na(s_crlf(riadky(1, 23) + "\n") + pozvanka)) << t.vystup();
+}
+
 TEST(ukoncujuce_signaly, su_prave_tie_co_koncia_program)
 {
     // Found out apart from the list: a child raises each signal at its default action, and
