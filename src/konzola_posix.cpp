@@ -40,7 +40,8 @@ termios rezim_klavesu(termios t)
 }
 
 /// The terminal keys come from: standard input when it is one, else the controlling terminal;
-/// -1 when there is none, or once it has hung up. Asked once, at the first page break.
+/// -1 when there is none, or once it has hung up. Asked once, when a listing first reaches a
+/// screen.
 int& klavesnica()
 {
     static int fd = [] {
