@@ -52,6 +52,19 @@ bool da_sa_otvorit(const std::string& nazov)
     return nazov.size() <= najdlhsia_odpoved && nazov.find('\0') == std::string::npos;
 }
 
+/// Opens the file the user named, unless it is the file our own output goes into: its listing
+/// would read back what it writes, for ever (cat refuses it too). Such a name is answered as
+/// one that does not open.
+FILE* otvor(const std::string& nazov)
+{
+    FILE* f = da_sa_otvorit(nazov) ? otvor_na_citanie(nazov.c_str()) : nullptr;
+    if (f != nullptr && je_subor_vystupu(f)) {
+        std::fclose(f);
+        f = nullptr;
+    }
+    return f;
+}
+
 /// Ends the program when standard output has failed. The user must hear of it, and nothing
 /// later could reach them either: so no further turn, one line on the error stream, status 1.
 /// Checked where output already goes out in pieces (a flush, a block, a page break), never per
@@ -125,7 +138,7 @@ double vypis_subor()
 
     nazov_suboruOK = std::move(nazov);
     zapamataj_nazov(nazov_suboruOK.c_str());
-    fr = da_sa_otvorit(nazov_suboruOK) ? otvor_na_citanie(nazov_suboruOK.c_str()) : nullptr;
+    fr = otvor(nazov_suboruOK);
     if (fr == nullptr) {
         std::puts(text_nedostupny);
         return subor_nedostupny;
