@@ -53,6 +53,17 @@ bool da_sa_otvorit(const std::string& nazov)
     return nazov.size() <= najdlhsia_odpoved && nazov.find('\0') == std::string::npos;
 }
 
+/// `f`, unless it is the file our own output goes into: its listing would read back what it
+/// writes, for ever (cat refuses it too). Such a name is answered as one that does not open.
+FILE* krome_vystupu(FILE* f)
+{
+    if (f != nullptr && je_subor_vystupu(f)) {
+        std::fclose(f);
+        f = nullptr;
+    }
+    return f;
+}
+
 /// Opens the file the answer `nazov` names: as typed, which always wins, else as the platform's
 /// users write a name (quoted, with ~ for a home, with a blank a paste left). `nazov` becomes
 /// the name that opened.
@@ -61,14 +72,14 @@ FILE* otvor_odpoved(std::string& nazov)
     if (!da_sa_otvorit(nazov))
         return nullptr;
     if (FILE* f = otvor_na_citanie(nazov.c_str()))
-        return f;
+        return krome_vystupu(f);
     std::string iny = vycisteny_nazov(nazov, pravidla_platformy());
     if (iny == nazov || !da_sa_otvorit(iny))
         return nullptr;
     FILE* f = otvor_na_citanie(iny.c_str());
     if (f != nullptr)
         nazov = std::move(iny);
-    return f;
+    return krome_vystupu(f);
 }
 
 /// Ends the program when standard output has failed. The user must hear of it, and nothing

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <langinfo.h>
+#include <optional>
 #include <poll.h>
 #include <string>
 #include <string_view>
@@ -46,7 +47,8 @@ termios rezim_klavesu(termios t)
 }
 
 /// The terminal keys come from: standard input when it is one, else the controlling terminal;
-/// -1 when there is none, or once it has hung up. Asked once, at the first page break.
+/// -1 when there is none, or once it has hung up. Asked once, when a listing first reaches a
+/// screen.
 int& klavesnica()
 {
     static int fd = [] {
@@ -289,13 +291,19 @@ stit_obrazovky& stit()
     return s;
 }
 
+// Echo off from a listing's first bytes at a screen to its end: keys typed meanwhile wait
+// unseen for the page wait or the next answer.
+std::optional<bez_ozveny> ticho_pri_vypise;
+
 } // namespace
 
 void pis_obsah(const char* data, std::size_t n)
 {
-    if (obrazovka_vystupu().je)
+    if (obrazovka_vystupu().je) {
+        if (!ticho_pri_vypise)
+            ticho_pri_vypise.emplace(klavesnica());
         stit().pridaj(data, n, stdout_stitu);
-    else if (zbiera_sa())
+    } else if (zbiera_sa())
         zberac_vystupu.pridaj(data, n);
     else
         std::fwrite(data, 1, n, stdout);
@@ -311,7 +319,11 @@ void odosli_blok()
 
 bool vystup_zlyhal()
 {
-    return std::ferror(stdout) != 0 || zberac_vystupu.zlyhal();
+    const bool zlyhal = std::ferror(stdout) != 0 || zberac_vystupu.zlyhal();
+    // The program ends at once on it, past every destructor: the echo comes back first.
+    if (zlyhal)
+        ticho_pri_vypise.reset();
+    return zlyhal;
 }
 
 void dopis_obsah()
@@ -322,6 +334,8 @@ void dopis_obsah()
         return;
     stit().koniec(stdout_stitu);
     obnov_atributy();
+    std::fflush(stdout);
+    ticho_pri_vypise.reset();
 }
 
 void obnov_atributy()

@@ -9,6 +9,11 @@
 /// when it cannot be opened or is a directory.
 FILE* otvor_na_citanie(const char* nazov);
 
+/// Whether `f`, opened above, is the very file standard output is written into (a regular
+/// file, the same by device and inode, or on Windows by volume and file index): listing it
+/// would read back what the listing writes, until the disk is full.
+bool je_subor_vystupu(FILE* f);
+
 /// Reads the next piece of a file opened above into `blok`: a whole block from a regular file,
 /// whatever one read gives from anything slower (a FIFO, a terminal, a device), so that it can
 /// be shown before the next read waits. The bytes read; 0 at the end of the file; -1 when

@@ -2,6 +2,7 @@
 
 #include "subory.h"
 
+#include <cstring>
 #include <cwctype>
 #include <io.h>
 #include <string>
@@ -105,6 +106,29 @@ FILE* otvor_na_citanie(const char* nazov)
     if (je_zariadenie(w))
         return nullptr;
     return _wfopen(bez_dvojbodky_nul(std::move(w)).c_str(), L"rb");
+}
+
+bool je_subor_vystupu(FILE* f)
+{
+    // Only a file on a disk can be read back; the console, a pipe and NUL cannot.
+    const auto von = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stdout)));
+    const auto dnu = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)));
+    if (von == INVALID_HANDLE_VALUE || dnu == INVALID_HANDLE_VALUE
+        || GetFileType(von) != FILE_TYPE_DISK)
+        return false;
+    BY_HANDLE_FILE_INFORMATION a;
+    BY_HANDLE_FILE_INFORMATION b;
+    if (GetFileInformationByHandle(von, &a) && GetFileInformationByHandle(dnu, &b))
+        return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber
+            && a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+    // The standard handle wine makes of a file it was started with answers no query of its
+    // volume: there the file's 128-bit identity decides, its volume too where it is known.
+    FILE_ID_INFO ia;
+    FILE_ID_INFO ib;
+    return GetFileInformationByHandleEx(von, FileIdInfo, &ia, sizeof ia)
+        && GetFileInformationByHandleEx(dnu, FileIdInfo, &ib, sizeof ib)
+        && (ia.VolumeSerialNumber == ib.VolumeSerialNumber || ia.VolumeSerialNumber == 0)
+        && std::memcmp(&ia.FileId, &ib.FileId, sizeof ia.FileId) == 0;
 }
 
 std::ptrdiff_t citaj_kus(FILE* f, char* blok, std::size_t n)

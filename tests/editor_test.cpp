@@ -290,7 +290,7 @@ TEST_P(signal_pri_vyzve, terminal_ostane_ako_bol)
     EXPECT_TRUE(rovnake_rezimy(t.rezim(), t.zaciatocny_rezim()));
 }
 
-INSTANTIATE_TEST_SUITE_P(, signal_pri_vyzve, testing::ValuesIn(ukoncujuce_signaly),
+INSTANTIATE_TEST_SUITE_P(, signal_pri_vyzve, testing::ValuesIn(signaly_ukoncenia()),
     [](const testing::TestParamInfo<signal_pripad>& i) { return std::string(i.param.meno); });
 
 TEST_F(pri_vyzve, ctrl_z_a_fg_nakresli_riadok_znova)

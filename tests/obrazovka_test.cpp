@@ -121,6 +121,7 @@ TEST_P(signal_pri_farbe, necha_predvolene_atributy)
     a.subor("spusti.sh",
         "(printf '\\033[31;1mcervena\\n'; sleep 60) > rura &\n"
         "echo $$ > pid\n"
+        "ulimit -c 0\n" // no core file from the signals of a fault
         "LC_ALL=C.UTF-8 exec '" PREZERAC_CESTA "'\n");
     okno_tmux o("cd '" + a.cesta() + "' && sh spusti.sh");
     ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
@@ -138,7 +139,7 @@ TEST_P(signal_pri_farbe, necha_predvolene_atributy)
     EXPECT_TRUE(po_programe_predvolene(o.obrazovka(true), koniec));
 }
 
-INSTANTIATE_TEST_SUITE_P(, signal_pri_farbe, testing::ValuesIn(ukoncujuce_signaly),
+INSTANTIATE_TEST_SUITE_P(, signal_pri_farbe, testing::ValuesIn(signaly_ukoncenia()),
     [](const testing::TestParamInfo<signal_pripad>& i) { return std::string(i.param.meno); });
 
 TEST_F(obrazovka_tmux, strana_sa_zmesti_na_obrazovku)

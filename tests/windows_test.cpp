@@ -193,6 +193,27 @@ TEST_F(windows_cez_rury, vystup_zlyha)
     EXPECT_EQ(v.chyby, "Neda sa zapisat vystup.\r\n");
 }
 
+TEST_F(windows_cez_rury, vlastny_vystup_sa_nevypise)
+{
+    // prezerac.exe > out.txt answered out.txt, by any name of that file (the same volume and
+    // file index): listing it would read back what it writes until the disk is full. Another
+    // file still lists. The size limit ends a run that does list it.
+    const std::string subor = a.cesta() + "/out.txt";
+    a.subor("out.txt", "stary obsah\r\n"); // truncated, not replaced: the link stays its name
+    ASSERT_EQ(link(subor.c_str(), (a.cesta() + "/odkaz.txt").c_str()), 0);
+    moznosti_rur m;
+    m.vystup_do = "out.txt";
+    m.najvacsi_subor = 1 << 20;
+    m.ms = 30000;
+    const vysledok v = spusti_cez_rury(
+        "out.txt\r\n.\\OUT.TXT\r\nZ:" + subor + "\r\nodkaz.txt\r\na.txt\r\nk\r\n", a.cesta(), m);
+    ASSERT_FALSE(v.vyprsal);
+    EXPECT_TRUE(skoncil_nulou(v.stav)) << "status " << v.stav << " " << v.chyby;
+    std::ifstream f(subor, std::ios::binary);
+    const std::string zapisane { std::istreambuf_iterator<char>(f), {} };
+    EXPECT_EQ(zapisane, V + Nw + V + Nw + V + Nw + V + Nw + V + "ahoj\r\nsvet\r\n" + V);
+}
+
 /// prezerac.exe at a console: wine in a pane of a private tmux server. Keys are typed once the
 /// prompt is there and the screen has settled: wine echoes keys that come before its read
 /// has begun a second time.
