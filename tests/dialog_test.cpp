@@ -4,6 +4,7 @@
 #include "pomocky.h"
 
 #include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <map>
 #include <unistd.h>
@@ -144,6 +145,20 @@ TEST(dialog_nazvy, ako_ich_pise_shell)
         V + "doma\n" + V + "s medzerou\n" + V + "s medzerou\n" + V + "v apostrofoch\n" + V
             + "bez apostrofov\n" + V + N + V);
     EXPECT_TRUE(skoncil_nulou(v.stav));
+}
+
+TEST(dialog_nazvy, ani_tak_nie_vlastny_vystup)
+{
+    // Written as a shell's user writes it, the file our output goes into is still refused.
+    adresar a;
+    moznosti_rur m;
+    m.vystup_do = "out.txt";
+    m.prostredie = { { "HOME", a.cesta() } };
+    const vysledok v = spusti_cez_rury("'out.txt' \n~/out.txt\nk\n", a.cesta(), m);
+    EXPECT_TRUE(skoncil_nulou(v.stav)) << v.stav;
+    std::ifstream f(a.cesta() + "/out.txt", std::ios::binary);
+    const std::string zapisane { std::istreambuf_iterator<char>(f), {} };
+    EXPECT_EQ(zapisane, V + N + V + N + V);
 }
 
 TEST(dialog_nazvy, v_sprave_cez_ruru_ako_su)
