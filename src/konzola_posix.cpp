@@ -6,9 +6,11 @@
 #include "editor.h"
 #include "odpoved.h"
 #include "stit.h"
+#include "stlpec_posix.h"
 #include "terminal_posix.h"
 #include "terminfo_posix.h"
 #include "texty.h"
+#include "znacky.h"
 
 #include <cerrno>
 #include <clocale>
@@ -20,12 +22,17 @@
 #include <optional>
 #include <poll.h>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
+
+// Where on its line the cursor stands after what a screen was given, so that the editor knows
+// the column its prompt starts at after a file whose last line has no line end.
+stlpec_terminalu stlpec;
 
 /// Keys one at a time without echo or line editing, as the wait reads them; the rest of the
 /// modes as `t` has them. IEXTEN is off too, so that Ctrl-V and Ctrl-O count as keys, and so
@@ -210,12 +217,18 @@ void priprav_konzolu()
         chran_terminal(obrazovka_vystupu().maze);
 }
 
+std::size_t riadkov_obrazovky()
+{
+    return obrazovka_vystupu().je ? okno_terminalu().ws_row : 0;
+}
+
 void prazdny_riadok()
 {
     if (zbiera_sa())
         zberac_vystupu.pridaj(zlom_bez_cakania.data(), 1);
     else
         std::putchar('\n');
+    stlpec.novy_riadok();
 }
 
 void cakaj_na_klaves()
@@ -238,14 +251,16 @@ void cakaj_na_klaves()
             *fd = -1; // hung up: no key will ever come, so the listing goes on without waits
     }
     std::putchar('\n');
+    stlpec.novy_riadok();
 }
 
 void zmaz_obrazovku()
 {
-    // Home, clear the screen, then the scroll-back too, as Windows' cls does.
+    // Home and clear the screen, but not the lines scrolled off it: they are the user's own
+    // history from before the program, and the lines of a page that wrapped off the top.
     if (obrazovka_vystupu().maze && klavesnica() >= 0) {
         std::fputs(schopnosti().zmaz.c_str(), stdout);
-        std::fputs(schopnosti().zmaz_historiu.c_str(), stdout);
+        stlpec.novy_riadok();
     }
 }
 
@@ -255,6 +270,7 @@ struct na_stdout final : vystup_stitu {
     void pis(const char* p, std::size_t n) override
     {
         std::fwrite(p, 1, n, stdout);
+        stlpec.pridaj(p, n);
     }
 };
 
@@ -347,6 +363,21 @@ void pis_text(const char* text)
     s.koniec(stdout_stitu);
 }
 
+void pis_nazov(const char* nazov)
+{
+    if (!obrazovka_vystupu().je) {
+        pis_text(nazov);
+        return;
+    }
+    // Its marks stand out as a listing's controls do, where the terminal has reverse video.
+    const bool rev = obrazovka_vystupu().maze && schopnosti().inverzne;
+    obnov_atributy();
+    const std::string s = nazov_so_znackami(
+        nazov, obrazovka_vystupu().utf8, rev ? "\x1b[7m" : "", rev ? "\x1b[27m" : "");
+    std::fputs(s.c_str(), stdout);
+    stlpec.pridaj(s.data(), s.size());
+}
+
 namespace {
 
 // The prompt the editor draws at the next answer.
@@ -375,11 +406,42 @@ void zapamataj_nazov(const char* nazov)
         pridaj_do_historie(nazov);
 }
 
+namespace {
+
+/// An answer read from a pipe or a file, shown after its prompt as if typed: a screen's reader
+/// sees what was answered, and the listing starts on a line of its own. Its controls as marks.
+void ukaz_odpoved(const std::string& odpoved)
+{
+    std::string_view nazov = odpoved;
+    if (!nazov.empty() && nazov.back() == '\n')
+        nazov.remove_suffix(1);
+    if (!nazov.empty() && nazov.back() == '\r')
+        nazov.remove_suffix(1);
+    pis_nazov(std::string(nazov).c_str());
+    std::putchar('\n');
+}
+
+} // namespace
+
 bool citaj_odpoved(std::string& odpoved)
 {
     static odpovede_z_prudu odpovede(stdin);
-    if (!obrazovka_vystupu().editor)
-        return odpovede.citaj(odpoved);
-    drzba_terminalu drzba(STDIN_FILENO, nullptr);
-    return edituj_riadok(vyzva_editora, odpoved);
+    // Typed at a terminal, the answer is on the screen already: the terminal echoed it.
+    static const bool z_terminalu = isatty(STDIN_FILENO) != 0;
+    if (!obrazovka_vystupu().editor) {
+        if (!odpovede.citaj(odpoved))
+            return false;
+        if (obrazovka_vystupu().je && !z_terminalu)
+            ukaz_odpoved(odpoved);
+        stlpec.novy_riadok(); // the answer's line end took the cursor to a line of its own
+        return true;
+    }
+    bool r;
+    {
+        drzba_terminalu drzba(STDIN_FILENO, nullptr);
+        // The prompt follows what stands on its line: the last line of a file without its end.
+        r = edituj_riadok(vyzva_editora, stlpec.bunky(), odpoved);
+    }
+    stlpec.novy_riadok();
+    return r;
 }

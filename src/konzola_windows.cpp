@@ -9,6 +9,7 @@
 #include "texty.h"
 #include "utf8.h"
 #include "vstup_konzoly_windows.h"
+#include "znacky.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -447,4 +448,22 @@ bool citaj_odpoved(std::string& odpoved)
         return citaj_z_konzoly(h, odpoved);
     static odpovede_z_prudu odpovede(stdin, true);
     return odpovede.citaj(odpoved);
+}
+
+std::size_t riadkov_obrazovky()
+{
+    // The console's window is the command processor's to page: its pause and cls keep the
+    // page they always had, and its default height (30 rows) holds it with the invitation.
+    return 0;
+}
+
+void pis_nazov(const char* nazov)
+{
+    // A name typed at the console is UTF-8, one from a pipe may be in a code page: its bytes
+    // that form no UTF-8 are drawn as the letters they are there.
+    if (!obrazovka_vystupu().je) {
+        pis_text(nazov);
+        return;
+    }
+    pis_text(nazov_so_znackami(nazov, pismo_obrazovky::utf8_alebo_stranka).c_str());
 }

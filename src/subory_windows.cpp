@@ -73,15 +73,6 @@ std::wstring bez_dvojbodky_nul(std::wstring w)
     return w;
 }
 
-/// A name wholly in double quotes, as Explorer's "Copy as path" gives it, without them: a
-/// Windows name cannot hold a double quote, so such an answer could never open otherwise.
-std::wstring bez_uvodzoviek(std::wstring w)
-{
-    if (w.size() >= 2 && w.front() == L'"' && w.back() == L'"')
-        w = w.substr(1, w.size() - 2);
-    return w;
-}
-
 /// A name that is no UTF-8 came from a pipe or a file: written by cmd (`dir /b > zoznam.txt`,
 /// `echo meno|`) it is in the console's code page (852, 437), written by a Windows program in
 /// the ANSI one (1250, 1252), as fopen would read it. The console's is taken where it names
@@ -93,9 +84,8 @@ std::wstring z_kodovej_stranky(const char* nazov)
         konzoly = GetOEMCP();
     if (konzoly != GetACP()) {
         std::wstring w = siroky(nazov, konzoly);
-        const std::wstring cesta = bez_uvodzoviek(w);
-        if (!cesta.empty() && !je_zariadenie(cesta)
-            && GetFileAttributesW(cesta.c_str()) != INVALID_FILE_ATTRIBUTES)
+        if (!w.empty() && !je_zariadenie(w)
+            && GetFileAttributesW(w.c_str()) != INVALID_FILE_ATTRIBUTES)
             return w;
     }
     return siroky(nazov, CP_ACP);
@@ -113,7 +103,6 @@ FILE* otvor_na_citanie(const char* nazov)
     std::wstring w = siroky(nazov, CP_UTF8, MB_ERR_INVALID_CHARS);
     if (w.empty() && *nazov != '\0')
         w = z_kodovej_stranky(nazov);
-    w = bez_uvodzoviek(std::move(w));
     if (je_zariadenie(w))
         return nullptr;
     return _wfopen(bez_dvojbodky_nul(std::move(w)).c_str(), L"rb");

@@ -264,7 +264,7 @@ terminal::terminal(const nastavenie_terminalu& n)
         return;
     }
     winsize okno {};
-    okno.ws_row = 24;
+    okno.ws_row = n.riadkov;
     okno.ws_col = 80;
     if (openpty(&master_, &slave_, nullptr, nullptr, &okno) != 0)
         throw std::runtime_error("openpty");
@@ -301,6 +301,8 @@ terminal::terminal(const nastavenie_terminalu& n)
             _exit(127);
         setenv("TERM", n.term.c_str(), 1);
         setenv("LC_ALL", n.locale.c_str(), 1);
+        for (const auto& [meno, hodnota] : n.prostredie)
+            setenv(meno.c_str(), hodnota.c_str(), 1);
         if (n.ignoruj_sighup)
             std::signal(SIGHUP, SIG_IGN);
         if (n.riadenie_uloh) {

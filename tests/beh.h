@@ -59,6 +59,10 @@ struct nastavenie_terminalu {
     bool bez_terminalu = false; ///< no terminal at all: pipes, and a session of its own
     std::string vystup_do; ///< standard output into this file instead of the terminal
     bool bez_riadiaceho = false; ///< the terminal is not its controlling one (as after setsid)
+    /// The window's rows: 25 hold a whole page of 23 lines, its blank line and the invitation;
+    /// a shorter window has shorter pages.
+    unsigned short riadkov = 25;
+    std::vector<std::pair<std::string, std::string>> prostredie; ///< variables set for it
 };
 
 /// prezerac on a pseudo-terminal of its own, or (bez_terminalu) driven through pipes one

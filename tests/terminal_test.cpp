@@ -364,17 +364,17 @@ TEST_F(na_terminali, hlupy_terminal_nedostane_ziadnu_sekvenciu)
 
 TEST_F(na_terminali, zmazanie_podla_terminfo)
 {
-    // The page break clears the screen as the terminal's terminfo entry says: the saved lines
-    // too where it can erase them; the ECMA-48 forms for a terminal with no entry.
+    // The page break clears the screen as the terminal's terminfo entry says, and never the
+    // saved lines; the ECMA-48 forms for a terminal with no entry.
     struct pripad {
         const char* term;
         std::string zmaz; // what comes between the page break's line end and the next page
     };
     const pripad pripady[] = {
-        { "xterm", "\x1b[H\x1b[2J\x1b[3J" },
+        { "xterm", "\x1b[H\x1b[2J" },
         { "screen", "\x1b[H\x1b[J" },
         { "vt100", "\x1b[H\x1b[J" },
-        { "ziadny-taky-terminal", "\x1b[H\x1b[2J\x1b[3J" },
+        { "ziadny-taky-terminal", "\x1b[H\x1b[2J" },
     };
     for (const pripad& p : pripady) {
         if (p.term != std::string("ziadny-taky-terminal")
@@ -423,9 +423,11 @@ TEST_F(na_terminali, odpovede_z_rury_klavesy_z_terminalu)
     ASSERT_TRUE(t.cakaj_na(pozvanka)) << t.vystup();
     t.posli("\x1b[A");
     EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    // Each answer from the pipe stands after its prompt, as if typed.
     EXPECT_EQ(t.vystup(),
-        V + s_crlf(riadky(1, 23) + "\n") + pozvanka + "\r\n" + cls + s_crlf(riadky(24, 30)) + V
-            + s_crlf(riadky(1, 23) + "\n") + pozvanka + "\r\n" + cls + V + "\r\n");
+        V + "30.txt\r\n" + s_crlf(riadky(1, 23) + "\n") + pozvanka + "\r\n" + cls
+            + s_crlf(riadky(24, 30)) + V + "23.txt\r\n" + s_crlf(riadky(1, 23) + "\n") + pozvanka
+            + "\r\n" + cls + V + "\r\n");
 }
 
 struct okolie_pripad {
@@ -449,12 +451,12 @@ const okolie_pripad okolia[] = {
     { "vystup_do_suboru", false, "30.txt\rk\r", true, false,
         V + riadky(1, 23) + Z + riadky(24, 30) + V },
     { "bez_riadiaceho_terminalu", true, "30.txt\n", false, true,
-        V + s_crlf(riadky(1, 23) + Z + riadky(24, 30)) + V + "\r\n" },
-    // A last line with no line end is followed by the next prompt on the same screen line, and
-    // an end answer writes nothing, at a terminal as through a pipe.
+        V + "30.txt\r\n" + s_crlf(riadky(1, 23) + Z + riadky(24, 30)) + V + "\r\n" },
+    // A last line with no line end is followed by the next prompt on the same screen line; an
+    // answer from a pipe stands after its prompt as if typed, an end answer too.
     { "posledny_riadok_bez_konca", true, "bez_konca.txt\n", false, false,
-        V + "a\r\nposledny" + V + "\r\n" },
-    { "koniec_z_rury", true, "k\n", false, false, V },
+        V + "bez_konca.txt\r\na\r\nposledny" + V + "\r\n" },
+    { "koniec_z_rury", true, "k\n", false, false, V + "k\r\n" },
 };
 
 class okolie_dialogu : public na_terminali, public testing::WithParamInterface<okolie_pripad> { };
@@ -508,7 +510,7 @@ TEST_F(na_terminali, kodove_stranky_ako_pismena)
         n.odpovede = "s.txt\n";
         terminal t(n);
         EXPECT_TRUE(skoncil_nulou(t.skonci()));
-        EXPECT_EQ(t.vystup(), V + veta_utf8 + "\r\n" + V + "\r\n") << p.meno;
+        EXPECT_EQ(t.vystup(), V + "s.txt\r\n" + veta_utf8 + "\r\n" + V + "\r\n") << p.meno;
         const vysledok v = spusti_cez_rury("s.txt\nk\n", a.cesta());
         EXPECT_EQ(v.vystup, V + p.obsah + V) << p.meno;
     }
