@@ -7,12 +7,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sys/wait.h>
@@ -81,6 +81,110 @@ TEST_F(windows_cez_rury, dialog)
         EXPECT_EQ(v.vystup, p.vystup) << p.meno;
         EXPECT_TRUE(skoncil_nulou(v.stav)) << p.meno;
     }
+}
+
+/// A Unix path as wine's drive Z: names it.
+std::string windows_cesta(std::string p)
+{
+    for (char& c : p)
+        if (c == '/')
+            c = '\\';
+    return "Z:" + p;
+}
+
+/// The test's named-pipe server (tests/windows/rura_server.cpp) on \\.\pipe\<meno>, running
+/// while the object lives; what it recorded of its clients is read back from a file.
+class rura_server {
+public:
+    rura_server(const std::string& meno, const std::string& zaznam)
+        : zaznam_(zaznam)
+    {
+        pid_ = fork();
+        if (pid_ == 0) {
+            const std::string z = windows_cesta(zaznam);
+            execl(WINE64, WINE64, RURA_SERVER_EXE, meno.c_str(), z.c_str(), nullptr);
+            _exit(127);
+        }
+    }
+    ~rura_server()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    rura_server(const rura_server&) = delete;
+    rura_server& operator=(const rura_server&) = delete;
+
+    /// What it has recorded: "pripraveny" once the pipe is there, then a row per client.
+    std::string zaznam() const
+    {
+        std::ifstream f(zaznam_, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    }
+    bool cakaj_na_ruru(std::chrono::milliseconds ms) const
+    {
+        for (auto koniec = std::chrono::steady_clock::now() + ms;
+             std::chrono::steady_clock::now() < koniec; std::this_thread::sleep_for(50ms))
+            if (zaznam().find("pripraveny") != std::string::npos)
+                return true;
+        return false;
+    }
+
+private:
+    std::string zaznam_;
+    pid_t pid_ = -1;
+};
+
+TEST_F(windows_cez_rury, rura_a_zariadenia_v_kazdom_zapise)
+{
+    // Whoever controls an answer file or a pasted name must not make the viewer connect to a
+    // pipe (where its server would keep it waiting and act as the user) or read a device,
+    // whatever the spelling: slashes either way, the Win32, NT and GLOBALROOT namespaces, a
+    // share's pipes, device names with anything after a colon or dot.
+    const std::string meno = "prezerac_test_" + std::to_string(getpid());
+    rura_server server(meno, a.cesta() + "/zaznam.txt");
+    ASSERT_TRUE(server.cakaj_na_ruru(60s)) << server.zaznam();
+    const std::vector<std::string> mena = {
+        "\\\\.\\pipe\\" + meno,
+        "//./pipe/" + meno,
+        "\\\\?\\pipe\\" + meno,
+        "\\??\\pipe\\" + meno,
+        "/?"
+        "?/pipe/"
+            + meno,
+        "\\\\?\\GLOBALROOT\\Device\\NamedPipe\\" + meno,
+        "\\\\.\\GLOBALROOT\\Device\\NamedPipe\\" + meno,
+        "\\/./pipe/" + meno,
+        "/\\.\\pipe\\" + meno,
+        "\\\\localhost\\pipe\\" + meno,
+        "\\\\?\\UNC\\localhost\\PIPE\\" + meno,
+        "\"//./pipe/" + meno + "\"",
+        "COM1:foo",
+        "COM1:.txt",
+        "com1.:x",
+        "pod\\lpt2 .:x",
+        "C:AUX",
+        "//./PhysicalDrive0",
+        "\\\\?\\PhysicalDrive0",
+        "\\??\\PhysicalDrive0",
+        "\\\\.\\C:",
+        "\\\\?\\C:",
+        "\\\\?\\Volume{00000000-0000-0000-0000-000000000000}\\",
+    };
+    std::string vstup, vystup = V;
+    for (const std::string& m : mena) {
+        vstup += m + "\r\n";
+        vystup += Nw + V;
+    }
+    // A file by the Win32 namespace's own spelling of a drive's path is still a file.
+    vstup += "\\\\?\\" + windows_cesta(a.cesta()) + "\\a.txt\r\nk\r\n";
+    vystup += "ahoj\r\nsvet\r\n" + V;
+    const vysledok v = spusti_cez_rury(vstup, a.cesta(), {}, 60000);
+    ASSERT_FALSE(v.vyprsal) << "waited on a pipe or a device: " << server.zaznam();
+    EXPECT_EQ(rozdiel(v.vystup, vystup), "");
+    EXPECT_TRUE(skoncil_nulou(v.stav));
+    EXPECT_EQ(server.zaznam(), "pripraveny\n") << "a client connected to the pipe";
 }
 
 /// Whether the Slovak locale is there for wine to take its code pages from (852, 1250).
@@ -211,16 +315,6 @@ public:
             + "' " + WINE64 + " cmd /c 'set ComSpec=" + comspec + "&& "
             + windows_cesta(PREZERAC_EXE) + "'")
     {
-    }
-
-private:
-    /// A Unix path as wine's drive Z: names it.
-    static std::string windows_cesta(std::string p)
-    {
-        for (char& c : p)
-            if (c == '/')
-                c = '\\';
-        return "Z:" + p;
     }
 };
 
@@ -624,35 +718,32 @@ TEST_F(windows_na_konzole, tab_v_strede_dlheho_riadku_po_posune)
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
 
-TEST_F(windows_na_konzole, fifo_sa_vypisuje_ako_prichadza)
+TEST_F(windows_na_konzole, fifo_sa_odmietne)
 {
-    // The writer is already waiting in open when wine opens the FIFO, as a shell's `> rura`
-    // would be: wine reads a FIFO that no writer holds as an empty file.
+    // A FIFO is no file on a disk: refused, even with its writer waiting to send, so that no
+    // writer can hold the viewer (wine's Unix FIFO is what Windows would reach as a device).
     a.fifo("rura");
     const std::string cesta = a.cesta() + "/rura";
-    std::promise<void> druhy_riadok;
-    std::thread pisar([&cesta, dalej = druhy_riadok.get_future()] {
+    std::signal(SIGPIPE, SIG_IGN); // the writer's bytes, should the FIFO have been closed
+    std::thread pisar([&cesta] {
         const int fd = open(cesta.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd < 0)
             return;
-        if (write(fd, "prvy\n", 5) == 5 && dalej.wait_for(30s) == std::future_status::ready
-            && write(fd, "druhy\n", 6) == 6) { }
+        if (write(fd, "prvy\n", 5) == 5) { }
         close(fd);
     });
     konzola k(a.cesta());
     const bool vyzva = k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms);
     k.pis("rura");
     k.klaves("Enter");
-    // On the screen while the writer has yet to send the rest.
-    const bool prvy = vyzva && k.cakaj_na("rura\nprvy\n");
-    druhy_riadok.set_value();
-    // Should the program never have opened the FIFO, this lets the writer's open return.
+    const bool odmietnuty = vyzva && k.cakaj_na("rura\n" + Nw.substr(0, Nw.size() - 2) + "\n" + Vs);
+    // The writer's open returns, whether or not the program opened the FIFO.
     const int uvolni = open(cesta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     pisar.join();
     if (uvolni >= 0)
         close(uvolni);
-    ASSERT_TRUE(prvy) << k.obrazovka();
-    ASSERT_TRUE(k.cakaj_na("prvy\ndruhy\n" + Vs)) << k.obrazovka();
+    ASSERT_TRUE(odmietnuty) << k.obrazovka();
+    EXPECT_EQ(k.obrazovka().find("prvy"), std::string::npos) << k.obrazovka();
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
