@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwctype>
 #include <fcntl.h>
 #include <io.h>
 #include <string>
@@ -85,14 +86,25 @@ HANDLE klavesnica()
     return h;
 }
 
-/// The command processor, by its full name as system() finds it: never looked up in the
-/// working directory.
+/// The command processor: ComSpec where it names an existing file by an absolute path (a
+/// drive's or a share's), else the system's own cmd.exe. A bare or relative ComSpec would be
+/// looked up in the working directory, which is the folder being listed, where anyone may have
+/// left a cmd.exe.
 std::wstring prikazovy_procesor()
 {
     wchar_t b[MAX_PATH];
-    DWORD n = GetEnvironmentVariableW(L"ComSpec", b, MAX_PATH);
-    if (n > 0 && n < MAX_PATH)
-        return std::wstring(b, n);
+    const DWORD n = GetEnvironmentVariableW(L"ComSpec", b, MAX_PATH);
+    if (n > 0 && n < MAX_PATH) {
+        const std::wstring c(b, n);
+        const bool na_disku = c.size() > 3 && std::iswalpha(c[0]) && c[1] == L':'
+            && (c[2] == L'\\' || c[2] == L'/');
+        const bool unc
+            = c.size() > 2 && (c[0] == L'\\' || c[0] == L'/') && (c[1] == L'\\' || c[1] == L'/');
+        const DWORD a = GetFileAttributesW(c.c_str());
+        if ((na_disku || unc) && a != INVALID_FILE_ATTRIBUTES
+            && (a & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            return c;
+    }
     const UINT d = GetSystemDirectoryW(b, MAX_PATH);
     return std::wstring(b, d < MAX_PATH ? d : 0) + L"\\cmd.exe";
 }

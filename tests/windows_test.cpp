@@ -309,10 +309,11 @@ public:
     {
     }
     /// With ComSpec naming `comspec` (a Windows path): wine takes ComSpec from its registry,
-    /// so the command processor sets it and starts us.
+    /// so the command processor sets it and starts us. It is named whole: wine would
+    /// take a cmd.exe in the working directory first.
     konzola(const std::string& adresar, const std::string& comspec, bool)
         : okno_tmux("cd '" + adresar + "' && LANG=C.UTF-8 WINEDEBUG=-all WINEPREFIX='" + WINEPREFIX
-            + "' " + WINE64 + " cmd /c 'set ComSpec=" + comspec + "&& "
+            + "' " + WINE64 + " 'C:\\windows\\system32\\cmd.exe' /c 'set ComSpec=" + comspec + "&& "
             + windows_cesta(PREZERAC_EXE) + "'")
     {
     }
@@ -368,9 +369,10 @@ TEST_F(windows_na_konzole, prikazovy_procesor_bez_autorun)
 
 TEST_F(windows_na_konzole, bez_prikazoveho_procesora_caka_sam)
 {
-    // ComSpec names no program: the wait and the clearing are the program's own, so no page
-    // scrolls past unread.
-    konzola k(a.cesta(), "C:\\nie\\je\\cmd.exe", true);
+    // ComSpec names a file that is no program: the wait and the clearing are the program's
+    // own, so no page scrolls past unread.
+    a.subor("nie_program.exe", "text\r\n");
+    konzola k(a.cesta(), windows_cesta(a.cesta()) + "\\nie_program.exe", true);
     ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
     k.pis("30.txt");
     k.klaves("Enter");
@@ -384,6 +386,32 @@ TEST_F(windows_na_konzole, bez_prikazoveho_procesora_caka_sam)
     EXPECT_EQ(k.obrazovka().rfind("riadok 24\n", 0), 0u) << k.obrazovka();
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
+TEST_F(windows_na_konzole, prikazovy_procesor_nie_z_priecinka)
+{
+    // A ComSpec that is no absolute path to a file that is there: the system's cmd.exe
+    // waits, never a cmd.exe left in the folder being listed.
+    std::filesystem::copy_file(UKAZ_PRIKAZ_EXE, a.cesta() + "/cmd.exe");
+    a.priecinok("pod");
+    std::filesystem::copy_file(UKAZ_PRIKAZ_EXE, a.cesta() + "/pod/cmd.exe");
+    for (const char* comspec : { "cmd.exe", "pod\\cmd.exe", "C:\\nie\\je\\cmd.exe" }) {
+        konzola k(a.cesta(), comspec, true);
+        ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << comspec << k.obrazovka();
+        k.pis("30.txt");
+        k.klaves("Enter");
+        ASSERT_TRUE(k.cakaj_na("riadok 23\n\n") && k.cakaj_na_ticho(500ms))
+            << comspec << k.obrazovka();
+        EXPECT_EQ(k.obrazovka().find("riadok 24"), std::string::npos) << "did not wait";
+        k.klaves("x");
+        ASSERT_TRUE(k.cakaj_na("riadok 30\n" + Vs)) << comspec << k.obrazovka();
+        EXPECT_EQ(k.obrazovka().find("PRIKAZ["), std::string::npos) << comspec << k.obrazovka();
+        // The system's own "pause" waited, not the program's.
+        EXPECT_EQ(k.obrazovka().find(pozvanka.substr(0, 20)), std::string::npos)
+            << comspec << k.obrazovka();
+        k.klaves("Enter");
+        EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << comspec << k.obrazovka();
+    }
 }
 
 TEST_F(windows_na_konzole, tab_s_presmerovanym_vystupom_nestrati_riadok)
