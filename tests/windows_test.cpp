@@ -209,6 +209,23 @@ TEST_F(windows_cez_rury, odpovede_ako_ich_pisu_nastroje_windows)
     a.subor(emil, "emil\r\n");
     const std::string mena = uloha + "\r\n" + caj + "\r\n" + emil + "\r\nk\r\nnie\r\n";
     const std::string vypis = V + "s diakritikou\r\n" + V + "caj\r\n" + V + "emil\r\n" + V;
+    std::string mena_852, vypis_852 = V, mena_1250, vypis_1250 = V;
+    for (const char* m : { "t\xc4\x9b\xc5\xbe"
+                           "ba",
+             "\xc4\x8e\xc3\xa1"
+             "blice",
+             "lo\xc4\x8f\xc3\xa1k" }) { // těžba, Ďáblice, loďák
+        a.subor(std::string(m) + ".txt", std::string(m) + "\r\n");
+        mena_852 += std::string(m) + ".txt\r\n";
+        vypis_852 += std::string(m) + "\r\n" + V;
+    }
+    for (const char* m : { "V\xc3\x9d\xc5\xa0KA",
+             "\xc3\x9a\xc5\xbd"
+             "AS" }) { // VÝŠKA, ÚŽAS
+        a.subor(std::string(m) + ".txt", "ascii\r\n");
+        mena_1250 += std::string(m) + ".txt\r\n";
+        vypis_1250 += "ascii\r\n" + V;
+    }
     struct pripad {
         const char* meno;
         std::string vstup;
@@ -225,6 +242,10 @@ TEST_F(windows_cez_rury, odpovede_ako_ich_pisu_nastroje_windows)
             V + "s diakritikou\r\n" + V + "caj\r\n" + V },
         { "ansi_1250", v_kodovani(uloha + "\r\n" + caj + "\r\n" + emil + "\r\nk\r\n", "CP1250"),
             vypis },
+        // Names whose bytes in 852 or 1250 happen to be valid UTF-8 too: the reading that
+        // names a file that is there wins.
+        { "oem_852_aj_platne_utf8", v_kodovani(mena_852 + "k\r\n", "CP852"), vypis_852 },
+        { "ansi_1250_aj_platne_utf8", v_kodovani(mena_1250 + "k\r\n", "CP1250"), vypis_1250 },
         { "ctrl_z_konci",
             "a.txt\r\n\x1a"
             "k\r\n",
