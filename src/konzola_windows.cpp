@@ -457,6 +457,7 @@ bool citaj_odpoved(std::string& odpoved)
 {
     if (const HANDLE h = vstupna_konzola())
         return citaj_z_konzoly(h, odpoved);
-    static odpovede_z_prudu odpovede(stdin, true);
+    // A mark may start any answer: no Windows name begins with one.
+    static odpovede_z_prudu odpovede(stdin, true, true);
     return odpovede.citaj(odpoved);
 }

@@ -72,6 +72,18 @@ TEST_F(windows_cez_rury, dialog)
         { "zariadenia_s_dvojbodkou",
             "CON:\r\ncom1:\r\nCONIN$\r\nconin$:\r\nCONOUT$\r\npod\\con:\r\nLPT1:\r\nx:\r\nk\r\n",
             V + Nw + V + Nw + V + Nw + V + Nw + V + Nw + V + Nw + V + Nw + V + Nw + V },
+        // Answer files as Windows tools leave them: CR CR LF line ends (no Windows name ends
+        // in a CR), two Notepad files joined with `copy`, `cmd /u`'s UTF-16 with no mark.
+        { "cr_cr_lf", "a.txt\r\r\n\"a.txt\"\r\r\r\nk\r\n",
+            V + "ahoj\r\nsvet\r\n" + V + "ahoj\r\nsvet\r\n" + V },
+        { "znacka_v_kazdej_odpovedi",
+            "\xef\xbb\xbf"
+            "a.txt\r\n\xef\xbb\xbf"
+            "a.txt\r\n\xef\xbb\xbf"
+            "k\r\n",
+            V + "ahoj\r\nsvet\r\n" + V + "ahoj\r\nsvet\r\n" + V },
+        { "utf16le_bez_znacky", v_kodovani("\xc3\xbaloha.txt\r\na.txt\r\nk\r\n", "UTF-16LE"),
+            V + "s diakritikou\r\n" + V + "ahoj\r\nsvet\r\n" + V },
         { "nul_je_prazdny", "nul\r\nk\r\n", V + V },
         { "nul_s_dvojbodkou_je_prazdny", "NUL:\r\npod\\nul:\r\nk\r\n", V + V + V },
     };
