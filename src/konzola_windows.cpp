@@ -416,7 +416,6 @@ void dopis_obsah()
         stit().koniec(konzola_stitu);
         konzola_stitu.vyprazdni();
     });
-    obnov_atributy();
 }
 
 void obnov_atributy()
@@ -437,9 +436,14 @@ void pis_text(const char* text)
         std::fputs(text, stdout);
         return;
     }
-    delenie_utf8 d(false);
-    d.pridaj(text, std::strlen(text), pis_znaky, pis_bajty);
-    d.koniec(pis_bajty);
+    // A name as typed may hold controls too (ESC, CR): shown, never obeyed, as in a listing,
+    // and in our message with no colours of its own.
+    stit_obrazovky s(stit_obrazovky::druh { true, false, true, false });
+    binarne([&] {
+        s.pridaj(text, std::strlen(text), konzola_stitu);
+        s.koniec(konzola_stitu);
+        konzola_stitu.vyprazdni();
+    });
 }
 
 void ukaz_vyzvu(const char* vyzva)

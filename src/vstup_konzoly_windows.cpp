@@ -6,10 +6,12 @@
 #include "vstup_konzoly_windows.h"
 
 #include "doplnanie.h"
+#include "stit.h"
 #include "texty.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -77,6 +79,12 @@ CONSOLE_SCREEN_BUFFER_INFO obrazovka()
     return i;
 }
 
+/// The columns of the screen `w` takes.
+std::size_t sirka_na_obrazovke(const std::wstring& w)
+{
+    return w.size();
+}
+
 /// The prompt (ASCII) as the console's characters.
 std::wstring siroky(const char* ascii)
 {
@@ -98,16 +106,87 @@ bool chce_vidiet(HANDLE h, std::size_t pocet)
     return z == L'a' || z == L'A' || z == L'y';
 }
 
+/// UTF-16 as UTF-8 (a lone surrogate as U+FFFD).
+std::string utf8(const std::wstring& w)
+{
+    const int n = WideCharToMultiByte(
+        CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+    std::string s(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+    WideCharToMultiByte(
+        CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
+    return s;
+}
+
+/// UTF-8 as UTF-16.
+std::wstring utf16(std::string_view s)
+{
+    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+    std::wstring w(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
+    return w;
+}
+
+struct do_retazca final : vystup_stitu {
+    std::string s;
+    void pis(const char* p, std::size_t n) override
+    {
+        s.append(p, n);
+    }
+};
+
+/// A name as the screen stage lets the console show it (a name on a drive wine maps, or on a
+/// share of another system, can hold ESC or CR): its controls as text, marked by reverse
+/// video with `inverzne`, no colours.
+std::string ako_na_obrazovke(const std::wstring& meno, bool inverzne)
+{
+    stit_obrazovky st(stit_obrazovky::druh { true, false, inverzne, false });
+    do_retazca von;
+    const std::string m = utf8(meno);
+    st.pridaj(m.data(), m.size(), von);
+    st.koniec(von);
+    return von.s;
+}
+
+/// Writes what the stage made of names: its text as the console's characters, its reverse
+/// video (the only sequences it hands on without colours) as the console's attributes, the
+/// foreground and background swapped.
+void pis_zo_stitu(const std::string& s)
+{
+    const HANDLE von = GetStdHandle(STD_OUTPUT_HANDLE);
+    CONSOLE_SCREEN_BUFFER_INFO i {};
+    const bool atributy = GetConsoleScreenBufferInfo(von, &i) != 0;
+    const WORD povodny = i.wAttributes;
+    const WORD obrateny = static_cast<WORD>(
+        (povodny & ~0xffu) | ((povodny & 0x0fu) << 4) | ((povodny & 0xf0u) >> 4));
+    std::size_t od = 0;
+    while (od < s.size()) {
+        const std::size_t esc = s.find('\x1b', od);
+        pis(utf16(std::string_view(s).substr(od, esc - od)));
+        if (esc == std::string::npos)
+            break;
+        const std::size_t m = s.find('m', esc);
+        if (m == std::string::npos)
+            break;
+        const std::string_view parametre = std::string_view(s).substr(esc + 2, m - esc - 2);
+        if (atributy)
+            SetConsoleTextAttribute(von, parametre == "7" ? obrateny : povodny);
+        od = m + 1;
+    }
+    if (atributy)
+        SetConsoleTextAttribute(von, povodny);
+}
+
 /// The candidates in columns under the line, as on POSIX (above a screenful only if the user
 /// asks for them), then the prompt and the line again.
 void vypis_kandidatov(
     HANDLE h, const std::vector<kandidat>& k, const char* vyzva, const std::wstring& w)
 {
-    std::vector<std::wstring> mena;
+    std::vector<std::string> mena;
     std::vector<std::size_t> sirky;
     for (const kandidat& c : k) {
-        mena.push_back(c.meno + (c.priecinok ? L"\\" : L""));
-        sirky.push_back(mena.back().size());
+        const std::wstring meno = c.meno + (c.priecinok ? L"\\" : L"");
+        mena.push_back(ako_na_obrazovke(meno, true));
+        sirky.push_back(sirka_na_obrazovke(utf16(ako_na_obrazovke(meno, false))));
     }
     const CONSOLE_SCREEN_BUFFER_INFO i = obrazovka();
     // A row filled to its last column wraps the cursor on: one column is left free.
@@ -115,14 +194,13 @@ void vypis_kandidatov(
         = rozloz_zoznam(sirky, static_cast<std::size_t>(i.dwSize.X > 1 ? i.dwSize.X - 1 : 1));
     const auto riadkov_okna = static_cast<std::size_t>(i.srWindow.Bottom - i.srWindow.Top + 1);
     // Under the question when there is one: its answer stays on the screen as at a shell.
-    std::wstring s = L"\r\n";
+    std::string s = "\r\n";
     if (!spytat_sa_pred_zoznamom(r.riadkov, riadkov_okna) || chce_vidiet(h, k.size())) {
-        for (const std::wstring& riadok :
-            riadky_zoznamu(mena, sirky, r, [](std::size_t n) { return std::wstring(n, L' '); }))
-            s += riadok + L"\r\n";
+        for (const std::string& riadok :
+            riadky_zoznamu(mena, sirky, r, [](std::size_t n) { return std::string(n, ' '); }))
+            s += riadok + "\r\n";
     }
-    s += siroky(vyzva);
-    pis(s);
+    pis_zo_stitu(s + vyzva);
     zaciatok_riadku = kurzor();
     pis(w);
 }

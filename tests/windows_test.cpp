@@ -713,6 +713,47 @@ TEST_P(windows_doplnanie, tab)
 INSTANTIATE_TEST_SUITE_P(, windows_doplnanie, testing::ValuesIn(doplnania),
     [](const testing::TestParamInfo<doplnanie_pripad>& i) { return std::string(i.param.meno); });
 
+TEST_F(windows_na_konzole, tab_vypise_mena_ako_obsah)
+{
+    // Names with controls, as a drive wine maps or a share of another system can hold: the
+    // list shows them as a listing would, so none sets the title, a colour or the row.
+    a.subor("a\x1b]2;PWNED\x07.txt", "1\r\n");
+    a.subor("a\x1b[32mb.txt", "2\r\n");
+    a.subor("a\rc.txt", "3\r\n");
+    konzola k(a.cesta());
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(800ms)) << k.obrazovka();
+    k.pis("a");
+    for (const char* klaves : { "Tab", "Tab" }) {
+        k.klaves(klaves);
+        ASSERT_TRUE(k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    }
+    // Sorted by their characters, CR before ESC; columns as wide as the widest as shown.
+    EXPECT_TRUE(
+        k.cakaj_na("a^Mc.txt           a^[[32mb.txt       a^[]2;PWNED^G.txt\n" + Vs + " a\n"))
+        << k.obrazovka();
+    EXPECT_EQ(k.titul().find("PWNED"), std::string::npos) << k.titul();
+    // Each control in black on grey, as in a listing; nothing green.
+    const std::string farebna = k.obrazovka(true);
+    EXPECT_NE(farebna.find("\x1b[30m\x1b[47m^["), std::string::npos) << farebna;
+    EXPECT_EQ(farebna.find("\x1b[32m"), std::string::npos) << farebna;
+    k.klaves("BSpace");
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
+TEST_F(windows_na_konzole, sprava_s_menom_ukaze_riadiace_znaky)
+{
+    // A C1 control is a valid letter of a Windows name; in the message it is shown, as in a
+    // listing, never handed to the terminal as a control.
+    const std::string meno = "\xc2\x9b"
+                             "31mcitaj"; // CSI 31 m
+    std::filesystem::create_symlink("/proc/self/mem", a.cesta() + "/" + meno);
+    a.subor("odpovede.txt", meno + "\r\nk\r\n");
+    konzola k(a.cesta(), "< odpovede.txt");
+    EXPECT_TRUE(k.cakaj_na("Neda sa citat subor <U+009B>31mcitaj.\n" + Vs)) << k.obrazovka();
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
 TEST_F(windows_na_konzole, tab_sa_spyta_pred_obrazovkou_mien)
 {
     // 30 names too long for two columns: the list would not fit on 24 rows, so it is asked
