@@ -205,8 +205,8 @@ void vypis_kandidatov(
     pis(w);
 }
 
-/// Puts the cursor right after the `n` characters of the line, where the console takes it to
-/// be when the read goes on with them as already typed. Where the line reached past the
+/// Puts the cursor right after the line, `n` columns of the screen, where the console takes it
+/// to be when the read goes on with it as already typed. Where the line reached past the
 /// buffer's last row, the console scrolled it up: its start is that much higher now.
 void kurzor_na_koniec(std::size_t n)
 {
@@ -223,6 +223,21 @@ void kurzor_na_koniec(std::size_t n)
     const COORD c { static_cast<SHORT>(poloha % sirka),
         static_cast<SHORT>(riadok + static_cast<long>(poloha / sirka)) };
     SetConsoleCursorPosition(GetStdHandle(STD_OUTPUT_HANDLE), c);
+}
+
+/// Takes where the line starts from where the cursor stands at a Tab typed after the first
+/// `pred` characters of `w`: the console drew the line itself, scrolling the screen as it
+/// reached past the last row and never back as it got shorter, so only the cursor tells where
+/// the line now is.
+void zaciatok_od_kurzora(const std::wstring& w, std::size_t pred)
+{
+    const CONSOLE_SCREEN_BUFFER_INFO i = obrazovka();
+    const long sirka = i.dwSize.X;
+    const long poloha = static_cast<long>(i.dwCursorPosition.Y) * sirka + i.dwCursorPosition.X
+        - static_cast<long>(sirka_na_obrazovke(w.substr(0, pred)));
+    if (poloha < 0)
+        return;
+    zaciatok_riadku = { static_cast<SHORT>(poloha % sirka), static_cast<SHORT>(poloha / sirka) };
 }
 
 // The line as the last Tab that could add nothing left it: a second Tab there lists.
@@ -328,10 +343,11 @@ void citaj_riadok_konzoly(HANDLE h, const char* vyzva, bool doplnanie, std::wstr
         // cursor goes to the end of the line, where the read goes on.
         const bool na_konci = tab + 1 == w.size();
         w.erase(tab, 1);
+        zaciatok_od_kurzora(w, tab);
         if (na_konci)
             dopln(h, w, vyzva);
         else
-            kurzor_na_koniec(w.size());
+            kurzor_na_koniec(sirka_na_obrazovke(w));
         if (w.size() + 1 >= b.size())
             break;
     }

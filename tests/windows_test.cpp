@@ -823,6 +823,34 @@ TEST_F(windows_na_konzole, tab_v_strede_dlheho_riadku_po_posune)
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
 
+TEST_F(windows_na_konzole, tab_v_strede_riadku_po_posune_a_skrateni)
+{
+    // The line wraps on the last row, so the console scrolls it up, then gets short again:
+    // the console does not scroll back, and Tab inside it must find the line where it now is.
+    a.subor("22.txt", s_crlf(riadky(1, 22)));
+    konzola k(a.cesta());
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(800ms)) << k.obrazovka();
+    k.pis("22.txt");
+    k.klaves("Enter");
+    ASSERT_TRUE(k.cakaj_na("riadok 22\n" + Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    k.pis(std::string(95, 'x') + ".txt");
+    ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    for (int i = 0; i < 60; ++i)
+        k.klaves("BSpace");
+    ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    for (const char* klaves : { "Left", "Left", "Left", "Tab" }) {
+        k.klaves(klaves);
+        ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    }
+    k.pis("X");
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na(
+        Vs + " " + std::string(39, 'x') + "X\n" + Nw.substr(0, Nw.size() - 2) + "\n" + Vs))
+        << k.obrazovka();
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
 TEST_F(windows_na_konzole, fifo_sa_odmietne)
 {
     // A FIFO is no file on a disk: refused, even with its writer waiting to send, so that no
