@@ -79,10 +79,47 @@ CONSOLE_SCREEN_BUFFER_INFO obrazovka()
     return i;
 }
 
-/// The columns of the screen `w` takes.
+/// Whether the character `z` takes two columns: the East Asian wide and fullwidth blocks
+/// (Hangul, CJK, kana, fullwidth forms) and the pictographs drawn as emoji.
+bool siroky_znak(char32_t z)
+{
+    static constexpr char32_t bloky[][2] = { { 0x1100, 0x115f }, { 0x231a, 0x231b },
+        { 0x2329, 0x232a }, { 0x23e9, 0x23ec }, { 0x23f0, 0x23f0 }, { 0x23f3, 0x23f3 },
+        { 0x25fd, 0x25fe }, { 0x2614, 0x2615 }, { 0x2648, 0x2653 }, { 0x26aa, 0x26ab },
+        { 0x26bd, 0x26be }, { 0x26c4, 0x26c5 }, { 0x26ce, 0x26ce }, { 0x26d4, 0x26d4 },
+        { 0x26ea, 0x26ea }, { 0x26f2, 0x26f5 }, { 0x26fa, 0x26fd }, { 0x2705, 0x2705 },
+        { 0x270a, 0x270b }, { 0x2728, 0x2728 }, { 0x274c, 0x274c }, { 0x2753, 0x2755 },
+        { 0x2795, 0x2797 }, { 0x2b1b, 0x2b1c }, { 0x2b50, 0x2b50 }, { 0x2e80, 0x303e },
+        { 0x3041, 0x33ff }, { 0x3400, 0x4dbf }, { 0x4e00, 0x9fff }, { 0xa000, 0xa4cf },
+        { 0xa960, 0xa97f }, { 0xac00, 0xd7a3 }, { 0xf900, 0xfaff }, { 0xfe10, 0xfe19 },
+        { 0xfe30, 0xfe6f }, { 0xff00, 0xff60 }, { 0xffe0, 0xffe6 }, { 0x1f300, 0x1f64f },
+        { 0x1f680, 0x1f6ff }, { 0x1f900, 0x1f9ff }, { 0x20000, 0x2fffd }, { 0x30000, 0x3fffd } };
+    for (const auto& b : bloky)
+        if (z >= b[0] && z <= b[1])
+            return true;
+    return false;
+}
+
+/// The columns of the screen `w` takes, as a console and a terminal draw it: a combining mark
+/// (as the system's character types tell it) none, a wide character two, the rest one.
 std::size_t sirka_na_obrazovke(const std::wstring& w)
 {
-    return w.size();
+    std::size_t sirka = 0;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const wchar_t c = w[i];
+        if (c >= 0xd800 && c <= 0xdbff && i + 1 < w.size() && w[i + 1] >= 0xdc00
+            && w[i + 1] <= 0xdfff) {
+            const char32_t z = 0x10000 + ((static_cast<char32_t>(c) - 0xd800) << 10)
+                + (static_cast<char32_t>(w[++i]) - 0xdc00);
+            sirka += siroky_znak(z) ? 2 : 1;
+            continue;
+        }
+        WORD typ = 0;
+        if (GetStringTypeW(CT_CTYPE3, &c, 1, &typ) && (typ & C3_NONSPACING) != 0)
+            continue;
+        sirka += siroky_znak(c) ? 2 : 1;
+    }
+    return sirka;
 }
 
 /// The prompt (ASCII) as the console's characters.

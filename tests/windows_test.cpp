@@ -741,6 +741,30 @@ TEST_F(windows_na_konzole, tab_vypise_mena_ako_obsah)
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
 
+TEST_F(windows_na_konzole, tab_stlpce_v_bunkach_obrazovky)
+{
+    // Wide letters take two columns each: the list's columns are counted in them, so the
+    // next column stands straight after a name with them.
+    const std::string japonsky = "\xe6\x97\xa5\xe6\x9c\xac"; // 日本, 4 columns
+    const std::string tri = japonsky + "\xe8\xaa\x9e"; // 日本語, 6 columns
+    for (const std::string& m : { "a1" + japonsky + ".txt", "a2" + tri + ".txt",
+             std::string("a3.txt"), std::string("a4.txt") })
+        a.subor(m, "x\r\n");
+    konzola k(a.cesta());
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(800ms)) << k.obrazovka();
+    k.pis("a");
+    for (const char* klaves : { "Tab", "Tab" }) {
+        k.klaves(klaves);
+        ASSERT_TRUE(k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    }
+    EXPECT_TRUE(k.cakaj_na(
+        "a1" + japonsky + ".txt    a2" + tri + ".txt  a3.txt        a4.txt\n" + Vs + " a\n"))
+        << k.obrazovka();
+    k.klaves("BSpace");
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
 TEST_F(windows_na_konzole, sprava_s_menom_ukaze_riadiace_znaky)
 {
     // A C1 control is a valid letter of a Windows name; in the message it is shown, as in a
