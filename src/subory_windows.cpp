@@ -32,6 +32,7 @@ wchar_t velke(wchar_t c)
     return static_cast<wchar_t>(towupper(c));
 }
 
+/// Whether two names are the same without regard to case.
 bool rovnake(std::wstring_view a, std::wstring_view b)
 {
     return a.size() == b.size()
@@ -56,7 +57,7 @@ std::wstring meno_zariadenia(const std::wstring& w)
     return meno;
 }
 
-/// The device a name stands for in every directory (CON, PRN, AUX, COM1 to COM9, LPT1 to
+/// The device a name stands for in every directory (CON, PRN, AUX, COM0 to COM9, LPT0 to
 /// LPT9, the console's own CONIN$, CONOUT$ and CONERR$, CLOCK$), with anything after a dot or
 /// a colon: opening one reads from a device or waits for it, and none is a file to list. NUL is
 /// one too, but it is known to read as empty and never to wait.
@@ -65,10 +66,10 @@ bool je_meno_zariadenia(const std::wstring& meno)
     if (meno == L"CON" || meno == L"PRN" || meno == L"AUX" || meno == L"CONIN$"
         || meno == L"CONOUT$" || meno == L"CONERR$" || meno == L"CLOCK$")
         return true;
-    // COM¹ to COM³ and LPT¹ to LPT³ are devices too.
+    // COM0 and LPT0, and COM¹ to COM³ and LPT¹ to LPT³, are reserved as devices too.
     const wchar_t cislo = meno.size() == 4 ? meno[3] : L'\0';
     return (meno.rfind(L"COM", 0) == 0 || meno.rfind(L"LPT", 0) == 0)
-        && ((cislo >= L'1' && cislo <= L'9') || cislo == L'\u00b9' || cislo == L'\u00b2'
+        && ((cislo >= L'0' && cislo <= L'9') || cislo == L'\u00b9' || cislo == L'\u00b2'
             || cislo == L'\u00b3');
 }
 
