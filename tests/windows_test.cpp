@@ -571,10 +571,13 @@ TEST_F(windows_na_konzole, farby_suboru_ako_atributy_konzoly)
     // them back: console red as 31, bright green as 92, a control in black on grey, a dark
     // grey that would have been black on black as 90. (It draws a
     // blank by erasing to the end of the row, so a background is checked only under letters.)
+    // A sequence of 239 bytes, as a generated log may write: bright red at its end.
+    const std::string dlha_cervena = "\x1b[" + opakuj("38;2;10;20;30;", 16) + "38;2;255;0;0m";
     a.subor("f.txt",
         "\x1b[31mcervena\x1b[0m \x1b[1;32mjasna\x1b[m \x1b[38;5;21mmodra\x1b[m\r\n"
         "\x1b[44mPOZADIE\x1b[49mx\r\nzly\rcr\r\n\x1b[38;2;40;40;40mtmava\x1b[m "
-        "\x1b[38;5;233mseda\x1b[m\r\n\x1b[33mzlta ostane\r\n");
+        "\x1b[38;5;233mseda\x1b[m\r\n"
+            + dlha_cervena + "dlha\x1b[m\r\n\x1b[33mzlta ostane\r\n");
     a.subor("dlhy.txt", "\x1b[35mfialova\r\n" + s_crlf(riadky(2, 30)));
     konzola k(a.cesta());
     ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
@@ -585,7 +588,8 @@ TEST_F(windows_na_konzole, farby_suboru_ako_atributy_konzoly)
     for (const std::string& s : { std::string("\x1b[31mcervena"), std::string("\x1b[92mjasna"),
              std::string("\x1b[94mmodra"), std::string("\x1b[44mPOZADIE"),
              std::string("\x1b[30m\x1b[47m^M"), std::string("\x1b[90mtmava"),
-             std::string("\x1b[90mseda"), std::string("\x1b[33mzlta ostane") })
+             std::string("\x1b[90mseda"), std::string("\x1b[91mdlha"),
+             std::string("\x1b[33mzlta ostane") })
         EXPECT_NE(farebna.find(s), std::string::npos) << s << "\n" << farebna;
     // The prompt after it in the console's own colours: the file left yellow on.
     ASSERT_TRUE(k.cakaj_na_ticho(300ms));
