@@ -3,7 +3,8 @@
 // (ImpersonateNamedPipeClient, and the level of the token it got). It never writes to a
 // client, so a viewer that opened the pipe would wait on it for ever.
 //
-// rura_server <name> <record file> (both ASCII): the record file gets "pripraveny" once the pipe is there.
+// rura_server <name> <record file> (both ASCII): the record file gets "pripraveny" once the pipe is
+// there.
 
 #include <string>
 #include <windows.h>
@@ -64,8 +65,10 @@ int main(int argc, char** argv)
         if (prvy)
             zapis(zaznam, "pripraveny\n");
         prvy = false;
-        if (!ConnectNamedPipe(r, nullptr) && GetLastError() != ERROR_PIPE_CONNECTED)
+        if (!ConnectNamedPipe(r, nullptr) && GetLastError() != ERROR_PIPE_CONNECTED) {
+            CloseHandle(r);
             continue;
+        }
         std::string riadok = "pripojeny";
         if (ImpersonateNamedPipeClient(r)) {
             riadok += " impersonacia " + uroven();
