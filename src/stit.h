@@ -61,8 +61,9 @@ public:
         atributy_ = false;
     }
 
-    /// The longest escape sequence judged as one; a longer one is shown as text.
-    static constexpr std::size_t najdlhsia_sekvencia = 64;
+    /// The longest escape sequence judged as one; a longer one is shown as text. A colour
+    /// sequence that sets many attributes and RGB colours at once runs past 100 bytes.
+    static constexpr std::size_t najdlhsia_sekvencia = 256;
 
 private:
     enum class stav { text, cr, esc, csi, znak };

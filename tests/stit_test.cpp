@@ -36,6 +36,15 @@ std::ostream& operator<<(std::ostream& o, const pripad& p)
     return o << p.meno;
 }
 
+/// A colour sequence of 242 bytes: seventeen RGB foregrounds and bold, as generated logs write.
+std::string dlha_farba()
+{
+    std::string s = "\x1b[";
+    for (int i = 0; i < 17; ++i)
+        s += "38;2;10;20;30;";
+    return s + "1m";
+}
+
 const pripad pripady[] = {
     // Passed as they are.
     { "text", "ahoj svet\n\tdalej\n", "ahoj svet\n\tdalej\n" },
@@ -84,8 +93,9 @@ const pripad pripady[] = {
     { "csi_preruseny_riadkom", "\x1b[12\nx", R("^[") + "[12\nx" },
     { "csi_preruseny_riadiacim", "\x1b[1\x07", R("^[") + "[1" + R("^G") },
     { "csi_na_konci", "\x1b[31", R("^[") + "[31" },
-    { "csi_prilis_dlhy", "\x1b[" + std::string(70, '1') + "m",
-        R("^[") + "[" + std::string(62, '1') + std::string(8, '1') + "m" },
+    { "csi_prilis_dlhy", "\x1b[" + std::string(270, '1') + "m",
+        R("^[") + "[" + std::string(254, '1') + std::string(16, '1') + "m" },
+    { "csi_dlha_farba", dlha_farba(), dlha_farba() },
     // C1 controls, as bytes and in UTF-8.
     { "c1_bajt",
         "a\x9b"
