@@ -40,13 +40,23 @@ std::size_t najdi_zvlastny(const unsigned char* b, std::size_t i, std::size_t n)
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i tab = _mm_set1_epi8('\t');
     const __m128i del = _mm_set1_epi8(0x7f);
-    for (; n - i >= 16; i += 16) {
+    const auto zvlastne = [&](std::size_t od) {
         __m128i v;
-        std::memcpy(&v, b + i, sizeof v);
+        std::memcpy(&v, b + od, sizeof v);
         const __m128i nizke
             = _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, tab)),
                 _mm_cmplt_epi8(v, medzera));
-        const int m = _mm_movemask_epi8(_mm_or_si128(nizke, _mm_cmpeq_epi8(v, del)));
+        return _mm_or_si128(nizke, _mm_cmpeq_epi8(v, del));
+    };
+    // Plain text runs long: 64 bytes a step, tested at once, before the 16 that hold the byte.
+    for (; n - i >= 64; i += 64) {
+        const __m128i a = zvlastne(i), c = zvlastne(i + 16), d = zvlastne(i + 32),
+                      e = zvlastne(i + 48);
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, c), _mm_or_si128(d, e))) != 0)
+            break;
+    }
+    for (; n - i >= 16; i += 16) {
+        const int m = _mm_movemask_epi8(zvlastne(i));
         if (m != 0)
             return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(m)));
     }
@@ -62,103 +72,81 @@ constexpr unsigned tucne = 1, slabe = 2, kurziva = 4, blika = 8, blika_rychlo = 
 // A colour: the class in the top byte, then a colour code of 30 to 107, one of 256, or RGB.
 constexpr unsigned zakladna = 1u << 24, z_256 = 2u << 24, rgb = 3u << 24;
 
-/// One parameter of a colour sequence: its numbers split at ':' (an empty one is 0); numbers
-/// past the sixth are only counted.
-struct parameter_sgr {
-    unsigned c[6] = {};
-    std::size_t n = 1;
-};
-
-/// One setting of a colour sequence: a parameter, or 38, 48 or 58 with the parameters after it
-/// that give its colour (5;n or 2;r;g;b); `od` and `po` bound it in the sequence.
-struct nastavenie_sgr {
-    parameter_sgr p;
-    unsigned farba = 0; // for 38, 48 and 58, 0 when no colour could be read
-    std::size_t od = 0, po = 0;
-};
-
-/// The settings of the parameters between ESC [ and m, one after another.
-class citac_sgr {
-public:
-    citac_sgr(const char* p, std::size_t n)
-        : p_(p)
-        , n_(n)
-    {
-    }
-
-    bool dalsie(nastavenie_sgr& v)
-    {
-        if (hotovo_)
-            return false;
-        v.od = i_;
-        v.p = parameter();
-        v.farba = 0;
-        const unsigned k = v.p.c[0];
-        if (k == 38 || k == 48 || k == 58)
-            v.farba = v.p.n > 1 ? farba_po_dvojbodkach(v.p) : farba_po_bodkociarkach();
-        v.po = hotovo_ ? i_ : i_ - 1;
-        return true;
-    }
-
-private:
-    parameter_sgr parameter()
-    {
-        parameter_sgr v;
-        for (; i_ < n_ && p_[i_] != ';'; ++i_) {
-            const char c = p_[i_];
-            if (c == ':')
-                ++v.n;
-            else if (v.n <= 6 && v.c[v.n - 1] < 100000)
-                v.c[v.n - 1] = v.c[v.n - 1] * 10 + static_cast<unsigned>(c - '0');
-        }
-        // Every ';' is followed by a parameter, an empty one too (which is 0).
-        hotovo_ = i_ == n_;
-        if (!hotovo_)
-            ++i_;
-        return v;
-    }
-
-    static unsigned farba(unsigned forma, const unsigned* c, std::size_t n)
-    {
-        if (forma == 5 && n >= 1 && c[0] < 256)
-            return z_256 | c[0];
-        if (forma == 2 && n >= 3 && c[0] < 256 && c[1] < 256 && c[2] < 256)
-            return rgb | c[0] << 16 | c[1] << 8 | c[2];
-        return 0;
-    }
-
-    // 38:5:n, 38:2:r:g:b, 38:2:space:r:g:b.
-    static unsigned farba_po_dvojbodkach(const parameter_sgr& p)
-    {
-        const std::size_t od = p.c[1] == 2 && p.n >= 6 ? 3 : 2;
-        const std::size_t mame = p.n < 6 ? p.n : 6;
-        return farba(p.c[1], p.c + od, mame > od ? mame - od : 0);
-    }
-
-    // 38;5;n and 38;2;r;g;b take the parameters after them.
-    unsigned farba_po_bodkociarkach()
-    {
-        if (hotovo_)
-            return 0;
-        const unsigned forma = parameter().c[0];
-        const std::size_t treba = forma == 5 ? 1 : forma == 2 ? 3 : 0;
-        unsigned c[3] {};
-        std::size_t mame = 0;
-        for (; mame < treba && !hotovo_; ++mame)
-            c[mame] = parameter().c[0];
-        return farba(forma, c, mame);
-    }
-
-    const char* p_;
-    std::size_t n_;
-    std::size_t i_ = 0;
-    bool hotovo_ = false;
-};
-
-/// Concealed text (8): dropped, so that a file cannot hide what it holds.
-bool skryva(const nastavenie_sgr& v)
+/// The number at `p` up to the next ';' or ':' (an empty one is 0); p moves past it. The
+/// sequence holds only digits, ';' and ':', which come after the digits.
+unsigned cislo(const char*& p, const char* k)
 {
-    return v.p.c[0] == 8;
+    unsigned v = 0;
+    for (; p < k && *p <= '9'; ++p)
+        if (v < 100000)
+            v = v * 10 + static_cast<unsigned>(*p - '0');
+    return v;
+}
+
+/// A colour given as `forma` (5 or 2) and the numbers after it; 0 when it is none.
+unsigned farba(unsigned forma, const unsigned* c, std::size_t n)
+{
+    if (forma == 5 && n >= 1 && c[0] < 256)
+        return z_256 | c[0];
+    if (forma == 2 && n >= 3 && c[0] < 256 && c[1] < 256 && c[2] < 256)
+        return rgb | c[0] << 16 | c[1] << 8 | c[2];
+    return 0;
+}
+
+/// Calls `f(kod, styl, farba, od, po)` for each setting of the parameters [z, k) of a colour
+/// sequence: a parameter (its first number the code, the number after its ':' the style, -1
+/// where it has none), or 38, 48
+/// or 58 with its colour, from the numbers after ':' (38:5:n, 38:2:r:g:b, 38:2:space:r:g:b)
+/// or from the parameters after it (38;5;n, 38;2;r;g;b), which it takes. [od, po) bounds the
+/// setting; `farba` is 0 where none was read.
+template <typename F> void po_nastaveniach(const char* z, const char* k, F f)
+{
+    const char* const zaciatok = z;
+    for (;;) {
+        const char* od = z;
+        const unsigned kod = cislo(z, k);
+        unsigned c[6];
+        std::size_t n = 0;
+        while (z < k && *z == ':') {
+            ++z;
+            const unsigned v = cislo(z, k);
+            if (n < 6)
+                c[n] = v;
+            ++n;
+        }
+        unsigned f_ = 0;
+        if (kod == 38 || kod == 48 || kod == 58) {
+            if (n > 0) {
+                const std::size_t o = c[0] == 2 && n >= 5 ? 2 : 1;
+                const std::size_t mame = n < 6 ? n : 6;
+                f_ = farba(c[0], c + o, mame > o ? mame - o : 0);
+            } else {
+                // The parameters after it: each a number, anything after its ':' left aside.
+                const auto dalsi = [&z, k](unsigned& v) {
+                    if (z == k)
+                        return false;
+                    ++z;
+                    v = cislo(z, k);
+                    while (z < k && *z != ';')
+                        ++z;
+                    return true;
+                };
+                unsigned forma = 0;
+                if (dalsi(forma)) {
+                    const std::size_t treba = forma == 5 ? 1 : forma == 2 ? 3 : 0;
+                    std::size_t mame = 0;
+                    while (mame < treba && dalsi(c[mame]))
+                        ++mame;
+                    f_ = farba(forma, c, mame);
+                }
+            }
+        }
+        f(kod, n > 0 ? static_cast<int>(c[0]) : -1, f_, static_cast<std::size_t>(od - zaciatok),
+            static_cast<std::size_t>(z - zaciatok));
+        if (z == k)
+            return;
+        ++z; // every ';' is followed by a parameter, an empty one too (which is 0)
+    }
 }
 
 void pridaj_cislo(std::string& s, unsigned c)
@@ -244,105 +232,105 @@ std::string stit_obrazovky::atributy_suboru() const
 /// it goes on without a concealing 8, or not at all when nothing else is left of it.
 void stit_obrazovky::sgr(const char* p, std::size_t n, vystup_stitu& von)
 {
-    citac_sgr c(p + 2, n - 3);
-    nastavenie_sgr v;
+    const char* const z = p + 2;
+    const char* const k = p + n - 1;
     bool skryte = false;
-    while (c.dalsie(v)) {
-        const unsigned k = v.p.c[0];
-        switch (k) {
-        case 0:
-            a_ = {};
-            break;
-        case 1:
-            a_.znaky |= tucne;
-            break;
-        case 2:
-            a_.znaky |= slabe;
-            break;
-        case 3:
-            a_.znaky |= kurziva;
-            break;
-        case 5:
-            a_.znaky |= blika;
-            break;
-        case 6:
-            a_.znaky |= blika_rychlo;
-            break;
-        case 7:
-            a_.znaky |= obratene;
-            break;
-        case 9:
-            a_.znaky |= preskrtnute;
-            break;
-        case 53:
-            a_.znaky |= nadciarknute;
-            break;
-        case 4:
-            a_.podciarknutie = v.p.n > 1 ? (v.p.c[1] < 6 ? v.p.c[1] : 1) : 1;
-            break;
-        case 21:
-            a_.podciarknutie = 2;
-            break;
-        case 22:
-            a_.znaky &= ~(tucne | slabe);
-            break;
-        case 23:
-            a_.znaky &= ~kurziva;
-            break;
-        case 24:
-            a_.podciarknutie = 0;
-            break;
-        case 25:
-            a_.znaky &= ~(blika | blika_rychlo);
-            break;
-        case 27:
-            a_.znaky &= ~obratene;
-            break;
-        case 29:
-            a_.znaky &= ~preskrtnute;
-            break;
-        case 55:
-            a_.znaky &= ~nadciarknute;
-            break;
-        case 39:
-        case 49:
-        case 59:
-            a_.farby[(k - 39) / 10] = 0;
-            break;
-        case 38:
-        case 48:
-        case 58:
-            if (v.farba != 0)
-                a_.farby[(k - 38) / 10] = v.farba;
-            break;
-        case 8:
-            skryte = true;
-            break;
-        default:
-            if ((k >= 30 && k <= 37) || (k >= 90 && k <= 97))
-                a_.farby[0] = zakladna | k;
-            else if ((k >= 40 && k <= 47) || (k >= 100 && k <= 107))
-                a_.farby[1] = zakladna | k;
-            break;
-        }
-    }
+    po_nastaveniach(
+        z, k, [this, &skryte](unsigned kod, int styl, unsigned f, std::size_t, std::size_t) {
+            switch (kod) {
+            case 4: // 4:0 none, 4:1 single, 4:2 double, 4:3 curly...
+                a_.podciarknutie = styl < 0 ? 1 : styl < 6 ? static_cast<unsigned>(styl) : 1;
+                break;
+            case 0:
+                a_ = {};
+                break;
+            case 1:
+                a_.znaky |= tucne;
+                break;
+            case 2:
+                a_.znaky |= slabe;
+                break;
+            case 3:
+                a_.znaky |= kurziva;
+                break;
+            case 5:
+                a_.znaky |= blika;
+                break;
+            case 6:
+                a_.znaky |= blika_rychlo;
+                break;
+            case 7:
+                a_.znaky |= obratene;
+                break;
+            case 9:
+                a_.znaky |= preskrtnute;
+                break;
+            case 53:
+                a_.znaky |= nadciarknute;
+                break;
+            case 21:
+                a_.podciarknutie = 2;
+                break;
+            case 22:
+                a_.znaky &= ~(tucne | slabe);
+                break;
+            case 23:
+                a_.znaky &= ~kurziva;
+                break;
+            case 24:
+                a_.podciarknutie = 0;
+                break;
+            case 25:
+                a_.znaky &= ~(blika | blika_rychlo);
+                break;
+            case 27:
+                a_.znaky &= ~obratene;
+                break;
+            case 29:
+                a_.znaky &= ~preskrtnute;
+                break;
+            case 55:
+                a_.znaky &= ~nadciarknute;
+                break;
+            case 39:
+            case 49:
+            case 59:
+                a_.farby[(kod - 39) / 10] = 0;
+                break;
+            case 38:
+            case 48:
+            case 58:
+                if (f != 0)
+                    a_.farby[(kod - 38) / 10] = f;
+                break;
+            case 8:
+                skryte = true;
+                break;
+            default:
+                if ((kod >= 30 && kod <= 37) || (kod >= 90 && kod <= 97))
+                    a_.farby[0] = zakladna | kod;
+                else if ((kod >= 40 && kod <= 47) || (kod >= 100 && kod <= 107))
+                    a_.farby[1] = zakladna | kod;
+                break;
+            }
+        });
     if (!skryte) {
         von.pis(p, n);
         atributy_ = true;
         return;
     }
     std::string bez = "\x1b[";
-    citac_sgr znova(p + 2, n - 3);
-    bool prvy = true;
-    while (znova.dalsie(v)) {
-        if (skryva(v))
-            continue;
-        if (!prvy)
-            bez += ';';
-        prvy = false;
-        bez.append(p + 2 + v.od, v.po - v.od);
-    }
-    if (prvy)
+    bool nic = true;
+    po_nastaveniach(
+        z, k, [&bez, &nic, z](unsigned kod, int, unsigned, std::size_t od, std::size_t po) {
+            if (kod == 8)
+                return;
+            if (!nic)
+                bez += ';';
+            nic = false;
+            bez.append(z + od, po - od);
+        });
+    if (nic)
         return;
     bez += 'm';
     von.pis(bez.data(), bez.size());
@@ -496,11 +484,13 @@ std::size_t stit_obrazovky::zaciatok_bunky(const unsigned char* b, std::size_t i
     return bajt_prejde() ? i - 1 : i; // there, a byte that starts no character is a letter
 }
 
-/// Plain text up to the first byte that needs a look, handed on as one run; then that byte.
-/// Where colours pass, the run's last character is held back if a backspace may follow it.
-/// Returns the bytes consumed (at least one).
+/// Plain text up to the first byte that needs a look, handed on as one run (a byte that forms
+/// no character shown on the way); then that byte. Where colours pass, the run's last
+/// character is held back if a backspace may follow it. Returns the bytes consumed (at least
+/// one).
 std::size_t stit_obrazovky::text(const unsigned char* b, std::size_t n, vystup_stitu& von)
 {
+    std::size_t od = 0; // where the run not yet handed on starts
     std::size_t i = 0;
     for (;;) {
         i = najdi_zvlastny(b, i, n);
@@ -528,7 +518,13 @@ std::size_t stit_obrazovky::text(const unsigned char* b, std::size_t n, vystup_s
                 i += k.dlzka;
                 continue;
             }
-            if (k.druh == druh_utf8::neplatny && bajt_prejde()) {
+            if (k.druh == druh_utf8::neplatny) {
+                if (!bajt_prejde()) { // a mark, and the run goes on after it
+                    if (i > od)
+                        von.pis(reinterpret_cast<const char*>(b + od), i - od);
+                    ukaz_bajt(von, c, false);
+                    od = i + 1;
+                }
                 ++i;
                 continue;
             }
@@ -541,16 +537,16 @@ std::size_t stit_obrazovky::text(const unsigned char* b, std::size_t n, vystup_s
     }
     if (i == 0)
         return v_stave(b, n, von);
-    std::size_t od = i;
-    if (druh_.farby && (i == n || b[i] == bs)) {
-        od = zaciatok_bunky(b, i);
-        if (od < i) {
-            bunka_.assign(reinterpret_cast<const char*>(b + od), i - od);
+    std::size_t po = i;
+    if (druh_.farby && i > od && (i == n || b[i] == bs)) {
+        po = od + zaciatok_bunky(b + od, i - od);
+        if (po < i) {
+            bunka_.assign(reinterpret_cast<const char*>(b + po), i - po);
             stav_ = stav::bunka;
         }
     }
-    if (od > 0)
-        von.pis(reinterpret_cast<const char*>(b), od);
+    if (po > od)
+        von.pis(reinterpret_cast<const char*>(b + od), po - od);
     return i;
 }
 

@@ -63,6 +63,10 @@ const pripad pripady[] = {
     { "farba", "\x1b[31mcervena\x1b[0m", "\x1b[31mcervena\x1b[0m" },
     { "farba_256_a_rgb", "\x1b[38;5;196mx\x1b[38:2::1:2:3mx\x1b[m",
         "\x1b[38;5;196mx\x1b[38:2::1:2:3mx\x1b[m" },
+    // Long runs, found many bytes a step: a control anywhere in them, cut anywhere.
+    { "dlhy_beh",
+        std::string(70, 'a') + "\x07" + std::string(130, 'b') + "\x1b[1m" + std::string(64, 'c'),
+        std::string(70, 'a') + R("^G") + std::string(130, 'b') + "\x1b[1m" + std::string(64, 'c') },
     // C0 controls and DEL.
     { "nul_bel_bs",
         std::string("a\0b\x07"
