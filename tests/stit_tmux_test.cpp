@@ -1,15 +1,18 @@
 // What the screen stage draws at a real terminal emulator (tmux), read back with its
 // attributes: bytes that form no UTF-8, overstruck text, concealed text, and the file's own
-// attributes across a shown control and a page break.
+// attributes across a shown control, a page break and a stop in the middle of output.
 
 #include "beh.h"
 #include "pomocky.h"
 #include "tmux.h"
 
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
+#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -195,6 +198,108 @@ TEST_F(stit_tmux, farby_po_zlome_strany)
     EXPECT_EQ(atributy_pri(f, "riadok 25").popredie, "") << f;
     // The prompt after it in the defaults.
     EXPECT_EQ(o.riadok_kurzora().find('\x1b'), std::string::npos) << o.riadok_kurzora();
+}
+
+/// Where the screen output `v` of a listing breaks a sequence or draws a letter in the wrong
+/// attributes: `a` and `b` must be faint, `c` and `d` reversed, as the file sets them; empty
+/// when nowhere. The job shell's "[zastaveny]" is no part of the listing.
+std::string porusenie_pri_zastaveni(std::string v)
+{
+    for (std::size_t k; (k = v.find("\r\n[zastaveny]\r\n")) != std::string::npos;)
+        v.erase(k, 15);
+    std::set<unsigned> a;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const char c = v[i];
+        const std::string kde
+            = " at " + std::to_string(i) + ": " + v.substr(i < 20 ? 0 : i - 20, 40);
+        if (c == '\x1b') {
+            if (i + 1 == v.size() || v[i + 1] != '[')
+                return "ESC without [" + kde;
+            const std::size_t m = v.find_first_not_of("0123456789;:", i + 2);
+            if (m == std::string::npos || v[m] != 'm')
+                return "a sequence cut in two" + kde;
+            std::stringstream ss(v.substr(i + 2, m - i - 2));
+            std::string x;
+            if (m == i + 2)
+                a.clear();
+            while (std::getline(ss, x, ';')) {
+                const unsigned n = x.empty() ? 0 : static_cast<unsigned>(std::stoul(x));
+                if (n == 0)
+                    a.clear();
+                else if (n == 27)
+                    a.erase(7);
+                else
+                    a.insert(n);
+            }
+            i = m;
+        } else if ((c == 'a' || c == 'b') && (a.count(2) == 0 || a.count(7) != 0)) {
+            return "a letter not faint" + kde;
+        } else if ((c == 'c' || c == 'd') && a.count(7) == 0) {
+            return "a letter not reversed" + kde;
+        }
+    }
+    return "";
+}
+
+/// The program run through a shell that first leaves its pid in `pid`, in the directory it
+/// starts in, for the life of this object.
+class s_pid {
+public:
+    s_pid()
+    {
+        nastav_program({ "/bin/sh", "-c", "echo $$ > pid; exec '" PREZERAC_CESTA "'" });
+    }
+    ~s_pid()
+    {
+        nastav_program({ PREZERAC_CESTA });
+    }
+    static pid_t precitaj(const adresar& a)
+    {
+        pid_t p = 0;
+        std::ifstream f(a.cesta() + "/pid");
+        f >> p;
+        return p;
+    }
+};
+
+TEST(stit_na_terminali, zastavenie_a_koniec_uprostred_vypisu)
+{
+    // A long line of colour sequences, stopped (SIGTSTP) and continued with fg several times
+    // while it is written to a terminal that reads slowly, then ended (SIGTERM): no sequence
+    // is cut by the reset a handler writes, and after each fg the file's attributes are there
+    // again. The signals are sent as kill sends them: Ctrl-Z typed at the terminal also makes
+    // the kernel drop the output the terminal has not read yet, unless NOFLSH is set.
+    adresar a;
+    const std::string vzor = "\x1b[2;37mab\x1b[0;7mcd\x1b[27m";
+    a.subor("s.txt", opakuj(vzor, 400000) + "\nkoniec\n");
+    s_pid program;
+    nastavenie_terminalu n;
+    n.adresar = a.cesta();
+    n.riadenie_uloh = true;
+    terminal t(n);
+    ASSERT_TRUE(t.cakaj_na(V));
+    const pid_t pid = s_pid::precitaj(a);
+    ASSERT_GT(pid, 0);
+    t.posli("s.txt\r");
+    ASSERT_TRUE(t.cakaj_na("cd"));
+    for (int k = 0; k < 8; ++k) {
+        ASSERT_EQ(kill(pid, SIGTSTP), 0);
+        ASSERT_TRUE(t.cakaj_na("[zastaveny]\r\n", 10000)) << k;
+        t.fg();
+        // Going on: what it writes meets a terminal nobody reads yet, as a slow one would be.
+        ASSERT_TRUE(t.cakaj_na("cd")) << k;
+    }
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    const int stav = t.skonci(20000);
+    EXPECT_TRUE(stav != -1 && WIFEXITED(stav) && WEXITSTATUS(stav) == 128 + SIGTERM) << stav;
+    const std::string& v = t.vystup();
+    const std::size_t od = v.find(vzor.substr(0, 7));
+    ASSERT_NE(od, std::string::npos);
+    ASSERT_EQ(v.find("koniec"), std::string::npos) << "ended before the line did";
+    // What the end leaves: the reset, whole.
+    ASSERT_GE(v.size(), od + 4);
+    EXPECT_EQ(v.substr(v.size() - 4), "\x1b[0m");
+    EXPECT_EQ(porusenie_pri_zastaveni(v.substr(od, v.size() - 4 - od)), "");
 }
 
 } // namespace
