@@ -332,8 +332,17 @@ stit_obrazovky& stit()
 
 } // namespace
 
+namespace {
+
+// The file's bytes handed to the screen since the last block: fewer than a block's half, and
+// the source has paused (a FIFO, a program), or ended.
+std::size_t od_bloku = 0;
+
+} // namespace
+
 void pis_obsah(const char* data, std::size_t n)
 {
+    od_bloku += n;
     if (obrazovka_vystupu().je)
         stit().pridaj(data, n, stdout_stitu);
     else if (zbiera_sa())
@@ -344,6 +353,9 @@ void pis_obsah(const char* data, std::size_t n)
 
 void odosli_blok()
 {
+    if (obrazovka_vystupu().je && od_bloku < 64 * 1024)
+        stit().odosli(stdout_stitu); // all that came is seen while the source waits
+    od_bloku = 0;
     if (obrazovka_vystupu().je)
         stdout_stitu.vyprazdni();
     else if (zbiera_sa())

@@ -353,6 +353,14 @@ void stit_obrazovky::pridaj(const char* p, std::size_t n, vystup_stitu& von)
         i += stav_ == stav::text ? text(b + i, n - i, von) : v_stave(b + i, n - i, von);
 }
 
+void stit_obrazovky::odosli(vystup_stitu& von)
+{
+    if (stav_ == stav::bunka) {
+        pis_bunku(von);
+        stav_ = stav::text;
+    }
+}
+
 void stit_obrazovky::koniec(vystup_stitu& von)
 {
     switch (stav_) {

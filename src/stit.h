@@ -50,6 +50,10 @@ public:
     /// The next piece of the file.
     void pridaj(const char* p, std::size_t n, vystup_stitu& von);
 
+    /// The source has paused: a character held back in case a backspace strikes it over goes
+    /// out now, so that the screen shows all that came (a backspace after it is then shown).
+    void odosli(vystup_stitu& von);
+
     /// The file has ended: what was held back goes out (an unfinished sequence as text), and
     /// the next file starts afresh.
     void koniec(vystup_stitu& von);

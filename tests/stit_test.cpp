@@ -268,6 +268,24 @@ TEST_P(stit_stav, zapamata_sa_v_kusoch_akychkolvek)
 INSTANTIATE_TEST_SUITE_P(, stit_stav, testing::ValuesIn(stavy),
     [](const testing::TestParamInfo<stav_atributov>& i) { return std::string(i.param.meno); });
 
+TEST(stit_prepis, pauza_zdroja_ukaze_drzany_znak)
+{
+    // The last character waits for a backspace that may strike it over, unless the source
+    // pauses: then all that came is shown, and a backspace after it too.
+    stit_obrazovky st;
+    do_retazca von;
+    st.pridaj("ab", 2, von);
+    EXPECT_EQ(von.s, "a");
+    st.odosli(von);
+    EXPECT_EQ(von.s, "ab");
+    st.odosli(von);
+    EXPECT_EQ(von.s, "ab");
+    st.pridaj("\bbc\b", 4, von);
+    st.pridaj("c", 1, von);
+    st.koniec(von);
+    EXPECT_EQ(von.s, "ab" + R("^H") + "b" + B("c"));
+}
+
 TEST(stit_atributy, po_zlome_strany_znova_a_len_raz)
 {
     stit_obrazovky st;

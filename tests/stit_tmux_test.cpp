@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -152,6 +153,25 @@ TEST_F(stit_tmux, prepisany_text_tucne_a_podciarknute)
     EXPECT_TRUE(ma(podciarknute, 4) && !ma(podciarknute, 1)) << podciarknute;
     EXPECT_TRUE(ma(atributy_pri(f, "^H"), 7)) << atributy_pri(f, "^H");
     EXPECT_TRUE(atributy_pri(f, " koniec").znaky.empty()) << atributy_pri(f, " koniec");
+}
+
+TEST_F(stit_tmux, pomaly_zdroj_ukaze_aj_posledny_znak)
+{
+    // A FIFO that sends part of a line and waits: the last letter, which a backspace could
+    // still strike over, is on the screen with the rest; the overstrike that follows later is
+    // shown as it came.
+    a.fifo("rura");
+    okno_tmux o(prikaz());
+    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+    o.pis("rura");
+    o.klaves("Enter");
+    const int fd = otvor_fifo_na_zapis(a.cesta() + "/rura");
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "stav: hotovo", 12), 12);
+    EXPECT_TRUE(o.cakaj_na("stav: hotovo\n", 3s)) << o.obrazovka();
+    ASSERT_EQ(write(fd, "\bo x\bx\n", 7), 7);
+    close(fd);
+    EXPECT_TRUE(o.cakaj_na("stav: hotovo^Ho x\n" + Vs, 5s)) << o.obrazovka();
 }
 
 TEST_F(stit_tmux, skryty_text_viditelny)
