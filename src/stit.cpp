@@ -1,5 +1,6 @@
-// The screen stage: plain text is found 16 bytes at a time and handed on in whole runs; only
-// the bytes that may be controls are looked at one by one.
+// The screen stage: plain text is found 64 and 16 bytes at a time and handed on in whole runs;
+// only the bytes that may be controls are looked at one by one, and a colour sequence is read
+// once, straight from the piece, for the attributes the file sets.
 
 #include "stit.h"
 
@@ -95,10 +96,9 @@ unsigned farba(unsigned forma, const unsigned* c, std::size_t n)
 
 /// Calls `f(kod, styl, farba, od, po)` for each setting of the parameters [z, k) of a colour
 /// sequence: a parameter (its first number the code, the number after its ':' the style, -1
-/// where it has none), or 38, 48
-/// or 58 with its colour, from the numbers after ':' (38:5:n, 38:2:r:g:b, 38:2:space:r:g:b)
-/// or from the parameters after it (38;5;n, 38;2;r;g;b), which it takes. [od, po) bounds the
-/// setting; `farba` is 0 where none was read.
+/// where it has none), or 38, 48 or 58 with its colour, from the numbers after ':' (38:5:n,
+/// 38:2:r:g:b, 38:2:space:r:g:b) or from the parameters after it (38;5;n, 38;2;r;g;b), which
+/// it takes. [od, po) bounds the setting; `farba` is 0 where none was read.
 template <typename F> void po_nastaveniach(const char* z, const char* k, F f)
 {
     const char* const zaciatok = z;
