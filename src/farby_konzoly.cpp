@@ -176,6 +176,10 @@ farby_konzoly po_sgr(farby_konzoly f, const farby_konzoly& povodne, std::string_
             f.tucne = true;
         } else if (n == 22) {
             f.tucne = false;
+        } else if (n == 4 || n == 21) { // 4:0 is none, 4:1 to 4:5 a style of it
+            f.podciarknute = n == 21 || a.n == 1 || a.c[1] != 0;
+        } else if (n == 24) {
+            f.podciarknute = false;
         } else if (n == 7) {
             f.inverzne = true;
         } else if (n == 27) {
@@ -206,8 +210,9 @@ unsigned short atribut_konzoly(const farby_konzoly& f)
 {
     const unsigned popredie = f.popredie | (f.tucne ? 8u : 0u);
     const unsigned pozadie = f.pozadie;
+    const unsigned podciarknute = f.podciarknute ? 0x8000u : 0u;
     return static_cast<unsigned short>(
-        f.inverzne ? (popredie << 4) | pozadie : (pozadie << 4) | popredie);
+        podciarknute | (f.inverzne ? (popredie << 4) | pozadie : (pozadie << 4) | popredie));
 }
 
 farby_konzoly z_atributu(unsigned short atribut)

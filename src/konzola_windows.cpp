@@ -386,8 +386,17 @@ void priprav_konzolu()
         SetConsoleCtrlHandler(pri_konci, TRUE);
 }
 
+namespace {
+
+// The file's bytes handed to the console since the last block: fewer than a block's half, and
+// the source has paused (a pipe, a program), or ended.
+std::size_t od_bloku = 0;
+
+} // namespace
+
 void pis_obsah(const char* data, std::size_t n)
 {
+    od_bloku += n;
     // The console draws bytes in its own code page (437, 852), where a UTF-8 file would come
     // out garbled; its UTF-8 characters are drawn as characters instead. The code page itself
     // is left alone: a change would outlive us in the user's console.
@@ -399,9 +408,15 @@ void pis_obsah(const char* data, std::size_t n)
 
 void odosli_blok()
 {
+    const bool pauza = od_bloku < 64 * 1024;
+    od_bloku = 0;
     if (!obrazovka_vystupu().je)
         return;
-    binarne([] { konzola_stitu.vyprazdni(); });
+    binarne([pauza] {
+        if (pauza) // all that came is seen while the source waits
+            stit().odosli(konzola_stitu);
+        konzola_stitu.vyprazdni();
+    });
 }
 
 bool vystup_zlyhal()

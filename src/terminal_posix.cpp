@@ -28,6 +28,11 @@ volatile std::sig_atomic_t rezim_drzany = 0;
 volatile std::sig_atomic_t zapis_prekreslenia = -1;
 // Standard output is a screen, whose attributes a listed file may have changed.
 volatile std::sig_atomic_t na_obrazovke = 0;
+// A write to the screen is under way (zapis_celkom), and the signal that waits for its end.
+volatile std::sig_atomic_t v_zapise = 0;
+volatile std::sig_atomic_t odlozeny = 0;
+// A stop has put the screen's default attributes back (atributy_po_zastaveni).
+volatile std::sig_atomic_t zastavenim = 0;
 
 /// What a screen is left with on every way out: the default attributes.
 void predvolene_atributy()
@@ -64,8 +69,21 @@ void prekresli(char preco)
     if (zapis_prekreslenia >= 0 && write(zapis_prekreslenia, &preco, 1) < 0) { }
 }
 
+/// Whether `sig` waits for the end of a write to the screen: one sent from outside does, the
+/// first time; a fault in the program itself never does, as nothing can go on after it.
+bool odlozi_sa(int sig)
+{
+    if (!v_zapise || odlozeny != 0 || sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE
+        || sig == SIGILL || sig == SIGABRT || sig == SIGTRAP || sig == SIGSYS)
+        return false;
+    odlozeny = sig;
+    return true;
+}
+
 extern "C" void pri_ukonceni(int sig)
 {
+    if (odlozi_sa(sig))
+        return;
     predvolene_atributy();
     obnov_rezim();
     predvolene_pri(sig);
@@ -76,6 +94,10 @@ extern "C" void pri_ukonceni(int sig)
 extern "C" void pri_zastaveni(int sig)
 {
     const int e = errno;
+    if (odlozi_sa(sig)) {
+        errno = e;
+        return;
+    }
     termios drzany;
     const bool ma_rezim = rezim_drzany && tcgetattr(fd_rezimu, &drzany) == 0;
     predvolene_atributy();
@@ -87,6 +109,8 @@ extern "C" void pri_zastaveni(int sig)
     sigaction(sig, &nas, nullptr);
     if (ma_rezim)
         tcsetattr(fd_rezimu, TCSANOW, &drzany);
+    if (na_obrazovke)
+        zastavenim = 1;
     prekresli(prekreslit_po_fg);
     errno = e;
 }
@@ -183,6 +207,31 @@ void chran_terminal(bool obrazovka)
     zachyt(SIGWINCH, pri_zmene_okna);
     for (const int sig : ukoncujuce_signaly())
         zachyt(sig, pri_ukonceni, true);
+}
+
+zapis_celkom::zapis_celkom()
+{
+    v_zapise = 1;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
+zapis_celkom::~zapis_celkom()
+{
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    v_zapise = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    if (const int sig = odlozeny) {
+        odlozeny = 0;
+        raise(sig);
+    }
+}
+
+bool atributy_po_zastaveni()
+{
+    if (!zastavenim)
+        return false;
+    zastavenim = 0;
+    return true;
 }
 
 drzba_terminalu::drzba_terminalu(int fd, const termios* rezim, bool prekreslovat)

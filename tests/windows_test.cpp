@@ -629,6 +629,38 @@ TEST_F(windows_na_konzole, farby_suboru_ako_atributy_konzoly)
     EXPECT_EQ(k.riadok_kurzora().find("\x1b["), std::string::npos) << k.obrazovka(true);
 }
 
+TEST_F(windows_na_konzole, farby_po_zlome_strany_a_znacke)
+{
+    // A colour set on line 22 and reset on line 25: the page after the wait starts in it. A
+    // mark inside the file's reverse video is drawn the plain way, and the reverse goes on.
+    // Overstruck text as nroff writes it is bold, which the console draws bright.
+    a.subor("z.txt",
+        s_crlf(riadky(1, 21))
+            + "\x1b[35mriadok 22\r\nriadok 23\r\nriadok 24\r\n\x1b[0mriadok 25\r\n"
+            + "\x1b[7mpred\azatym\x1b[27m N\bNA\bAM\bME\bE x\bz\r\n" + s_crlf(riadky(27, 30)));
+    konzola k(a.cesta());
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    k.pis("z.txt");
+    k.klaves("Enter");
+    ASSERT_TRUE(k.cakaj_na("riadok 23\n\n")) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    k.klaves("x");
+    ASSERT_TRUE(k.cakaj_na("riadok 30\n" + Vs)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    EXPECT_NE(k.obrazovka().find("pred^Gzatym NAME x^Hz\n"), std::string::npos) << k.obrazovka();
+    const std::string f = k.obrazovka(true);
+    // wine draws console magenta as 35, reverse video as the colours swapped (black on grey),
+    // bright grey as 97.
+    for (const std::string& s :
+        { std::string("\x1b[35mriadok 24"), std::string("\x1b[30m\x1b[47mpred"),
+            std::string("^G\x1b[30m\x1b[47mzatym"), std::string("\x1b[97mNAME") })
+        EXPECT_NE(f.find(s), std::string::npos) << s << "\n" << f;
+    EXPECT_EQ(f.find("\x1b[35mriadok 25"), std::string::npos) << f;
+    k.pis("k");
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
 TEST_F(windows_na_konzole, sprava_s_menom_s_diakritikou)
 {
     // /proc/self/mem opens and cannot be read from its start: a read failure to report.
