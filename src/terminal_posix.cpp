@@ -80,10 +80,19 @@ bool odlozi_sa(int sig)
     return true;
 }
 
+/// What a typed Ctrl-C, Ctrl-Backslash or Ctrl-Z does to the keys typed before it where NOFLSH is
+/// off: they are gone, and none reaches the shell.
+void zahod_napisane(int sig)
+{
+    if (rezim_drzany && (sig == SIGINT || sig == SIGQUIT || sig == SIGTSTP))
+        tcflush(fd_rezimu, TCIFLUSH);
+}
+
 extern "C" void pri_ukonceni(int sig)
 {
     if (odlozi_sa(sig))
         return;
+    zahod_napisane(sig);
     predvolene_atributy();
     obnov_rezim();
     predvolene_pri(sig);
@@ -100,6 +109,7 @@ extern "C" void pri_zastaveni(int sig)
     }
     termios drzany;
     const bool ma_rezim = rezim_drzany && tcgetattr(fd_rezimu, &drzany) == 0;
+    zahod_napisane(sig);
     predvolene_atributy();
     obnov_rezim();
     struct sigaction nas;
@@ -276,8 +286,12 @@ bez_ozveny::bez_ozveny(int fd)
     termios t;
     if (fd < 0 || tcgetpgrp(fd) != getpgrp() || tcgetattr(fd, &t) != 0)
         return;
-    // The line stays cooked: what is typed waits in the queue, as it would with echo on.
+    // The line stays cooked: what is typed waits in the queue, as it would with echo on. A
+    // Ctrl-C or Ctrl-Z typed meanwhile would make the kernel throw away what the screen has
+    // not drawn yet, which may end inside a colour sequence; NOFLSH keeps it, and the handlers
+    // drop the typed keys themselves (zahod_napisane).
     t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL);
+    t.c_lflag |= NOFLSH;
     drzba_.emplace(fd, &t, false);
 }
 
