@@ -77,6 +77,30 @@ Tab completion of file names. Without a terminal it never waits, so it can
 also list files through pipes. It writes no files of its own.")
 
 if(WIN32)
+  # The installer: the same files as the zip, put in Program Files and on PATH by NSIS
+  # (Debian: nsis; zlib/libpng licence, and the installers it makes carry no licence of it).
+  find_program(PREZERAC_MAKENSIS makensis)
+  if(PREZERAC_MAKENSIS)
+    set(prezerac_instalator ${CMAKE_BINARY_DIR}/prezerac-${PROJECT_VERSION}-win64-setup.exe)
+    set(prezerac_instalator_subory ${CMAKE_BINARY_DIR}/instalator)
+    configure_file(packaging/windows/prezerac.nsi.in ${CMAKE_BINARY_DIR}/prezerac.nsi @ONLY)
+    set(prezerac_texty ${CMAKE_BINARY_DIR}/zip/NAVOD.txt ${CMAKE_BINARY_DIR}/zip/GUIDE.txt
+      ${CMAKE_BINARY_DIR}/zip/LICENSE.txt)
+    add_custom_command(OUTPUT ${prezerac_instalator}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${prezerac_instalator_subory}
+      COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:prezerac> ${prezerac_texty}
+        ${prezerac_instalator_subory}
+      # Stripped, as the zip's copy is.
+      COMMAND ${CMAKE_STRIP} ${prezerac_instalator_subory}/prezerac.exe
+      COMMAND ${PREZERAC_MAKENSIS} -V2 ${CMAKE_BINARY_DIR}/prezerac.nsi
+      DEPENDS prezerac ${CMAKE_BINARY_DIR}/prezerac.nsi ${prezerac_texty}
+      COMMENT "Making prezerac-${PROJECT_VERSION}-win64-setup.exe"
+      VERBATIM)
+    add_custom_target(prezerac_instalator ALL DEPENDS ${prezerac_instalator})
+  else()
+    message(STATUS "Installer: not made (makensis not found; Debian: nsis)")
+  endif()
+
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME prezerac-${PROJECT_VERSION}-win64)
 else()
