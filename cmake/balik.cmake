@@ -5,20 +5,34 @@ set(PREZERAC_SPRAVCA "The prezerac authors <prezerac@example.org>"
 
 if(WIN32)
   # A zip for the program's home: the .exe, a guide for its user in Slovak and English and the
-  # licence side by side at its top, as text Notepad shows (CR LF, UTF-8),
-  # nothing of a Unix tree nor the developers' README.
+  # licence side by side at its top, with CR LF line ends, nothing of a Unix tree nor the
+  # developers' README. The guides are UTF-16 with its byte order mark: cmd's `type` draws such
+  # a file in any code page (it reads no other mark, so UTF-8 would be drawn in 852 or 437 as
+  # "s├║boru"), and Notepad opens it. The licence is ASCII and stays so.
+  find_program(PREZERAC_ICONV iconv REQUIRED)
+  string(ASCII 239 187 191 prezerac_bom)
   install(TARGETS prezerac RUNTIME DESTINATION .)
   foreach(text NAVOD.txt GUIDE.txt LICENSE)
     if(text STREQUAL "LICENSE")
       file(READ LICENSE obsah)
       set(ciel ${CMAKE_BINARY_DIR}/zip/LICENSE.txt)
     else()
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/windows/${text})
       file(READ packaging/windows/${text} obsah)
       string(CONFIGURE "${obsah}" obsah @ONLY)
       set(ciel ${CMAKE_BINARY_DIR}/zip/${text})
     endif()
     string(REPLACE "\n" "\r\n" obsah "${obsah}")
-    file(WRITE ${ciel} "${obsah}")
+    if(text STREQUAL "LICENSE")
+      file(WRITE ${ciel} "${obsah}")
+    else()
+      file(WRITE ${ciel}.utf8 "${prezerac_bom}${obsah}")
+      execute_process(COMMAND ${PREZERAC_ICONV} -f UTF-8 -t UTF-16LE ${ciel}.utf8
+        OUTPUT_FILE ${ciel} RESULT_VARIABLE prevod)
+      if(NOT prevod EQUAL 0)
+        message(FATAL_ERROR "packaging/windows/${text} is not valid UTF-8")
+      endif()
+    endif()
     install(FILES ${ciel} DESTINATION .)
   endforeach()
 else()

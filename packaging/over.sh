@@ -56,14 +56,26 @@ obsah=$(cd "$pracovny/zip" && find . -type f | sort | tr '\n' ' ')
 [ "$obsah" = "./prezerac-${verzia}-win64/GUIDE.txt ./prezerac-${verzia}-win64/LICENSE.txt ./prezerac-${verzia}-win64/NAVOD.txt ./prezerac-${verzia}-win64/prezerac.exe " ] ||
   chyba "the zip holds: $obsah"
 for text in GUIDE.txt LICENSE.txt NAVOD.txt; do
+  subor=$pracovny/zip/prezerac-${verzia}-win64/$text
+  if [ "$text" = LICENSE.txt ]; then
+    LC_ALL=C grep -q $'[\x80-\xff]' "$subor" && chyba "LICENSE.txt is not ASCII"
+    cp "$subor" "$pracovny/text"
+  else
+    # The guides in UTF-16 with its mark, which cmd's `type` reads in any code page.
+    [ "$(head -c 2 "$subor" | od -An -tx1 | tr -d ' ')" = fffe ] ||
+      chyba "$text in the zip does not start with the UTF-16LE byte order mark"
+    iconv -f UTF-16LE -t UTF-8 "$subor" > "$pracovny/text" || chyba "$text in the zip is no UTF-16LE"
+    # One mark, at the start; after it the text is as its source has it.
+    [ "$(grep -c $'\xef\xbb\xbf' "$pracovny/text")" = 1 ] || chyba "$text has a byte order mark inside"
+  fi
   # Notepad's line ends: every line feed after a carriage return.
-  [ "$(grep -c $'\r$' "$pracovny/zip/prezerac-${verzia}-win64/$text")" = "$(wc -l < "$pracovny/zip/prezerac-${verzia}-win64/$text")" ] ||
+  [ "$(grep -c $'\r$' "$pracovny/text")" = "$(wc -l < "$pracovny/text")" ] ||
     chyba "$text in the zip has lines without CR LF"
   # Within the 80 columns of a console window.
-  [ "$(tr -d '\r' < "$pracovny/zip/prezerac-${verzia}-win64/$text" | LC_ALL=C.UTF-8 wc -L)" -le 80 ] ||
+  [ "$(sed $'s/^\xef\xbb\xbf//' "$pracovny/text" | tr -d '\r' | LC_ALL=C.UTF-8 wc -L)" -le 80 ] ||
     chyba "$text in the zip has lines over 80 characters"
+  [ "$text" != NAVOD.txt ] || grep -q "prezerac ${verzia}" "$pracovny/text" || chyba "NAVOD.txt names no version"
 done
-grep -q "prezerac ${verzia}" "$pracovny/zip/prezerac-${verzia}-win64/NAVOD.txt" || chyba "NAVOD.txt names no version"
 # The version both packages carry: the .deb's control field and the .exe's VERSIONINFO.
 [ "$(dpkg-deb -f "$deb" Version)" = "$verzia" ] || chyba "the .deb's version is not $verzia"
 strings -el "$pracovny/zip/prezerac-${verzia}-win64/prezerac.exe" | grep -qx "$verzia" ||
