@@ -5,6 +5,7 @@
 
 #include "kodovanie.h"
 #include "konzola.h"
+#include "nazov.h"
 #include "odpoved.h"
 #include "strana.h"
 #include "subory.h"
@@ -52,6 +53,35 @@ bool da_sa_otvorit(const std::string& nazov)
     return nazov.size() <= najdlhsia_odpoved && nazov.find('\0') == std::string::npos;
 }
 
+/// `f`, unless it is the file our own output goes into: its listing would read back what it
+/// writes, for ever (cat refuses it too). Such a name is answered as one that does not open.
+FILE* krome_vystupu(FILE* f)
+{
+    if (f != nullptr && je_subor_vystupu(f)) {
+        std::fclose(f);
+        f = nullptr;
+    }
+    return f;
+}
+
+/// Opens the file the answer `nazov` names: as typed, which always wins, else as the platform's
+/// users write a name (quoted, with ~ for a home, with a blank a paste left). `nazov` becomes
+/// the name that opened.
+FILE* otvor_odpoved(std::string& nazov)
+{
+    if (!da_sa_otvorit(nazov))
+        return nullptr;
+    if (FILE* f = otvor_na_citanie(nazov.c_str()))
+        return krome_vystupu(f);
+    std::string iny = vycisteny_nazov(nazov, pravidla_platformy());
+    if (iny == nazov || !da_sa_otvorit(iny))
+        return nullptr;
+    FILE* f = otvor_na_citanie(iny.c_str());
+    if (f != nullptr)
+        nazov = std::move(iny);
+    return krome_vystupu(f);
+}
+
 /// Ends the program when standard output has failed. The user must hear of it, and nothing
 /// later could reach them either: so no further turn, one line on the error stream, status 1.
 /// Checked where output already goes out in pieces (a flush, a block, a page break), never per
@@ -67,15 +97,15 @@ void over_vystup()
     std::_Exit(1);
 }
 
-/// A message of ours with the name of the current file in place of its %s.
-std::string s_nazvom(const char* sprava)
+/// A message of ours with the name of the current file in place of its one %s, the name as a
+/// screen may show it.
+void pis_s_nazvom(const char* sprava)
 {
-    const int n = std::snprintf(nullptr, 0, sprava, nazov_suboruOK.c_str());
-    if (n <= 0)
-        return sprava;
-    std::string s(static_cast<std::size_t>(n), '\0');
-    std::snprintf(s.data(), s.size() + 1, sprava, nazov_suboruOK.c_str());
-    return s;
+    const std::string_view s = sprava;
+    const std::size_t kde = s.find("%s");
+    pis_text(std::string(s.substr(0, kde)).c_str());
+    pis_nazov(nazov_suboruOK.c_str());
+    pis_text(std::string(s.substr(kde + 2)).c_str());
 }
 
 /// The blank line under a full page, the wait for a key, and a fresh screen for the next page.
@@ -88,6 +118,13 @@ void zlom_stranu()
     over_vystup();
 }
 
+/// Lines on the page about to start: fewer than 23 on a screen too short for them, their blank
+/// line and the invitation, so that no line scrolls away unread.
+int riadkov_strany()
+{
+    return riadkov_pre_obrazovku(riadkov_obrazovky());
+}
+
 /// Writes `t`, a piece of the listed file, breaking the page wherever its line ends complete
 /// one; `zostava` carries the count from piece to piece.
 void vypis_kus(std::string_view t, int& zostava)
@@ -97,7 +134,7 @@ void vypis_kus(std::string_view t, int& zostava)
     while (const char* zlom = najdi_koniec_strany(p, koniec, zostava)) {
         pis_obsah(p, static_cast<std::size_t>(zlom - p));
         zlom_stranu();
-        zostava = riadkov_na_stranu;
+        zostava = riadkov_strany();
         p = zlom;
     }
     pis_obsah(p, static_cast<std::size_t>(koniec - p));
@@ -125,7 +162,7 @@ double vypis_subor()
 
     nazov_suboruOK = std::move(nazov);
     zapamataj_nazov(nazov_suboruOK.c_str());
-    fr = da_sa_otvorit(nazov_suboruOK) ? otvor_na_citanie(nazov_suboruOK.c_str()) : nullptr;
+    fr = otvor_odpoved(nazov_suboruOK);
     if (fr == nullptr) {
         std::puts(text_nedostupny);
         return subor_nedostupny;
@@ -146,7 +183,7 @@ void vypis(FILE* file)
     // bytes pass as they are.
     static dekoder_obrazovky dekoder;
     const bool dekoduj = obrazovka_vystupu().utf8;
-    int zostava = riadkov_na_stranu;
+    int zostava = riadkov_strany();
     std::ptrdiff_t n;
     for (;;) {
         // A slow source (a FIFO, a program's output) that has sent the first bytes beyond
@@ -168,9 +205,9 @@ void vypis(FILE* file)
         vypis_kus(dekoder.koniec(), zostava);
     dopis_obsah();
     if (n < 0)
-        pis_text(s_nazvom(text_necitatelny).c_str());
+        pis_s_nazvom(text_necitatelny);
     if (std::fclose(file) == EOF)
-        pis_text(s_nazvom(text_nezatvoreny).c_str());
+        pis_s_nazvom(text_nezatvoreny);
     if (file == fr)
         fr = nullptr;
 }

@@ -19,6 +19,6 @@ extern std::string nazov_suboruOK;
 /// Asks for one file name and lists that file; returns one of the three codes above.
 double vypis_subor();
 
-/// Writes the whole of an open stream 23 lines a page, then closes it; the stream is gone on
-/// return.
+/// Writes the whole of an open stream 23 lines a page (fewer on a screen too short for them),
+/// then closes it; the stream is gone on return.
 void vypis(FILE* file);

@@ -6,16 +6,21 @@
 
 #include "kandidati_posix.h"
 #include "klaves.h"
+#include "konzola.h"
+#include "nazov.h"
 #include "terminal_posix.h"
+#include "znacky.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cwchar>
+#include <functional>
 #include <histedit.h>
 #include <poll.h>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,6 +42,12 @@ struct stav_editora {
     // common start of several): the next Tab there lists.
     std::wstring riadok_po_tabe;
     std::ptrdiff_t kurzor_po_tabe = -1;
+    // What stands on the prompt's line before it (the last line of a file without its line
+    // end): its cells as if no row wrapped, and the column the prompt starts at.
+    std::size_t bunky_pred = 0;
+    std::size_t odsadenie = 0;
+    // The prompt as libedit gets it, which counts those columns without drawing over them.
+    std::string vyzva_editora;
 };
 
 stav_editora editor;
@@ -50,7 +61,38 @@ stav_editora& stav(EditLine* e)
 
 char* vyzva(EditLine* e)
 {
-    return const_cast<char*>(stav(e).vyzva);
+    return const_cast<char*>(stav(e).vyzva_editora.c_str());
+}
+
+// Marks the start and the end of what libedit writes as it is without counting its columns.
+constexpr char doslovne = '\1';
+
+/// The prompt starts `stlpec` columns into its row, after what stands there. libedit counts a
+/// prompt from column 0, and can be given no offset; so the prompt begins with stlpec + 1
+/// cells that each take one column in libedit's count: each moves to the prompt's column and
+/// writes the prompt's first letter there. The cells before it are never written over, and
+/// libedit's count and the cursor agree again after the last of them, however often it draws
+/// the prompt.
+void nastav_odsadenie(stav_editora& s, std::size_t stlpec)
+{
+    s.odsadenie = stlpec;
+    if (stlpec == 0 || *s.vyzva == '\0') {
+        s.vyzva_editora = s.vyzva;
+        return;
+    }
+    const std::string bunka = std::string(1, doslovne) + "\x1b[" + std::to_string(stlpec + 1) + "G"
+        + doslovne + s.vyzva[0];
+    s.vyzva_editora.clear();
+    for (std::size_t i = 0; i <= stlpec; ++i)
+        s.vyzva_editora += bunka;
+    s.vyzva_editora += s.vyzva + 1;
+}
+
+/// The column at the window's width that `bunky` cells of a line leave the cursor at: 0 after
+/// a row filled exactly, where the next letter starts a row of its own.
+std::size_t stlpec_po(std::size_t bunky)
+{
+    return bunky % okno_terminalu().ws_col;
 }
 
 /// The window has a new size: the cursor goes back to where the prompt starts and what stood
@@ -69,12 +111,17 @@ void na_zaciatok_riadku(EditLine* e)
         stara = okno_terminalu().ws_col;
     const LineInfoW* li = el_wline(e);
     const int pred = wcswidth(li->buffer, static_cast<std::size_t>(li->cursor - li->buffer));
+    stav_editora& s = stav(e);
     const std::size_t stlpec
-        = stlpce(stav(e).vyzva) + static_cast<std::size_t>(pred > 0 ? pred : 0);
-    FILE* von = stav(e).obrazovka;
+        = s.odsadenie + stlpce(s.vyzva) + static_cast<std::size_t>(pred > 0 ? pred : 0);
+    FILE* von = s.obrazovka;
     std::fputc('\r', von);
     for (std::size_t vyssie = stlpec / static_cast<std::size_t>(stara); vyssie > 0; --vyssie)
         std::fputs("\x1bM", von);
+    // What stood before the prompt on its line stays; at the new width it ends elsewhere.
+    nastav_odsadenie(s, stlpec_po(s.bunky_pred));
+    if (s.odsadenie > 0)
+        std::fprintf(von, "\x1b[%zuG", s.odsadenie + 1);
     std::fputs("\x1b[J", von);
     std::fflush(von);
 }
@@ -82,15 +129,32 @@ void na_zaciatok_riadku(EditLine* e)
 /// The line drawn again at the window's size.
 void prekresli(EditLine* e, bool nova_velkost)
 {
-    if (nova_velkost)
+    if (nova_velkost) {
         na_zaciatok_riadku(e);
+    } else {
+        // After fg the prompt starts a fresh line of its own.
+        stav(e).bunky_pred = 0;
+        nastav_odsadenie(stav(e), 0);
+    }
     el_resize(e);
     el_set(e, EL_REFRESH);
 }
 
-/// Waits for a byte on standard input, drawing the line again (to the window's size) whenever
-/// asked to meanwhile. False when the wait failed.
-bool cakaj_na_vstup(EditLine* e)
+/// What is drawn again when the screen must be: the line, or with `ine` what stands in its
+/// place (Tab's question), libedit then only told of the window's size.
+void prekresli_co_je(EditLine* e, bool nova_velkost, const std::function<void()>* ine)
+{
+    if (ine == nullptr) {
+        prekresli(e, nova_velkost);
+        return;
+    }
+    el_resize(e);
+    (*ine)();
+}
+
+/// Waits for a byte on standard input, drawing the line (or `ine`) again, to the window's size,
+/// whenever asked to meanwhile. False when the wait failed.
+bool cakaj_na_vstup(EditLine* e, const std::function<void()>* ine = nullptr)
 {
     const int rura = citanie_prekreslenia();
     for (;;) {
@@ -101,22 +165,23 @@ bool cakaj_na_vstup(EditLine* e)
         if (r < 0)
             return false;
         if (rura >= 0 && (p[1].revents & POLLIN)) {
-            prekresli(e, precitaj_prekreslenie().okno);
+            prekresli_co_je(e, precitaj_prekreslenie().okno, ine);
             continue;
         }
         // A key may overtake the signal of a new size: drawn at the old width, it would leave
         // the line scattered over the new one.
         int sirka = 0;
         if (el_get(e, EL_GETTC, "co", &sirka) == 0 && sirka != okno_terminalu().ws_col)
-            prekresli(e, true);
+            prekresli_co_je(e, true, ine);
         return true;
     }
 }
 
-/// One whole key typed at the prompt; false when none will come.
-bool citaj_cely_klaves(EditLine* e, std::string& k)
+/// One whole key typed at the prompt (or at what stands in the line's place, `ine`, which is
+/// drawn again instead of the line); false when none will come.
+bool citaj_cely_klaves(EditLine* e, std::string& k, const std::function<void()>* ine = nullptr)
 {
-    return citaj_klaves(STDIN_FILENO, k, [e] { return cakaj_na_vstup(e); });
+    return citaj_klaves(STDIN_FILENO, k, [e, ine] { return cakaj_na_vstup(e, ine); });
 }
 
 /// The next byte for libedit: of each key, the form it is bound to, or nothing at all when it
@@ -177,9 +242,39 @@ void dalsi_tab_vypise(stav_editora& s, const LineInfoW* li)
     s.kurzor_po_tabe = li->cursor - li->buffer;
 }
 
+/// The names Tab can complete the line before the cursor, `slovo`, to, and the part of its last
+/// component that they all begin with.
+struct hladanie {
+    std::vector<kandidat_posix> k;
+    std::string zaciatok;
+};
+
+hladanie hladaj(const std::string& slovo)
+{
+    const std::size_t lomka = slovo.rfind('/');
+    const std::string adresar = lomka == std::string::npos ? "" : slovo.substr(0, lomka + 1);
+    std::string zaciatok = slovo.substr(adresar.size());
+    // ~/ and ~user/ name a home, as in a shell; the line keeps them as typed.
+    return { kandidati(s_domovom(adresar, pravidla_platformy()), zaciatok), std::move(zaciatok) };
+}
+
+/// What goes into the line for `pridat`: as it is, unless a character of it would not show (a
+/// line feed, a bidi override, a byte that forms no character) or the line is a shell's word
+/// whose quoting it would break; then as a word in $'...', whose escapes show every character
+/// and which the open reads back.
+std::string na_vlozenie(const std::string& pridat, bool v_slove_shellu)
+{
+    const bool utf8 = obrazovka_vystupu().utf8;
+    if (nazov_so_znackami(pridat, utf8) != pridat
+        || (v_slove_shellu && pridat.find_first_of("'\"\\$") != std::string::npos))
+        return ako_slovo_shellu(pridat, utf8);
+    return pridat;
+}
+
 /// Tab: completes the name before the cursor from the directory it names (the working one
-/// when it names none). A unique file gets no blank after it, so that the answer opens as it
-/// stands; a directory gets its slash. The next Tab lists what is left to choose from.
+/// when it names none): as typed, else as the shell's word it is (a name Tab put in $'...').
+/// A unique file gets no blank after it, so that the answer opens as it stands; a directory
+/// gets its slash. The next Tab lists what is left to choose from.
 unsigned char dopln(EditLine* e, int)
 {
     stav_editora& s = stav(e);
@@ -187,24 +282,36 @@ unsigned char dopln(EditLine* e, int)
     const std::wstring riadok(li->buffer, li->lastchar);
     const std::ptrdiff_t kurzor = li->cursor - li->buffer;
     const std::string slovo = na_bajty(li->buffer, li->cursor);
-    const std::size_t lomka = slovo.rfind('/');
-    const std::string adresar = lomka == std::string::npos ? "" : slovo.substr(0, lomka + 1);
-    const std::string zaciatok = slovo.substr(adresar.size());
-    const std::vector<kandidat_posix> k = kandidati(adresar, zaciatok);
+    hladanie h = hladaj(slovo);
+    bool v_slove_shellu = false;
+    if (h.k.empty()) {
+        if (const std::string c = slovo_shellu(slovo, pravidla_platformy()); c != slovo) {
+            if (hladanie hc = hladaj(c); !hc.k.empty()) {
+                h = std::move(hc);
+                v_slove_shellu = true;
+            }
+        }
+    }
     const bool opakovany = s.kurzor_po_tabe == kurzor && s.riadok_po_tabe == riadok;
-    const doplnenie<std::string> d = rozhodni_tab(k, zaciatok, '/', opakovany, spolocny_zaciatok);
+    const doplnenie<std::string> d
+        = rozhodni_tab(h.k, h.zaciatok, '/', opakovany, spolocny_zaciatok);
     s.kurzor_po_tabe = -1;
     switch (d.krok) {
     case krok_doplnenia::pridaj:
-        el_insertstr(e, d.pridat.c_str());
+        el_insertstr(e, na_vlozenie(d.pridat, v_slove_shellu).c_str());
         if (d.dalsi_vypise)
             dalsi_tab_vypise(s, el_wline(e));
         return CC_REFRESH;
     case krok_doplnenia::hotovy:
         return CC_REFRESH;
     case krok_doplnenia::vypis:
-        vypis_kandidatov(
-            s.obrazovka, k, [e](std::string& klaves) { return citaj_cely_klaves(e, klaves); });
+        // The prompt comes again under the list, at the start of a line.
+        s.bunky_pred = 0;
+        nastav_odsadenie(s, 0);
+        vypis_kandidatov(s.obrazovka, h.k,
+            [e](std::string& klaves, const std::function<void()>& prekresli_otazku) {
+                return citaj_cely_klaves(e, klaves, &prekresli_otazku);
+            });
         return CC_REDISPLAY;
     case krok_doplnenia::viac:
         dalsi_tab_vypise(s, li);
@@ -240,10 +347,18 @@ bool priprav()
     s.obrazovka = fd >= 0 ? fdopen(fd, "w") : nullptr;
     if (s.obrazovka == nullptr)
         return false;
-    s.el = el_init("prezerac", stdin, s.obrazovka, stderr);
+    // libedit's own messages are English ("No entry for terminal type" at every start with an
+    // unknown TERM): they go nowhere.
+    static FILE* const ticho = std::fopen("/dev/null", "w");
+    s.el = el_init("prezerac", stdin, s.obrazovka, ticho != nullptr ? ticho : s.obrazovka);
     s.historia = history_init();
     if (s.el == nullptr || s.historia == nullptr)
         return false;
+    // With no entry for TERM libedit would edit as on a terminal that cannot move its cursor,
+    // where the rest of the program sends the ECMA-48 forms an xterm-like terminal takes.
+    char* pohyb = nullptr;
+    if (el_get(s.el, EL_GETTC, "cm", &pohyb) != 0 || pohyb == nullptr || *pohyb == '\0')
+        el_set(s.el, EL_TERMINAL, "xterm");
     HistEvent u;
     history(s.historia, &u, H_SETSIZE, 1000);
     history(s.historia, &u, H_SETUNIQUE, 1); // no name twice in a row
@@ -251,7 +366,7 @@ bool priprav()
     el_set(s.el, EL_EDITOR, "emacs");
     // Signals and the terminal's modes as found belong to terminal_posix, not to the editor.
     el_set(s.el, EL_SIGNAL, 0);
-    el_set(s.el, EL_PROMPT, vyzva);
+    el_set(s.el, EL_PROMPT_ESC, vyzva, doslovne);
     el_set(s.el, EL_GETCFN, citaj_znak);
     el_set(s.el, EL_HIST, history, s.historia);
     el_set(s.el, EL_ADDFN, "prezerac-dopln", "Complete a file name", dopln);
@@ -270,12 +385,14 @@ bool editor_zabudovany()
     return true;
 }
 
-bool edituj_riadok(const char* vyzva_riadku, std::string& riadok)
+bool edituj_riadok(const char* vyzva_riadku, std::size_t bunky_pred, std::string& riadok)
 {
     if (!priprav())
         return false;
     stav_editora& s = editor;
     s.vyzva = vyzva_riadku;
+    s.bunky_pred = bunky_pred;
+    nastav_odsadenie(s, stlpec_po(bunky_pred));
     el_resize(s.el); // the window may have changed while a file was listed
     s.kurzor_po_tabe = -1;
     // The editor's modes before its prompt is drawn: a key typed the moment the prompt shows

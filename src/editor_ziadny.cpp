@@ -7,7 +7,7 @@ bool editor_zabudovany()
     return false;
 }
 
-bool edituj_riadok(const char*, std::string&)
+bool edituj_riadok(const char*, std::size_t, std::string&)
 {
     return false;
 }

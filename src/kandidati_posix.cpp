@@ -3,10 +3,10 @@
 #include "kandidati_posix.h"
 
 #include "konzola.h"
-#include "stit.h"
 #include "terminal_posix.h"
 #include "terminfo_posix.h"
 #include "texty.h"
+#include "znacky.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -53,6 +53,12 @@ std::size_t spolocny_zaciatok(const std::vector<kandidat_posix>& k)
     std::mbstate_t stav {};
     while (cele < n) {
         const std::size_t d = std::mbrlen(k[0].meno.data() + cele, n - cele, &stav);
+        if (d == static_cast<std::size_t>(-1)) {
+            // A byte that forms no character stands for itself, as the list marks it.
+            stav = {};
+            ++cele;
+            continue;
+        }
         if (d == 0 || d > n - cele)
             break;
         cele += d;
@@ -72,42 +78,38 @@ std::size_t stlpce(const std::string& s)
 
 namespace {
 
-struct do_retazca final : vystup_stitu {
-    std::string s;
-    void pis(const char* p, std::size_t n) override
-    {
-        s.append(p, n);
-    }
-};
-
-/// `meno` as the screen stage shows a file's bytes, with no colours; with `inverzne` its
-/// controls stand out as they do in a listing, without it the columns they take are plain.
+/// `meno` as the list shows it: its controls, the characters that would hide or turn it around
+/// and the bytes that form no character as marks; with `inverzne` the marks stand out as a
+/// listing's controls do, without it the columns they take are plain.
 std::string ako_na_obrazovke(const std::string& meno, bool inverzne)
 {
-    stit_obrazovky s({ obrazovka_vystupu().utf8, false,
-        inverzne && obrazovka_vystupu().maze && schopnosti().inverzne });
-    do_retazca von;
-    s.pridaj(meno.data(), meno.size(), von);
-    s.koniec(von);
-    return von.s;
+    const bool rev = inverzne && obrazovka_vystupu().maze && schopnosti().inverzne;
+    return nazov_so_znackami(
+        meno, obrazovka_vystupu().utf8, rev ? "\x1b[7m" : "", rev ? "\x1b[27m" : "");
 }
 
 /// Whether the user wants to see `pocet` names that take more rows than the window has.
-bool chce_vidiet(std::FILE* von, std::size_t pocet, const std::function<bool(std::string&)>& citaj)
+bool chce_vidiet(std::FILE* von, std::size_t pocet, const citanie_klavesu& citaj)
 {
     std::fputc('\n', von);
     std::fprintf(von, text_ukazat_moznosti, pocet);
     std::fflush(von);
+    // Drawn again on its own row, so that it never takes a key unseen.
+    const auto otazka = [von, pocet] {
+        std::fputs("\r\x1b[K", von);
+        std::fprintf(von, text_ukazat_moznosti, pocet);
+        std::fflush(von);
+    };
     std::string k;
-    const bool ano = citaj(k) && (k == "a" || k == "A" || k == "y");
+    const bool ano = citaj(k, otazka) && (k == "a" || k == "A" || k == "y");
     std::fputs(ano ? "\r\x1b[K" : "\n", von);
     return ano;
 }
 
 } // namespace
 
-bool vypis_kandidatov(std::FILE* von, const std::vector<kandidat_posix>& k,
-    const std::function<bool(std::string&)>& citaj)
+bool vypis_kandidatov(
+    std::FILE* von, const std::vector<kandidat_posix>& k, const citanie_klavesu& citaj)
 {
     std::vector<std::string> mena;
     std::vector<std::size_t> sirky;

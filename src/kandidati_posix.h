@@ -22,10 +22,16 @@ std::size_t spolocny_zaciatok(const std::vector<kandidat_posix>& k);
 /// The columns `s` takes on the screen: a two-byte letter takes one.
 std::size_t stlpce(const std::string& s);
 
+/// Reads one whole key into its first argument (false: none came), calling the second whenever
+/// what stands on the screen must be drawn again meanwhile (after Ctrl-Z and fg, a new size).
+using citanie_klavesu
+    = std::function<bool(std::string& klaves, const std::function<void()>& prekresli)>;
+
 /// Draws the candidates on `von` in columns under the line, as a shell lists them, each name
-/// as the screen stage shows a file's bytes (a name's controls as text, never obeyed). Where
-/// they would not fit in the window, it first asks `Ukazat vsetkych N moznosti? (a/n)` and
-/// reads one whole key with `citaj` (false: none came): a, A or y shows them, any other key
-/// does not and types nothing. False when the list was not shown.
-bool vypis_kandidatov(std::FILE* von, const std::vector<kandidat_posix>& k,
-    const std::function<bool(std::string&)>& citaj);
+/// with its controls, invisible and bidi characters and bytes that form no character as marks
+/// (znacky.h), never obeyed. Where they would not fit in the window, it first asks `Ukazat
+/// vsetkych N moznosti? (a/n)`, drawn again whenever the screen must be, and reads one whole
+/// key with `citaj`: a, A or y shows them, any other key does not and types nothing. False when
+/// the list was not shown.
+bool vypis_kandidatov(
+    std::FILE* von, const std::vector<kandidat_posix>& k, const citanie_klavesu& citaj);

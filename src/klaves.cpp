@@ -4,23 +4,126 @@
 
 #include "utf8.h"
 
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 constexpr unsigned char esc = 0x1b;
 
-/// ESC [ parameters, intermediates, then one final byte from @ to ~.
+bool je_parameter(unsigned char c)
+{
+    return c >= 0x30 && c <= 0x3f;
+}
+
+bool je_medzibajt(unsigned char c)
+{
+    return c >= 0x20 && c <= 0x2f;
+}
+
+bool je_koncovy(unsigned char c)
+{
+    return c >= 0x40 && c <= 0x7e;
+}
+
+/// One field of an X10 mouse report: a byte, or, in xterm's UTF-8 mouse mode, a position past
+/// column 95 as a UTF-8 character. 0 while it is cut short.
+std::size_t dlzka_pola_mysi(const unsigned char* b, std::size_t n)
+{
+    const std::size_t treba = dlzka_utf8(b[0]);
+    for (std::size_t i = 1; i < treba; ++i) {
+        if (i == n)
+            return 0;
+        if ((b[i] & 0xc0) != 0x80)
+            return 1;
+    }
+    return treba;
+}
+
+/// ESC [ M and three fields: the button, the column and the row.
+std::size_t dlzka_mysi_x10(const unsigned char* b, std::size_t n)
+{
+    std::size_t i = 3;
+    for (int pole = 0; pole < 3; ++pole) {
+        if (i == n)
+            return 0;
+        const std::size_t d = dlzka_pola_mysi(b + i, n - i);
+        if (d == 0)
+            return 0;
+        i += d;
+    }
+    return i;
+}
+
+/// ESC [ parameters, intermediates, then one final byte from @ to ~, however many parameters
+/// come (a kitty key, an SGR mouse report, a terminal's reply).
 std::size_t dlzka_csi(const unsigned char* b, std::size_t n)
 {
     // The Linux console sends F1 to F5 as ESC [ [ and a letter.
     if (n > 2 && b[2] == '[')
         return n >= 4 ? 4 : 0;
-    for (std::size_t i = 2; i < n; ++i) {
-        if (b[i] >= 0x40 && b[i] <= 0x7e)
+    if (n > 2 && b[2] == 'M')
+        return dlzka_mysi_x10(b, n);
+    std::size_t i = 2;
+    while (i < n && je_parameter(b[i]))
+        ++i;
+    while (i < n && je_medzibajt(b[i]))
+        ++i;
+    if (i == n)
+        return 0;
+    // Anything else is no sequence after all: the key ends before this byte.
+    return je_koncovy(b[i]) ? i + 1 : i;
+}
+
+/// ESC O and a letter, with the modifiers some terminals put between (ESC O 2 P: Shift-F1).
+std::size_t dlzka_ss3(const unsigned char* b, std::size_t n)
+{
+    std::size_t i = 2;
+    while (i < n && je_parameter(b[i]))
+        ++i;
+    if (i == n)
+        return 0;
+    if (i == 2)
+        return 3;
+    return je_koncovy(b[i]) ? i + 1 : i;
+}
+
+/// Whether ESC, `druhy` and `treti` begin a string that only a terminal sends, as its reply:
+/// OSC (a colour, a title), DCS (its version, a setting) and kitty's APC. Alt with ], P or _
+/// and a letter stays a key.
+bool zacina_retazec(unsigned char druhy, unsigned char treti)
+{
+    switch (druhy) {
+    case ']':
+        return (treti >= '0' && treti <= '9') || treti == 'l' || treti == 'L';
+    case 'P':
+        return treti >= 0x20 && treti <= 0x3f;
+    case '_':
+        return treti == 'G';
+    default:
+        return false;
+    }
+}
+
+/// Such a string up to its end: ST (ESC \) or BEL. Another ESC cancels it, as do CAN and SUB.
+std::size_t dlzka_retazca(const unsigned char* b, std::size_t n)
+{
+    for (std::size_t i = 3; i < n; ++i) {
+        if (b[i] == 0x07 || b[i] == 0x18 || b[i] == 0x1a)
             return i + 1;
-        if (b[i] < 0x20 || b[i] > 0x3f)
-            return i; // not a sequence after all: the key ends before this byte
+        if (b[i] == esc) {
+            if (i + 1 == n)
+                return 0;
+            return b[i + 1] == '\\' ? i + 2 : i;
+        }
     }
     return 0;
+}
+
+bool je_retazec(unsigned char druhy)
+{
+    return druhy == ']' || druhy == 'P' || druhy == '_';
 }
 
 } // namespace
@@ -35,7 +138,13 @@ std::size_t dlzka_klavesu(const unsigned char* b, std::size_t n)
         if (b[1] == '[')
             return dlzka_csi(b, n);
         if (b[1] == 'O')
-            return n >= 3 ? 3 : 0;
+            return dlzka_ss3(b, n);
+        if (je_retazec(b[1])) {
+            if (n == 2)
+                return 0;
+            if (zacina_retazec(b[1], b[2]))
+                return dlzka_retazca(b, n);
+        }
         // Alt held with a key sends ESC before that key.
         const std::size_t dalsi = dlzka_klavesu(b + 1, n - 1);
         return dalsi == 0 ? 0 : dalsi + 1;
@@ -48,6 +157,96 @@ std::size_t dlzka_klavesu(const unsigned char* b, std::size_t n)
             return i;
     }
     return treba;
+}
+
+namespace {
+
+/// The parameters of a CSI sequence, split at their semicolons.
+std::vector<std::string_view> parametre_csi(const unsigned char* b, std::size_t n)
+{
+    std::size_t koniec = 2;
+    while (koniec < n && je_parameter(b[koniec]))
+        ++koniec;
+    const std::string_view p(reinterpret_cast<const char*>(b) + 2, koniec - 2);
+    std::vector<std::string_view> r;
+    for (std::size_t od = 0;;) {
+        const std::size_t bodkociarka = p.find(';', od);
+        r.push_back(p.substr(od, bodkociarka - od));
+        if (bodkociarka == std::string_view::npos)
+            return r;
+        od = bodkociarka + 1;
+    }
+}
+
+/// Whether the bytes between the parameters and the final byte hold `c`.
+bool ma_medzibajt(const unsigned char* b, std::size_t n, unsigned char c)
+{
+    for (std::size_t i = 2; i + 1 < n; ++i) {
+        if (b[i] == c && je_medzibajt(b[i]))
+            return true;
+    }
+    return false;
+}
+
+/// kitty's form of a key being let go: its modifiers' field ends in the event type 3.
+bool je_pustenie_kitty(const std::vector<std::string_view>& p)
+{
+    if (p.size() < 2)
+        return false;
+    const std::size_t dvojbodka = p[1].find(':');
+    return dvojbodka != std::string_view::npos && p[1].substr(dvojbodka + 1) == "3";
+}
+
+/// A cursor position report (row;column R) rather than F3 with modifiers (1;2 R to 1;16 R).
+bool je_poloha_kurzora(const std::vector<std::string_view>& p)
+{
+    if (p.size() != 2 || p[0].empty() || p[1].empty())
+        return false;
+    if (p[0] != "1")
+        return true;
+    const int modifikator = std::atoi(std::string(p[1]).c_str());
+    return modifikator < 2 || modifikator > 16;
+}
+
+} // namespace
+
+bool je_hlasenie(const unsigned char* b, std::size_t n)
+{
+    if (n < 3 || b[0] != esc)
+        return false;
+    if (je_retazec(b[1]))
+        return zacina_retazec(b[1], b[2]);
+    if (b[1] != '[')
+        return false;
+    if (b[2] == 'M')
+        return n > 3; // alone, it is a key of terminals that send F1 so
+    const unsigned char uvod = b[2];
+    const bool sukromny = uvod == '<' || uvod == '=' || uvod == '>' || uvod == '?';
+    const std::vector<std::string_view> p = parametre_csi(b, n);
+    switch (b[n - 1]) {
+    case 'M':
+    case 'm':
+        return uvod == '<' || p.size() == 3; // SGR and urxvt mouse reports
+    case 'c':
+        return sukromny; // device attributes
+    case 'R':
+        return uvod == '?' || je_poloha_kurzora(p);
+    case 'n': // status
+    case 't': // the window's size and place
+    case 'x': // terminal parameters
+        return true;
+    case 'y':
+        return ma_medzibajt(b, n, '$'); // a mode's setting
+    case 'w':
+        return ma_medzibajt(b, n, '&'); // the DEC locator
+    case 'I':
+    case 'O':
+        return n == 3; // focus in and out
+    case 'u':
+        return uvod == '?' || je_pustenie_kitty(p); // kitty's flags, or a key let go
+    default:
+        return je_pustenie_kitty(p);
+    }
 }
 
 // The editor's own keys and what each does, as the README lists them: editing in a shell's
@@ -127,11 +326,96 @@ constexpr preklad preklady[] = {
 
 } // namespace
 
+namespace {
+
+/// The number a parameter (or its first part, before a colon) holds; -1 for none.
+long cislo(std::string_view p)
+{
+    p = p.substr(0, p.find(':'));
+    if (p.empty() || p.size() > 7)
+        return -1;
+    long r = 0;
+    for (const char c : p) {
+        if (c < '0' || c > '9')
+            return -1;
+        r = r * 10 + (c - '0');
+    }
+    return r;
+}
+
+/// `kod` in UTF-8; empty for a surrogate or a number past Unicode.
+std::string utf8_znak(long kod)
+{
+    std::string s;
+    if (kod < 0x80) {
+        s += static_cast<char>(kod);
+    } else if (kod < 0x800) {
+        s += static_cast<char>(0xc0 | (kod >> 6));
+        s += static_cast<char>(0x80 | (kod & 0x3f));
+    } else if (kod < 0x10000 && (kod < 0xd800 || kod > 0xdfff)) {
+        s += static_cast<char>(0xe0 | (kod >> 12));
+        s += static_cast<char>(0x80 | ((kod >> 6) & 0x3f));
+        s += static_cast<char>(0x80 | (kod & 0x3f));
+    } else if (kod >= 0x10000 && kod <= 0x10ffff) {
+        s += static_cast<char>(0xf0 | (kod >> 18));
+        s += static_cast<char>(0x80 | ((kod >> 12) & 0x3f));
+        s += static_cast<char>(0x80 | ((kod >> 6) & 0x3f));
+        s += static_cast<char>(0x80 | (kod & 0x3f));
+    }
+    return s;
+}
+
+/// The plain form of a key that xterm's modifyOtherKeys (ESC [ 27 ; mods ; code ~) or the
+/// CSI u form (kitty, xterm's formatOtherKeys) sends, as a terminal left in that mode sends
+/// Ctrl-A and Esc: text as its UTF-8, Ctrl with a letter as its control byte, Alt as ESC before
+/// it. Empty when it is none of those forms, or has no plain form (Ctrl-Enter, Super, kitty's
+/// own keys in Unicode's private area).
+std::string prosta_podoba(const unsigned char* b, std::size_t n)
+{
+    if (n < 4 || b[0] != esc || b[1] != '[' || !(b[2] >= '0' && b[2] <= '9'))
+        return {};
+    const std::vector<std::string_view> p = parametre_csi(b, n);
+    long kod = -1;
+    long modifikatory = 1;
+    if (b[n - 1] == '~' && p.size() == 3 && p[0] == "27") {
+        modifikatory = cislo(p[1]);
+        kod = cislo(p[2]);
+    } else if (b[n - 1] == 'u') {
+        kod = cislo(p[0]);
+        if (p.size() > 1 && !p[1].empty())
+            modifikatory = cislo(p[1]);
+    }
+    // Caps Lock and Num Lock (64, 128) change nothing here; Super, Hyper and Meta leave no
+    // plain form.
+    const long m = (modifikatory - 1) & ~(64L | 128L);
+    if (kod < 0 || modifikatory < 1 || (m & ~7L) != 0 || (kod >= 0xe000 && kod <= 0xf8ff))
+        return {};
+    const bool alt = (m & 2) != 0;
+    const bool ctrl = (m & 4) != 0;
+    std::string k;
+    if (kod == 13 || kod == 9 || kod == 127 || kod == 8)
+        k = ctrl ? "" : std::string(1, static_cast<char>(kod == 8 ? 127 : kod));
+    else if (ctrl)
+        k = (kod >= 'a' && kod <= 'z') || (kod >= 'A' && kod <= 'Z')
+            ? std::string(1, static_cast<char>(kod & 0x1f))
+            : "";
+    else if (kod >= 0x20 && kod != 0x7f)
+        k = utf8_znak((m & 1) != 0 && kod >= 'a' && kod <= 'z' ? kod - 'a' + 'A' : kod);
+    if (k.empty())
+        return {};
+    return alt ? "\x1b" + k : k;
+}
+
+} // namespace
+
 std::string klaves_pre_editor(const unsigned char* b, std::size_t n)
 {
     const std::string k(reinterpret_cast<const char*>(b), n);
     if (n == 0)
         return {};
+    if (const std::string prosty = prosta_podoba(b, n); !prosty.empty())
+        return klaves_pre_editor(
+            reinterpret_cast<const unsigned char*>(prosty.data()), prosty.size());
     // Text: a printable character, or a letter of more bytes.
     if (b[0] >= 0x20 && b[0] != 0x7f)
         return k;

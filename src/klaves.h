@@ -5,9 +5,16 @@
 #include <string>
 
 /// Of the n bytes read so far for a key, how many make the first whole key: an escape
-/// sequence (CSI, SS3, Alt with a key), one UTF-8 character, or a single byte. Returns 0
-/// while the bytes are the start of a key that needs more.
+/// sequence of any length (CSI with all its parameters, SS3, an X10 mouse report, an OSC, DCS
+/// or kitty APC string up to its end, Alt with a key), one UTF-8 character, or a single byte.
+/// Returns 0 while the bytes are the start of a key that needs more.
 std::size_t dlzka_klavesu(const unsigned char* b, std::size_t n);
+
+/// Whether a whole key (as dlzka_klavesu delimits it) is no key at all but something the
+/// terminal reports by itself: a mouse report (X10, SGR, urxvt), a reply to a query (device
+/// attributes, the cursor's position, a status, a mode, an OSC or DCS string), focus in or out,
+/// or kitty's report of a key let go. Such are dropped by the key reader.
+bool je_hlasenie(const unsigned char* b, std::size_t n);
 
 /// How long the rest of a key that has begun (an escape sequence, a letter's UTF-8) may take to
 /// arrive: past it, what came is a key of its own (Esc alone). One delay for every key read.
@@ -27,6 +34,7 @@ extern const std::size_t pocet_vazieb_editora;
 /// What the line editor is to be given for one whole key (as dlzka_klavesu delimits it): text
 /// (a printable character, a letter in UTF-8) as it is; the many encodings of Home, End,
 /// Delete, the arrows and a word left or right, in the one form of vazby_editora; a key of that
-/// table as it is. Empty for any other key (F1 to F12, PageUp, Insert, Esc alone, Ctrl-R, Alt-X
+/// table as it is; a key in the form of modifyOtherKeys or CSI u (Ctrl-A as ESC [ 97 ; 5 u) as
+/// the plain key it stands for. Empty for any other key (F1 to F12, PageUp, Insert, Esc alone, Ctrl-R, Alt-X
 /// and the like), which then inserts nothing and starts nothing of the editor's own.
 std::string klaves_pre_editor(const unsigned char* b, std::size_t n);

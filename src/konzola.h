@@ -38,6 +38,10 @@ inline const obrazovka& obrazovka_vystupu()
 /// Readies the console before anything is written: main calls it first.
 void priprav_konzolu();
 
+/// The rows of the screen standard output is, asked anew at every call (the window may change
+/// its size between pages); 0 where output is no screen or its height is not known.
+std::size_t riadkov_obrazovky();
+
 /// The blank line under a full page.
 void prazdny_riadok();
 
@@ -79,6 +83,12 @@ void obnov_atributy();
 /// Writes a message of the program's own, which may hold a file name as typed (UTF-8), in the
 /// dialogue's line ends; a console draws the name's letters right.
 void pis_text(const char* text);
+
+/// Writes a file name inside a message of ours (after pis_text): at a screen every character
+/// of it that would move the cursor, hide itself or turn the text around (a line feed, a tab,
+/// a bidi override), and every byte that forms no character, as a mark (znacky.h), so that a
+/// name cannot forge a line of its own; elsewhere as it is.
+void pis_nazov(const char* nazov);
 
 /// Shows the prompt for the next answer, after everything written so far. Where a line editor
 /// reads the answer, it is drawn by the editor when that starts, so that a redraw keeps it.

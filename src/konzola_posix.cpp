@@ -6,9 +6,11 @@
 #include "editor.h"
 #include "odpoved.h"
 #include "stit.h"
+#include "stlpec_posix.h"
 #include "terminal_posix.h"
 #include "terminfo_posix.h"
 #include "texty.h"
+#include "znacky.h"
 
 #include <cerrno>
 #include <clocale>
@@ -17,14 +19,20 @@
 #include <cstring>
 #include <fcntl.h>
 #include <langinfo.h>
+#include <optional>
 #include <poll.h>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
+
+// Where on its line the cursor stands after what a screen was given, so that the editor knows
+// the column its prompt starts at after a file whose last line has no line end.
+stlpec_terminalu stlpec;
 
 /// Keys one at a time without echo or line editing, as the wait reads them; the rest of the
 /// modes as `t` has them. IEXTEN is off too, so that Ctrl-V and Ctrl-O count as keys, and so
@@ -39,7 +47,8 @@ termios rezim_klavesu(termios t)
 }
 
 /// The terminal keys come from: standard input when it is one, else the controlling terminal;
-/// -1 when there is none, or once it has hung up. Asked once, at the first page break.
+/// -1 when there is none, or once it has hung up. Asked once, when a listing first reaches a
+/// screen.
 int& klavesnica()
 {
     static int fd = [] {
@@ -208,12 +217,18 @@ void priprav_konzolu()
         chran_terminal(obrazovka_vystupu().maze);
 }
 
+std::size_t riadkov_obrazovky()
+{
+    return obrazovka_vystupu().je ? okno_terminalu().ws_row : 0;
+}
+
 void prazdny_riadok()
 {
     if (zbiera_sa())
         zberac_vystupu.pridaj(zlom_bez_cakania.data(), 1);
     else
         std::putchar('\n');
+    stlpec.novy_riadok();
 }
 
 void cakaj_na_klaves()
@@ -236,25 +251,85 @@ void cakaj_na_klaves()
             *fd = -1; // hung up: no key will ever come, so the listing goes on without waits
     }
     std::putchar('\n');
+    stlpec.novy_riadok();
 }
 
 void zmaz_obrazovku()
 {
-    // Home, clear the screen, then the scroll-back too, as Windows' cls does.
+    // Home and clear the screen, but not the lines scrolled off it: they are the user's own
+    // history from before the program, and the lines of a page that wrapped off the top.
     if (obrazovka_vystupu().maze && klavesnica() >= 0) {
         std::fputs(schopnosti().zmaz.c_str(), stdout);
-        std::fputs(schopnosti().zmaz_historiu.c_str(), stdout);
+        stlpec.novy_riadok();
     }
 }
 
 namespace {
 
-struct na_stdout final : vystup_stitu {
+stit_obrazovky& stit();
+
+/// What the screen stage hands on for the terminal, gathered and written in whole pieces: a
+/// write ends only where a piece of the stage ends, and no stop or ending signal comes inside
+/// one, so the reset its handler writes never cuts a sequence or a character in two. After a
+/// stop, the file's attributes as written so far go out again first.
+class na_stdout final : public vystup_stitu {
+public:
     void pis(const char* p, std::size_t n) override
     {
-        std::fwrite(p, 1, n, stdout);
+        b_.append(p, n);
+        stlpec.pridaj(p, n);
+        if (b_.size() >= 64 * 1024)
+            vyprazdni();
     }
+    void vyprazdni();
+    /// The next file starts with the defaults.
+    void novy_subor()
+    {
+        atributy_.clear();
+    }
+    bool zlyhal() const
+    {
+        return zlyhal_;
+    }
+
+private:
+    void zapis(const std::string& s);
+    std::string b_;
+    std::string atributy_; // the sequence that sets what the file had set at the last write's end
+    bool zlyhal_ = false;
 };
+
+void na_stdout::zapis(const std::string& s)
+{
+    for (std::size_t od = 0; od < s.size() && !zlyhal_;) {
+        const ssize_t r = write(STDOUT_FILENO, s.data() + od, s.size() - od);
+        if (r > 0) {
+            od += static_cast<std::size_t>(r);
+        } else if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd p { STDOUT_FILENO, POLLOUT, 0 }; // left non-blocking by someone before us
+            poll(&p, 1, -1);
+        } else if (r == 0 || errno != EINTR) {
+            zlyhal_ = true;
+        }
+    }
+}
+
+void na_stdout::vyprazdni()
+{
+    if (zlyhal_)
+        b_.clear(); // nothing more reaches the screen: the listing ends on it
+    if (b_.empty())
+        return;
+    std::fflush(stdout); // the program's own texts before it go first
+    {
+        zapis_celkom z;
+        if (atributy_po_zastaveni())
+            zapis(atributy_);
+        zapis(b_);
+        atributy_ = stit().atributy_suboru();
+    }
+    b_.clear();
+}
 
 na_stdout stdout_stitu;
 
@@ -273,13 +348,28 @@ stit_obrazovky& stit()
     return s;
 }
 
+// Echo off from a listing's first bytes at a screen to its end: keys typed meanwhile wait
+// unseen for the page wait or the next answer.
+std::optional<bez_ozveny> ticho_pri_vypise;
+
+} // namespace
+
+namespace {
+
+// The file's bytes handed to the screen since the last block: fewer than a block's half, and
+// the source has paused (a FIFO, a program), or ended.
+std::size_t od_bloku = 0;
+
 } // namespace
 
 void pis_obsah(const char* data, std::size_t n)
 {
-    if (obrazovka_vystupu().je)
+    od_bloku += n;
+    if (obrazovka_vystupu().je) {
+        if (!ticho_pri_vypise)
+            ticho_pri_vypise.emplace(klavesnica());
         stit().pridaj(data, n, stdout_stitu);
-    else if (zbiera_sa())
+    } else if (zbiera_sa())
         zberac_vystupu.pridaj(data, n);
     else
         std::fwrite(data, 1, n, stdout);
@@ -287,15 +377,23 @@ void pis_obsah(const char* data, std::size_t n)
 
 void odosli_blok()
 {
+    if (obrazovka_vystupu().je && od_bloku < 64 * 1024)
+        stit().odosli(stdout_stitu); // all that came is seen while the source waits
+    od_bloku = 0;
     if (obrazovka_vystupu().je)
-        std::fflush(stdout);
+        stdout_stitu.vyprazdni();
     else if (zbiera_sa())
         zberac_vystupu.vyprazdni();
 }
 
 bool vystup_zlyhal()
 {
-    return std::ferror(stdout) != 0 || zberac_vystupu.zlyhal();
+    const bool zlyhal
+        = std::ferror(stdout) != 0 || zberac_vystupu.zlyhal() || stdout_stitu.zlyhal();
+    // The program ends at once on it, past every destructor: the echo comes back first.
+    if (zlyhal)
+        ticho_pri_vypise.reset();
+    return zlyhal;
 }
 
 void dopis_obsah()
@@ -306,10 +404,14 @@ void dopis_obsah()
         return;
     stit().koniec(stdout_stitu);
     obnov_atributy();
+    stdout_stitu.novy_subor();
+    std::fflush(stdout);
+    ticho_pri_vypise.reset();
 }
 
 void obnov_atributy()
 {
+    stdout_stitu.vyprazdni(); // the file's part first, before anything of ours
     if (!stit().zmenil_atributy())
         return;
     std::fputs("\x1b[0m", stdout);
@@ -331,6 +433,22 @@ void pis_text(const char* text)
     stit_obrazovky s(druh_terminalu(false));
     s.pridaj(text, std::strlen(text), stdout_stitu);
     s.koniec(stdout_stitu);
+    stdout_stitu.vyprazdni();
+}
+
+void pis_nazov(const char* nazov)
+{
+    if (!obrazovka_vystupu().je) {
+        pis_text(nazov);
+        return;
+    }
+    // Its marks stand out as a listing's controls do, where the terminal has reverse video.
+    const bool rev = obrazovka_vystupu().maze && schopnosti().inverzne;
+    obnov_atributy();
+    const std::string s = nazov_so_znackami(
+        nazov, obrazovka_vystupu().utf8, rev ? "\x1b[7m" : "", rev ? "\x1b[27m" : "");
+    std::fputs(s.c_str(), stdout);
+    stlpec.pridaj(s.data(), s.size());
 }
 
 namespace {
@@ -361,11 +479,42 @@ void zapamataj_nazov(const char* nazov)
         pridaj_do_historie(nazov);
 }
 
+namespace {
+
+/// An answer read from a pipe or a file, shown after its prompt as if typed: a screen's reader
+/// sees what was answered, and the listing starts on a line of its own. Its controls as marks.
+void ukaz_odpoved(const std::string& odpoved)
+{
+    std::string_view nazov = odpoved;
+    if (!nazov.empty() && nazov.back() == '\n')
+        nazov.remove_suffix(1);
+    if (!nazov.empty() && nazov.back() == '\r')
+        nazov.remove_suffix(1);
+    pis_nazov(std::string(nazov).c_str());
+    std::putchar('\n');
+}
+
+} // namespace
+
 bool citaj_odpoved(std::string& odpoved)
 {
     static odpovede_z_prudu odpovede(stdin);
-    if (!obrazovka_vystupu().editor)
-        return odpovede.citaj(odpoved);
-    drzba_terminalu drzba(STDIN_FILENO, nullptr);
-    return edituj_riadok(vyzva_editora, odpoved);
+    // Typed at a terminal, the answer is on the screen already: the terminal echoed it.
+    static const bool z_terminalu = isatty(STDIN_FILENO) != 0;
+    if (!obrazovka_vystupu().editor) {
+        if (!odpovede.citaj(odpoved))
+            return false;
+        if (obrazovka_vystupu().je && !z_terminalu)
+            ukaz_odpoved(odpoved);
+        stlpec.novy_riadok(); // the answer's line end took the cursor to a line of its own
+        return true;
+    }
+    bool r;
+    {
+        drzba_terminalu drzba(STDIN_FILENO, nullptr);
+        // The prompt follows what stands on its line: the last line of a file without its end.
+        r = edituj_riadok(vyzva_editora, stlpec.bunky(), odpoved);
+    }
+    stlpec.novy_riadok();
+    return r;
 }

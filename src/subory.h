@@ -6,8 +6,14 @@
 
 /// Opens the file named by `nazov` (bytes as typed, UTF-8 where they are valid) for reading,
 /// its bytes as they are: no line-end translation and no end at a Ctrl-Z byte. Returns nullptr
-/// when it cannot be opened or is a directory.
+/// when it cannot be opened or is a directory; on Windows also when it is anything but a file
+/// on a disk (a device, a pipe), which is known before anything opens or is read.
 FILE* otvor_na_citanie(const char* nazov);
+
+/// Whether `f`, opened above, is the very file standard output is written into (a regular
+/// file, the same by device and inode, or on Windows by volume and file index): listing it
+/// would read back what the listing writes, until the disk is full.
+bool je_subor_vystupu(FILE* f);
 
 /// Reads the next piece of a file opened above into `blok`: a whole block from a regular file,
 /// whatever one read gives from anything slower (a FIFO, a terminal, a device), so that it can

@@ -23,6 +23,15 @@ FILE* otvor_na_citanie(const char* nazov)
     return f;
 }
 
+bool je_subor_vystupu(FILE* f)
+{
+    struct stat von;
+    struct stat dnu;
+    const int fd = fileno(f);
+    return fd >= 0 && fstat(STDOUT_FILENO, &von) == 0 && S_ISREG(von.st_mode)
+        && fstat(fd, &dnu) == 0 && von.st_dev == dnu.st_dev && von.st_ino == dnu.st_ino;
+}
+
 std::ptrdiff_t citaj_kus(FILE* f, char* blok, std::size_t n)
 {
     // fread waits until the whole block is full, which from a FIFO or a terminal can take for

@@ -5,6 +5,7 @@
 
 #include "klaves.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <iterator>
@@ -17,7 +18,9 @@ namespace {
 constexpr char prekreslit_po_fg = 'c';
 constexpr char prekreslit_okno = 'w';
 
-int fd_rezimu = -1;
+// The modes as found, which every way out puts back. The handlers read them whenever
+// rezim_drzany is set, so they are written only while it is not, and fenced before it is.
+volatile std::sig_atomic_t fd_rezimu = -1;
 termios povodny_rezim;
 volatile std::sig_atomic_t rezim_drzany = 0;
 // The writing end through which a continue after Ctrl-Z, or a new size of the window, is told
@@ -25,12 +28,11 @@ volatile std::sig_atomic_t rezim_drzany = 0;
 volatile std::sig_atomic_t zapis_prekreslenia = -1;
 // Standard output is a screen, whose attributes a listed file may have changed.
 volatile std::sig_atomic_t na_obrazovke = 0;
-
-// Every signal whose default action ends the program and that someone may send it or its
-// terminal may raise (SIGPIPE only ends us where nobody ignores it); those of a fault in the
-// program itself (SEGV, BUS, FPE, ILL) are left to end it as they do.
-constexpr int ukoncujuce_signaly[] = { SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
-    SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGIO, SIGPIPE };
+// A write to the screen is under way (zapis_celkom), and the signal that waits for its end.
+volatile std::sig_atomic_t v_zapise = 0;
+volatile std::sig_atomic_t odlozeny = 0;
+// A stop has put the screen's default attributes back (atributy_po_zastaveni).
+volatile std::sig_atomic_t zastavenim = 0;
 
 /// What a screen is left with on every way out: the default attributes.
 void predvolene_atributy()
@@ -49,7 +51,10 @@ void obnov_rezim()
 /// where it is blocked until the handler returns.
 void predvolene_pri(int sig)
 {
-    std::signal(sig, SIG_DFL);
+    struct sigaction predvolena { };
+    predvolena.sa_handler = SIG_DFL;
+    sigemptyset(&predvolena.sa_mask);
+    sigaction(sig, &predvolena, nullptr);
     sigset_t s;
     sigemptyset(&s);
     sigaddset(&s, sig);
@@ -64,8 +69,21 @@ void prekresli(char preco)
     if (zapis_prekreslenia >= 0 && write(zapis_prekreslenia, &preco, 1) < 0) { }
 }
 
+/// Whether `sig` waits for the end of a write to the screen: one sent from outside does, the
+/// first time; a fault in the program itself never does, as nothing can go on after it.
+bool odlozi_sa(int sig)
+{
+    if (!v_zapise || odlozeny != 0 || sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE
+        || sig == SIGILL || sig == SIGABRT || sig == SIGTRAP || sig == SIGSYS)
+        return false;
+    odlozeny = sig;
+    return true;
+}
+
 extern "C" void pri_ukonceni(int sig)
 {
+    if (odlozi_sa(sig))
+        return;
     predvolene_atributy();
     obnov_rezim();
     predvolene_pri(sig);
@@ -76,6 +94,10 @@ extern "C" void pri_ukonceni(int sig)
 extern "C" void pri_zastaveni(int sig)
 {
     const int e = errno;
+    if (odlozi_sa(sig)) {
+        errno = e;
+        return;
+    }
     termios drzany;
     const bool ma_rezim = rezim_drzany && tcgetattr(fd_rezimu, &drzany) == 0;
     predvolene_atributy();
@@ -87,6 +109,8 @@ extern "C" void pri_zastaveni(int sig)
     sigaction(sig, &nas, nullptr);
     if (ma_rezim)
         tcsetattr(fd_rezimu, TCSANOW, &drzany);
+    if (na_obrazovke)
+        zastavenim = 1;
     prekresli(prekreslit_po_fg);
     errno = e;
 }
@@ -99,17 +123,32 @@ extern "C" void pri_zmene_okna(int)
     errno = e;
 }
 
-void zachyt(int sig, void (*obsluha)(int))
+/// Installs `obsluha` for `sig` unless it is ignored. With `vsetky_blokuj`, every other signal
+/// waits while it runs, so that a second one cannot cut the putting back of the first.
+void zachyt(int sig, void (*obsluha)(int), bool vsetky_blokuj = false)
 {
     struct sigaction predtym;
-    sigaction(sig, nullptr, &predtym);
-    if (predtym.sa_handler == SIG_IGN)
+    if (sigaction(sig, nullptr, &predtym) != 0 || predtym.sa_handler == SIG_IGN)
         return;
     struct sigaction sa { };
     sa.sa_handler = obsluha;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
+    if (vsetky_blokuj)
+        sigfillset(&sa.sa_mask);
+    else
+        sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART | SA_ONSTACK;
     sigaction(sig, &sa, nullptr);
+}
+
+/// A stack for the handlers apart from the program's own, which a stack overflow has used up
+/// by the time its SIGSEGV comes.
+void zaloz_zasobnik_signalov()
+{
+    static char zasobnik[64 * 1024];
+    stack_t s {};
+    s.ss_sp = zasobnik;
+    s.ss_size = sizeof zasobnik;
+    sigaltstack(&s, nullptr);
 }
 
 /// The redraw pipe: {read, write}, both ends non-blocking, made once.
@@ -129,8 +168,9 @@ bool pride_bajt(int fd, int ms)
     return r > 0;
 }
 
-// No key the reader frames is longer; a longer run is handed on as it is.
-constexpr std::size_t najdlhsi_klaves = 8;
+// No key or reply of a terminal is this long: a longer run is handed on as it is, rather than
+// kept for ever.
+constexpr std::size_t najdlhsi_klaves = 64 * 1024;
 
 } // namespace
 
@@ -162,32 +202,83 @@ void chran_terminal(bool obrazovka)
     if (chraneny)
         return;
     chraneny = true;
+    zaloz_zasobnik_signalov();
     zachyt(SIGTSTP, pri_zastaveni);
     zachyt(SIGWINCH, pri_zmene_okna);
-    for (const int sig : ukoncujuce_signaly)
-        zachyt(sig, pri_ukonceni);
+    for (const int sig : ukoncujuce_signaly())
+        zachyt(sig, pri_ukonceni, true);
 }
 
-drzba_terminalu::drzba_terminalu(int fd, const termios* rezim)
+zapis_celkom::zapis_celkom()
+{
+    v_zapise = 1;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
+zapis_celkom::~zapis_celkom()
+{
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    v_zapise = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    if (const int sig = odlozeny) {
+        odlozeny = 0;
+        raise(sig);
+    }
+}
+
+bool atributy_po_zastaveni()
+{
+    if (!zastavenim)
+        return false;
+    zastavenim = 0;
+    return true;
+}
+
+drzba_terminalu::drzba_terminalu(int fd, const termios* rezim, bool prekreslovat)
 {
     chran_terminal(false);
-    if (tcgetattr(fd, &povodny_rezim) != 0)
+    if (tcgetattr(fd, &predtym_) != 0)
         return;
-    fd_rezimu = fd;
-    const int* rura = rura_prekreslenia();
-    zapis_prekreslenia = rura != nullptr ? rura[1] : -1;
-    rezim_drzany = 1;
+    fd_ = fd;
+    vonkajsia_ = !rezim_drzany;
+    if (vonkajsia_) {
+        povodny_rezim = predtym_;
+        fd_rezimu = fd;
+        // A handler that sees the flag must see the whole of the modes it guards.
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        rezim_drzany = 1;
+    }
+    zapis_predtym_ = zapis_prekreslenia;
+    if (prekreslovat) {
+        const int* rura = rura_prekreslenia();
+        zapis_prekreslenia = rura != nullptr ? rura[1] : -1;
+    }
     if (rezim != nullptr)
         tcsetattr(fd, TCSANOW, rezim);
 }
 
 drzba_terminalu::~drzba_terminalu()
 {
-    if (!rezim_drzany)
+    if (fd_ < 0)
         return;
+    zapis_prekreslenia = zapis_predtym_;
+    if (!vonkajsia_) {
+        tcsetattr(fd_, TCSANOW, &predtym_);
+        return;
+    }
     tcsetattr(fd_rezimu, TCSANOW, &povodny_rezim);
     rezim_drzany = 0;
-    zapis_prekreslenia = -1;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
+bez_ozveny::bez_ozveny(int fd)
+{
+    termios t;
+    if (fd < 0 || tcgetpgrp(fd) != getpgrp() || tcgetattr(fd, &t) != 0)
+        return;
+    // The line stays cooked: what is typed waits in the queue, as it would with echo on.
+    t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL);
+    drzba_.emplace(fd, &t, false);
 }
 
 bool citaj_klaves(int fd, std::string& klaves, const std::function<bool()>& cakaj)
@@ -197,11 +288,15 @@ bool citaj_klaves(int fd, std::string& klaves, const std::function<bool()>& caka
     zvysok.clear();
     for (;;) {
         if (!b.empty()) {
-            std::size_t dlzka
-                = dlzka_klavesu(reinterpret_cast<const unsigned char*>(b.data()), b.size());
+            const auto* u = reinterpret_cast<const unsigned char*>(b.data());
+            std::size_t dlzka = dlzka_klavesu(u, b.size());
             if (dlzka == 0
                 && (b.size() >= najdlhsi_klaves || !pride_bajt(fd, cakanie_na_zvysok_klavesu_ms)))
                 dlzka = b.size();
+            if (dlzka > 0 && je_hlasenie(u, dlzka)) {
+                b.erase(0, dlzka);
+                continue;
+            }
             if (dlzka > 0) {
                 zvysok = b.substr(dlzka);
                 klaves = b.substr(0, dlzka);

@@ -6,16 +6,68 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <string>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <vector>
 
-/// Installs, once for the run, the handlers of the signals that end the program (INT, TERM,
-/// HUP, QUIT, USR1, USR2, ALRM, VTALRM, PROF, XCPU, XFSZ, IO, PIPE), stop it (TSTP) and resize
-/// its window (WINCH), unless whoever started us ignores them. Each puts the terminal back as
-/// found (its modes, while held, and with `obrazovka` the screen's default attributes) before
-/// the signal does what it does by default.
+/// Every signal whose default action ends the program and that a handler can catch (all but
+/// KILL): those a user, another program or the terminal sends, those a fault in the program
+/// raises (SEGV, BUS, FPE, ILL, ABRT from abort or an uncaught exception, TRAP, SYS), and the
+/// real-time ones. The one list, which the handlers and the tests both take.
+inline std::vector<int> ukoncujuce_signaly()
+{
+    std::vector<int> s
+        = { SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV,
+              SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS };
+#ifdef __linux__
+    // Elsewhere (the BSDs, macOS) the default of SIGIO is to ignore it.
+    s.push_back(SIGIO);
+#endif
+#ifdef SIGSTKFLT
+    s.push_back(SIGSTKFLT);
+#endif
+#ifdef SIGPWR
+    s.push_back(SIGPWR);
+#endif
+#ifdef SIGEMT
+    s.push_back(SIGEMT);
+#endif
+#ifdef SIGLOST
+    s.push_back(SIGLOST);
+#endif
+#ifdef SIGRTMIN
+    // Not constants: the C library keeps the first few for itself.
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
+        s.push_back(sig);
+#endif
+    return s;
+}
+
+/// Installs, once for the run, the handlers of the signals that end the program
+/// (ukoncujuce_signaly), stop it (TSTP) and resize its window (WINCH), unless whoever started
+/// us ignores them. Each puts the terminal back as found (its modes, while held, and with
+/// `obrazovka` the screen's default attributes) before the signal does what it does by
+/// default; a fault's handler runs on a stack of its own, so that even a stack overflow does.
 void chran_terminal(bool obrazovka);
+
+/// Holds back, while it lives, the signals that stop or end the program from outside: one that
+/// comes meanwhile is handled once the holder is gone. What is written to the screen meanwhile
+/// reaches it whole, so the reset a handler writes never lands inside a sequence or a
+/// character of it. A second such signal while one waits is handled at once: a write that
+/// cannot end (output stopped with Ctrl-S) never keeps the program from ending.
+class zapis_celkom {
+public:
+    zapis_celkom();
+    ~zapis_celkom();
+    zapis_celkom(const zapis_celkom&) = delete;
+    zapis_celkom& operator=(const zapis_celkom&) = delete;
+};
+
+/// True, once, after a stop (Ctrl-Z) put the screen's default attributes back and the program
+/// was continued: whatever a listed file had set must be set again.
+bool atributy_po_zastaveni();
 
 /// Why the holder of the terminal must draw it again: continued after Ctrl-Z and fg, or the
 /// window has a new size. Both false when nothing came.
@@ -31,24 +83,46 @@ int citanie_prekreslenia();
 /// What came through that pipe since the last call, drained.
 prekreslit precitaj_prekreslenie();
 
-/// Holds the terminal `fd` for one wait for a key or one edited answer: its modes as found come
-/// back once the holder is gone, whichever way it ends, and before a signal ends or stops the
-/// program; while held, the signals ask through the pipe above for a redraw. `rezim` (when not
-/// null) is set for the time held; the editor sets its own modes.
+/// Holds the terminal `fd` for one wait for a key, one edited answer or one listing: its modes
+/// as they were come back once the holder is gone, whichever way it ends, and the modes as
+/// found before a signal ends or stops the program. With `prekreslovat`, the signals ask
+/// through the pipe above for a redraw while held. `rezim` (when not null) is set for the time
+/// held; the editor sets its own modes. A hold inside another (the wait inside a listing) puts
+/// back the outer one's modes.
 class drzba_terminalu {
 public:
-    drzba_terminalu(int fd, const termios* rezim);
+    drzba_terminalu(int fd, const termios* rezim, bool prekreslovat = true);
     ~drzba_terminalu();
     drzba_terminalu(const drzba_terminalu&) = delete;
     drzba_terminalu& operator=(const drzba_terminalu&) = delete;
+
+private:
+    int fd_ = -1;
+    termios predtym_ {};
+    bool vonkajsia_ = false;
+    int zapis_predtym_ = -1;
+};
+
+/// Turns echo off on the terminal `fd` while a file lists on it, so that keys typed meanwhile
+/// never show inside the listing; they stay in the terminal's queue for the wait or the next
+/// answer. Nothing is changed where we are not its foreground job: the keys are not ours then.
+class bez_ozveny {
+public:
+    explicit bez_ozveny(int fd);
+    bez_ozveny(const bez_ozveny&) = delete;
+    bez_ozveny& operator=(const bez_ozveny&) = delete;
+
+private:
+    std::optional<drzba_terminalu> drzba_;
 };
 
 /// Reads one whole key from the terminal `fd` into `klaves`, as dlzka_klavesu frames it (an
-/// escape sequence, one UTF-8 character, or a byte); a key whose rest does not follow within
-/// cakanie_na_zvysok_klavesu_ms is a key of its own (Esc alone). Bytes read past a key begin
-/// the next. `cakaj` is called before each read and returns once `fd` is readable (drawing
-/// meanwhile what the pipe above asks for), false when waiting failed. False when the terminal
-/// can give no more (hang-up, error).
+/// escape sequence of any length, one UTF-8 character, or a byte); a key whose rest does not
+/// follow within cakanie_na_zvysok_klavesu_ms is a key of its own (Esc alone). What the
+/// terminal reports by itself (je_hlasenie: the mouse, replies) is read whole and dropped.
+/// Bytes read past a key begin the next. `cakaj` is called before each read and returns once `fd`
+/// is readable (drawing meanwhile what the pipe above asks for), false when waiting failed. False
+/// when the terminal can give no more (hang-up, error).
 bool citaj_klaves(int fd, std::string& klaves, const std::function<bool()>& cakaj);
 
 /// The size of the terminal on standard output; 80 columns and 0 rows (not known) where it

@@ -38,11 +38,9 @@ schopnosti_terminalu zisti()
     // No entry: what the program has always sent, the ECMA-48 forms.
     if (setupterm(nullptr, STDOUT_FILENO, &chyba) != OK) {
         s.zmaz = "\x1b[H\x1b[2J";
-        s.zmaz_historiu = "\x1b[3J";
         return s;
     }
     s.zmaz = retazec("clear");
-    s.zmaz_historiu = retazec("E3");
     s.inverzne = !retazec("rev").empty();
     return s;
 }

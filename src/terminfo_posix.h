@@ -7,9 +7,6 @@ struct schopnosti_terminalu {
     /// Home and clear the screen (clear); empty where the terminal cannot be cleared, which
     /// is a terminal that knows no escape sequences at all (TERM=dumb).
     std::string zmaz;
-    /// Erase the lines scrolled off the screen too (E3); empty where it keeps no such lines
-    /// or cannot erase them.
-    std::string zmaz_historiu;
     /// It draws reverse video (rev), which marks a file's controls shown as text.
     bool inverzne = true;
 };

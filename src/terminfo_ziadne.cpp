@@ -15,7 +15,6 @@ const schopnosti_terminalu& schopnosti()
             return r;
         }
         r.zmaz = "\x1b[H\x1b[2J";
-        r.zmaz_historiu = "\x1b[3J";
         return r;
     }();
     return s;

@@ -3,8 +3,10 @@
 #include "beh.h"
 
 #include "klaves.h"
+#include "terminal_posix.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -262,7 +264,7 @@ terminal::terminal(const nastavenie_terminalu& n)
         return;
     }
     winsize okno {};
-    okno.ws_row = 24;
+    okno.ws_row = n.riadkov;
     okno.ws_col = 80;
     if (openpty(&master_, &slave_, nullptr, nullptr, &okno) != 0)
         throw std::runtime_error("openpty");
@@ -299,6 +301,8 @@ terminal::terminal(const nastavenie_terminalu& n)
             _exit(127);
         setenv("TERM", n.term.c_str(), 1);
         setenv("LC_ALL", n.locale.c_str(), 1);
+        for (const auto& [meno, hodnota] : n.prostredie)
+            setenv(meno.c_str(), hodnota.c_str(), 1);
         if (n.ignoruj_sighup)
             std::signal(SIGHUP, SIG_IGN);
         if (n.riadenie_uloh) {
@@ -472,4 +476,31 @@ bool rezim_riadkovy(const termios& t)
 bool rezim_klavesovy(const termios& t)
 {
     return !(t.c_lflag & ICANON) && !(t.c_lflag & ECHO);
+}
+
+namespace {
+
+/// `sig` as a test's name: sigint, sigsegv, sigrtmin_0 and up.
+std::string meno_signalu(int sig)
+{
+#ifdef SIGRTMIN
+    if (sig >= SIGRTMIN)
+        return "sigrtmin_" + std::to_string(sig - SIGRTMIN);
+#endif
+    const char* skratka = sigabbrev_np(sig);
+    std::string m = "sig" + std::string(skratka != nullptr ? skratka : std::to_string(sig));
+    for (char& c : m)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return m;
+}
+
+} // namespace
+
+std::vector<signal_pripad> signaly_ukoncenia()
+{
+    std::vector<signal_pripad> r
+        = { { "ctrl_c", SIGINT, "\x03" }, { "ctrl_backslash", SIGQUIT, "\x1c" } };
+    for (const int sig : ukoncujuce_signaly())
+        r.push_back({ meno_signalu(sig), sig, "" });
+    return r;
 }

@@ -59,6 +59,10 @@ struct nastavenie_terminalu {
     bool bez_terminalu = false; ///< no terminal at all: pipes, and a session of its own
     std::string vystup_do; ///< standard output into this file instead of the terminal
     bool bez_riadiaceho = false; ///< the terminal is not its controlling one (as after setsid)
+    /// The window's rows: 25 hold a whole page of 23 lines, its blank line and the invitation;
+    /// a shorter window has shorter pages.
+    unsigned short riadkov = 25;
+    std::vector<std::pair<std::string, std::string>> prostredie; ///< variables set for it
 };
 
 /// prezerac on a pseudo-terminal of its own, or (bez_terminalu) driven through pipes one
@@ -137,7 +141,7 @@ bool rezim_klavesovy(const termios& t);
 
 /// A signal that ends the program, and how it reaches it.
 struct signal_pripad {
-    const char* meno;
+    std::string meno;
     int sig;
     std::string klaves; ///< the key that sends it at the terminal, or empty to send it with kill
 };
@@ -147,22 +151,7 @@ inline std::ostream& operator<<(std::ostream& o, const signal_pripad& p)
     return o << p.meno;
 }
 
-/// The signals that end the program, from the keyboard and from kill: after each, the terminal
-/// must be as the program found it.
-inline const signal_pripad ukoncujuce_signaly[] = {
-    { "ctrl_c", SIGINT, "\x03" },
-    { "ctrl_backslash", SIGQUIT, "\x1c" },
-    { "sigint", SIGINT, "" },
-    { "sigterm", SIGTERM, "" },
-    { "sighup", SIGHUP, "" },
-    { "sigquit", SIGQUIT, "" },
-    { "sigusr1", SIGUSR1, "" },
-    { "sigusr2", SIGUSR2, "" },
-    { "sigalrm", SIGALRM, "" },
-    { "sigvtalrm", SIGVTALRM, "" },
-    { "sigprof", SIGPROF, "" },
-    { "sigxcpu", SIGXCPU, "" },
-    { "sigxfsz", SIGXFSZ, "" },
-    { "sigio", SIGIO, "" },
-    { "sigpipe", SIGPIPE, "" },
-};
+/// The signals that end the program, from the keyboard and from kill: Ctrl-C and Ctrl-\, then
+/// every one of the program's own list (ukoncujuce_signaly). After each, the terminal must be
+/// as the program found it.
+std::vector<signal_pripad> signaly_ukoncenia();

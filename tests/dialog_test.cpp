@@ -5,7 +5,9 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -122,6 +124,51 @@ TEST(dialog_po_jednej_odpovedi, ziadne_zaseknutie)
     t.zaves(); // the answers end here
     EXPECT_TRUE(skoncil_nulou(t.skonci()));
     EXPECT_EQ(t.vystup(), V + N + V + riadky(1, 23) + Z + riadky(24, 30) + V + "\n");
+}
+
+TEST(dialog_nazvy, ako_ich_pise_shell)
+{
+    // Through a pipe too: ~/ for the home, a paste's quotes and blank, backslash escapes; a
+    // name that opens as typed wins.
+    adresar a;
+    a.priecinok("domov");
+    a.subor("domov/poznamky.txt", "doma\n");
+    a.subor("moje poznamky.txt", "s medzerou\n");
+    a.subor("a.txt", "bez apostrofov\n");
+    a.subor("'a.txt'", "v apostrofoch\n");
+    moznosti_rur m;
+    m.prostredie = { { "HOME", a.cesta() + "/domov" } };
+    const vysledok v = spusti_cez_rury("~/poznamky.txt\n'moje poznamky.txt' \nmoje\\ poznamky.txt\n"
+                                       "'a.txt'\n\"a.txt\"\n~/nie.txt\nk\n",
+        a.cesta(), m);
+    EXPECT_EQ(v.vystup,
+        V + "doma\n" + V + "s medzerou\n" + V + "s medzerou\n" + V + "v apostrofoch\n" + V
+            + "bez apostrofov\n" + V + N + V);
+    EXPECT_TRUE(skoncil_nulou(v.stav));
+}
+
+TEST(dialog_nazvy, ani_tak_nie_vlastny_vystup)
+{
+    // Written as a shell's user writes it, the file our output goes into is still refused.
+    adresar a;
+    moznosti_rur m;
+    m.vystup_do = "out.txt";
+    m.prostredie = { { "HOME", a.cesta() } };
+    const vysledok v = spusti_cez_rury("'out.txt' \n~/out.txt\nk\n", a.cesta(), m);
+    EXPECT_TRUE(skoncil_nulou(v.stav)) << v.stav;
+    std::ifstream f(a.cesta() + "/out.txt", std::ios::binary);
+    const std::string zapisane { std::istreambuf_iterator<char>(f), {} };
+    EXPECT_EQ(zapisane, V + N + V + N + V);
+}
+
+TEST(dialog_nazvy, v_sprave_cez_ruru_ako_su)
+{
+    // Through a pipe a message names the file byte for byte, its line feed too; the answer
+    // spells it as a shell's $'...'.
+    adresar a;
+    ASSERT_EQ(symlink("/proc/self/mem", (a.cesta() + "/mem\nX").c_str()), 0);
+    const vysledok v = spusti_cez_rury("$'mem\\nX'\nk\n", a.cesta());
+    EXPECT_EQ(v.vystup, V + "Neda sa citat subor mem\nX.\n" + V);
 }
 
 TEST(dialog_prikazovy_riadok, nic_nemeni)

@@ -23,8 +23,11 @@ protected:
         for (const char* nazov :
             { "a.txt", "ab.txt", "bx.txt", "dlhy_nazov_1.txt", "dlhy_nazov_2.txt",
                 "\xc4\x8d"
-                "aj.txt" }) // čaj.txt
+                "aj.txt", // čaj.txt
+                "moje poznamky.txt", "'a.txt'" })
             a.subor(nazov, std::string("obsah ") + nazov + "\n");
+        a.priecinok("domov");
+        a.subor("domov/poznamky.txt", "obsah domov/poznamky.txt\n");
         a.priecinok("pod");
         a.subor("pod/subor.txt", "obsah pod/subor.txt\n");
         a.subor(".skryty", "obsah .skryty\n");
@@ -33,6 +36,7 @@ protected:
     {
         nastavenie_terminalu n;
         n.adresar = a.cesta();
+        n.prostredie = { { "HOME", a.cesta() + "/domov" } };
         return n;
     }
     adresar a;
@@ -137,6 +141,14 @@ const pripad pripady[] = {
     { "tab_skryty_len_s_bodkou", { "\t\t.sk\t\r" }, { "obsah .skryty" } },
     { "druhy_tab_vypise_moznosti", { "a\t\tb\t\r" },
         { "\r\na.txt   ab.txt\r\n", V + "a", obsah_ab } },
+    // Names as a shell's user types or pastes them, when they open no file as typed; a name
+    // that does always wins.
+    { "vlnovka_je_domov", { "~/poznamky.txt\r" }, { "obsah domov/poznamky.txt" } },
+    { "tab_po_vlnovke", { "~/po\t\r" }, { "obsah domov/poznamky.txt" } },
+    { "vlozene_v_apostrofoch_s_medzerou", { "'moje poznamky.txt' \r" },
+        { "obsah moje poznamky.txt" } },
+    { "spatne_lomky_shellu", { "moje\\ poznamky.txt\r" }, { "obsah moje poznamky.txt" } },
+    { "nazov_ako_napisany_vyhra", { "'a.txt'\r" }, { "obsah 'a.txt'" } },
     // The Tab after one that added a common start lists, as bash does.
     { "tab_po_spolocnom_zaciatku_vypise", { "dl\t\t2\t\r" },
         { "\r\ndlhy_nazov_1.txt  dlhy_nazov_2.txt\r\n", V + "dlhy_nazov_",
@@ -191,7 +203,7 @@ TEST_F(pri_vyzve, ctrl_d_na_prazdnom_riadku_konci)
 
 TEST_F(pri_vyzve, vela_moznosti_sa_najprv_opyta)
 {
-    // 300 names take more rows than the window's 24: the list comes only when asked for.
+    // 300 names take more rows than the window's 25: the list comes only when asked for.
     for (int i = 0; i < 300; ++i)
         a.subor("m_" + std::to_string(i) + ".txt", "obsah m_" + std::to_string(i) + "\n");
     terminal t(nastavenie());
@@ -228,6 +240,36 @@ TEST_F(bez_editora, na_hlupom_terminali)
     EXPECT_TRUE(skoncil_nulou(t.skonci()));
 }
 
+TEST_F(pri_vyzve, neznamy_terminal_bez_anglickeho_textu)
+{
+    // A TERM with no entry: the editor edits as at an xterm-like terminal, and none of
+    // libedit's English reaches the screen.
+    nastavenie_terminalu n = nastavenie();
+    n.term = "ziadny-taky-terminal";
+    terminal t(n);
+    ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
+    t.posli("b.txt" + vlavo + vlavo + vlavo + vlavo + "x\r");
+    ASSERT_TRUE(t.cakaj_na(obsah_bx + V)) << t.vystup();
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    EXPECT_EQ(t.vystup().find("terminal"), std::string::npos) << t.vystup();
+    EXPECT_EQ(t.vystup().find("dumb"), std::string::npos) << t.vystup();
+    EXPECT_EQ(t.vystup().rfind(V, 0), 0u) << t.vystup();
+}
+
+TEST_F(bez_editora, odpovede_z_rury_ukaze_za_vyzvou)
+{
+    // Answers from a pipe, output at a screen: each answer stands after its prompt as if typed
+    // (its controls as marks), so that what is listed starts on a line of its own.
+    nastavenie_terminalu n = nastavenie();
+    n.odpovede_z_rury = true;
+    n.odpovede = "a.txt\nnie\x1b[2J.txt\r\nk\n";
+    terminal t(n);
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    EXPECT_EQ(t.vystup(),
+        V + "a.txt\r\n" + obsah_a + V + "nie\x1b[7m^[\x1b[27m[2J.txt\r\n" + n_crlf + V + "k\r\n");
+}
+
 class signal_pri_vyzve : public pri_vyzve, public testing::WithParamInterface<signal_pripad> { };
 
 TEST_P(signal_pri_vyzve, terminal_ostane_ako_bol)
@@ -248,7 +290,7 @@ TEST_P(signal_pri_vyzve, terminal_ostane_ako_bol)
     EXPECT_TRUE(rovnake_rezimy(t.rezim(), t.zaciatocny_rezim()));
 }
 
-INSTANTIATE_TEST_SUITE_P(, signal_pri_vyzve, testing::ValuesIn(ukoncujuce_signaly),
+INSTANTIATE_TEST_SUITE_P(, signal_pri_vyzve, testing::ValuesIn(signaly_ukoncenia()),
     [](const testing::TestParamInfo<signal_pripad>& i) { return std::string(i.param.meno); });
 
 TEST_F(pri_vyzve, ctrl_z_a_fg_nakresli_riadok_znova)
@@ -274,6 +316,34 @@ TEST_F(pri_vyzve, ctrl_z_a_fg_nakresli_riadok_znova)
     t.posli("k\r");
     EXPECT_TRUE(skoncil_nulou(t.skonci()));
     EXPECT_TRUE(rovnake_rezimy(t.rezim(), t.zaciatocny_rezim()));
+}
+
+TEST_F(pri_vyzve, ctrl_z_a_fg_pri_otazke_ju_nakresli_znova)
+{
+    for (int i = 0; i < 300; ++i)
+        a.subor("m_" + std::to_string(i) + ".txt", "obsah m_" + std::to_string(i) + "\n");
+    nastavenie_terminalu n = nastavenie();
+    n.riadenie_uloh = true;
+    terminal t(n);
+    ASSERT_TRUE(t.cakaj_na(V));
+    const std::string otazka = "Ukazat vsetkych 300 moznosti? (a/n) ";
+    t.posli("m_\t\t");
+    ASSERT_TRUE(t.cakaj_na(otazka)) << t.vystup();
+    ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
+    t.posli("\x1a");
+    ASSERT_TRUE(t.cakaj_na("[zastaveny]\r\n")) << t.vystup();
+    t.fg();
+    // The question again, and not the line in its place: its key answers it as before.
+    ASSERT_TRUE(t.cakaj_na(otazka)) << t.vystup();
+    ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
+    EXPECT_EQ(t.zvysok().find(V), std::string::npos) << t.zvysok();
+    t.posli("n");
+    ASSERT_TRUE(t.cakaj_na(V + "m_")) << t.vystup();
+    EXPECT_EQ(t.vystup().find("m_299.txt"), std::string::npos) << "listed when told not to";
+    t.posli("7.txt\r");
+    ASSERT_TRUE(t.cakaj_na("obsah m_7\r\n" + V)) << t.vystup();
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
 }
 
 TEST_F(pri_vyzve, nova_velkost_okna_nakresli_riadok_znova)

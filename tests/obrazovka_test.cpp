@@ -11,8 +11,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -121,6 +121,7 @@ TEST_P(signal_pri_farbe, necha_predvolene_atributy)
     a.subor("spusti.sh",
         "(printf '\\033[31;1mcervena\\n'; sleep 60) > rura &\n"
         "echo $$ > pid\n"
+        "ulimit -c 0\n" // no core file from the signals of a fault
         "LC_ALL=C.UTF-8 exec '" PREZERAC_CESTA "'\n");
     okno_tmux o("cd '" + a.cesta() + "' && sh spusti.sh");
     ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
@@ -138,8 +139,52 @@ TEST_P(signal_pri_farbe, necha_predvolene_atributy)
     EXPECT_TRUE(po_programe_predvolene(o.obrazovka(true), koniec));
 }
 
-INSTANTIATE_TEST_SUITE_P(, signal_pri_farbe, testing::ValuesIn(ukoncujuce_signaly),
+INSTANTIATE_TEST_SUITE_P(, signal_pri_farbe, testing::ValuesIn(signaly_ukoncenia()),
     [](const testing::TestParamInfo<signal_pripad>& i) { return std::string(i.param.meno); });
+
+TEST_F(obrazovka_tmux, strana_sa_zmesti_na_obrazovku)
+{
+    // At every size the page, its blank line and the invitation are in view together: a screen
+    // under 25 rows gets its height less 2 lines a page, a taller one keeps 23. The clear at a
+    // page break leaves the lines scrolled off the screen (the user's own, from before).
+    struct pripad {
+        int riadkov;
+        int strana;
+    };
+    a.subor("60.txt", riadky(1, 60));
+    for (const pripad p : { pripad { 24, 22 }, pripad { 10, 8 }, pripad { 40, 23 } }) {
+        const std::string meno = std::to_string(p.riadkov) + " rows";
+        okno_tmux o("echo PRED PROGRAMOM; " + prikaz(), "tmux-256color");
+        ASSERT_TRUE(o.cakaj_na(Vs)) << meno << "\n" << o.obrazovka();
+        o.zmen_velkost(80, p.riadkov);
+        ASSERT_TRUE(o.cakaj_na_ticho(200ms));
+        o.pis("60.txt");
+        o.klaves("Enter");
+        for (int od = 1; od + p.strana <= 60; od += p.strana) {
+            const std::string strana = riadky(od, od + p.strana - 1) + "\n" + pozvanka;
+            // capture-pane drops the invitation's last blank.
+            ASSERT_TRUE(o.cakaj_na(strana.substr(0, strana.size() - 1), 5s)) << meno << "\n"
+                                                                             << o.obrazovka();
+            const std::string obr = o.obrazovka();
+            // Its first line is in view (at the top once the screen has been cleared), the
+            // next page's is not yet.
+            EXPECT_TRUE(od == 1 ? ("\n" + obr).find("\nriadok 1\n") != std::string::npos
+                                : obr.rfind("riadok " + std::to_string(od) + "\n", 0) == 0)
+                << meno << "\n"
+                << obr;
+            EXPECT_EQ(obr.find("riadok " + std::to_string(od + p.strana) + "\n"), std::string::npos)
+                << meno << "\n"
+                << obr;
+            o.klaves("x");
+        }
+        ASSERT_TRUE(o.cakaj_na("riadok 60\n" + Vs, 5s)) << meno << "\n" << o.obrazovka();
+        EXPECT_NE(o.historia().find("PRED PROGRAMOM\n"), std::string::npos) << meno << "\n"
+                                                                            << o.historia();
+        o.pis("k");
+        o.klaves("Enter");
+        EXPECT_TRUE(o.cakaj_na("KONIEC 0")) << meno << "\n" << o.obrazovka();
+    }
+}
 
 /// `text` as a screen `sirka` columns wide shows it, row by row.
 std::string zalomeny(const std::string& text, std::size_t sirka)
@@ -173,12 +218,13 @@ TEST_F(obrazovka_tmux, nova_velkost_okna_nakresli_riadok_raz)
         { "zalomeny_uzsim_oknom", "abcdefghijklmnopq", 0, uzsie },
         { "zalomeny_uzsim_oknom_po_zlome", "abcdefghijklmnopq", 0, uzsie, true },
     };
-    a.subor("23.txt", riadky(1, 23));
+    // A whole page at 24 rows.
+    a.subor("22.txt", riadky(1, 22));
     for (const pripad& p : pripady) {
         okno_tmux o(prikaz(), "tmux-256color");
         ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
         if (p.po_zlome) {
-            o.pis("23.txt");
+            o.pis("22.txt");
             o.klaves("Enter");
             ASSERT_TRUE(o.cakaj_na("Pre pokracovanie")) << o.obrazovka();
             o.klaves("x");
@@ -205,6 +251,99 @@ TEST_F(obrazovka_tmux, nova_velkost_okna_nakresli_riadok_raz)
         cakany.insert(cakany.size() - static_cast<std::size_t>(p.vlavo), "Q");
         EXPECT_TRUE(o.cakaj_na(zalomeny(cakany, 80), 5s)) << p.meno << ":\n" << o.obrazovka();
     }
+}
+
+TEST_F(obrazovka_tmux, vyzva_za_poslednym_riadkom_bez_konca)
+{
+#ifndef PREZERAC_S_EDITOROM
+    GTEST_SKIP() << "built without libedit: no line editor at the prompt";
+#endif
+    // The prompt follows a last line that has no line end on its row, and editing there draws
+    // exactly what the line holds: Home, typing, End and Backspace never write over the prompt
+    // or what stands before it, also where that last line wraps, holds a tab or wide letters.
+    struct pripad {
+        const char* meno;
+        std::string posledny; // the file's last line, without its line end
+        std::string na_obrazovke; // as the screen shows it
+    };
+    const pripad pripady[] = {
+        { "kratky", "posledny", "posledny" },
+        { "zalomeny", std::string(100, 'p'), std::string(100, 'p') },
+        // A row filled exactly: the prompt starts the next one.
+        { "cely_riadok", std::string(80, 'p'), std::string(80, 'p') },
+        { "tabulator_a_siroke",
+            "x\t\xe6\xbc\xa2\xe5\xad\x97:", "x       \xe6\xbc\xa2\xe5\xad\x97:" },
+        { "farba", "\x1b[31mcervena\x1b[0m", "cervena" },
+    };
+    for (const pripad& p : pripady) {
+        a.subor("bez.txt", "prvy\n" + p.posledny);
+        okno_tmux o(prikaz());
+        ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+        o.pis("bez.txt");
+        o.klaves("Enter");
+        const std::string pred = "prvy\n" + zalomeny(p.na_obrazovke + Vs + " ", 80);
+        ASSERT_TRUE(o.cakaj_na(pred.substr(0, pred.size() - 2), 5s)) << p.meno << "\n"
+                                                                     << o.obrazovka();
+        o.pis("txt");
+        o.klaves("Home");
+        o.pis("a.");
+        o.klaves("End");
+        o.pis("x");
+        o.klaves("BSpace");
+        ASSERT_TRUE(o.dobehni()) << p.meno;
+        const std::string riadok = zalomeny(p.na_obrazovke + Vs + " a.txt", 80);
+        EXPECT_NE(o.obrazovka().find("prvy\n" + riadok), std::string::npos) << p.meno << "\n"
+                                                                            << o.obrazovka();
+        o.klaves("Enter");
+        EXPECT_TRUE(o.cakaj_na(riadok + "obsah a\n" + Vs, 5s)) << p.meno << "\n" << o.obrazovka();
+    }
+}
+
+TEST_F(obrazovka_tmux, vyzva_za_poslednym_riadkom_pri_novej_velkosti)
+{
+#ifndef PREZERAC_S_EDITOROM
+    GTEST_SKIP() << "built without libedit: no line editor at the prompt";
+#endif
+    // A new size draws the prompt and the line again after the file's last line, in place.
+    a.subor("bez.txt", "prvy\nposledny");
+    okno_tmux o(prikaz());
+    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+    o.pis("bez.txt");
+    o.klaves("Enter");
+    ASSERT_TRUE(o.cakaj_na("poslednyZadaj")) << o.obrazovka();
+    o.pis("a.t");
+    ASSERT_TRUE(o.dobehni());
+    for (const auto& [x, y] :
+        { std::pair { 100, 30 }, std::pair { 60, 20 }, std::pair { 80, 24 } }) {
+        o.zmen_velkost(x, y);
+        ASSERT_TRUE(o.cakaj_na_ticho(300ms));
+        const std::string obr = o.obrazovka();
+        EXPECT_NE(
+            obr.find("prvy\n" + zalomeny("posledny" + Vs + " a.t", static_cast<std::size_t>(x))),
+            std::string::npos)
+            << x << "x" << y << "\n"
+            << obr;
+        EXPECT_EQ(obr.find(Vs + " a.t"), obr.rfind(Vs + " a.t")) << x << "x" << y << "\n" << obr;
+    }
+    o.pis("xt");
+    o.klaves("Enter");
+    EXPECT_TRUE(o.cakaj_na("poslednyZadaj nazov suboru aj s priponou: a.txt\nobsah a\n" + Vs, 5s))
+        << o.obrazovka();
+    // Tab's list comes under the line; the prompt after it starts a line of its own.
+    a.subor("dlhy_1.txt", "");
+    a.subor("dlhy_2.txt", "");
+    o.pis("bez.txt");
+    o.klaves("Enter");
+    ASSERT_TRUE(o.cakaj_na("obsah a\n" + Vs + " bez.txt\nprvy\nposlednyZadaj")) << o.obrazovka();
+    o.pis("dl");
+    o.klaves("Tab");
+    ASSERT_TRUE(o.dobehni());
+    o.klaves("Tab");
+    EXPECT_TRUE(
+        o.cakaj_na("poslednyZadaj nazov suboru aj s priponou: dlhy_\ndlhy_1.txt  dlhy_2.txt\n" + Vs
+                + " dlhy_\n",
+            5s))
+        << o.obrazovka();
 }
 
 TEST_F(obrazovka_tmux, subory_z_europy_svojimi_pismenami)

@@ -33,7 +33,7 @@ inline const std::string N = "Taky subor nie je k dispozicii!\n";
 /// A page break with no terminal at hand: the blank line, the invitation, its line end.
 inline const std::string Z = "\nPre pokracovanie stlac lubovolny klaves . . . \n";
 inline const std::string pozvanka = "Pre pokracovanie stlac lubovolny klaves . . . ";
-inline const std::string cls = "\x1b[H\x1b[2J\x1b[3J";
+inline const std::string cls = "\x1b[H\x1b[2J";
 
 /// A text file that tries to take over the terminal it is listed on: a colour and concealed
 /// text left on, modes a terminal keeps (cursor hidden, insert, no wrap, mouse, keypad, origin,

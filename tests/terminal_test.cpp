@@ -5,11 +5,15 @@
 #include "klaves.h"
 #include "pomocky.h"
 #include "referencia.h"
+#include "terminal_posix.h"
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -118,10 +122,129 @@ const klaves_pripad klavesy[] = {
     // Flow control is off at the wait: these are keys, and the screen does not freeze.
     { "ctrl_s", "\x13", "" },
     { "ctrl_q", "\x11", "" },
+    // Longer than any key used to be read whole: modifyOtherKeys' Ctrl-Enter, a kitty key,
+    // Shift-F1 with its modifier inside SS3.
+    { "ctrl_enter_modify_other_keys", "\x1b[27;5;13~", "" },
+    { "kitty", "\x1b[57441;2u", "" },
+    { "kitty_rozdeleny", "\x1b[57441", ";2u" },
+    { "shift_f1_ss3", "\x1bO2P", "" },
 };
 
 INSTANTIATE_TEST_SUITE_P(, cely_klaves, testing::ValuesIn(klavesy),
     [](const testing::TestParamInfo<klaves_pripad>& i) { return std::string(i.param.meno); });
+
+class hlasenie_pri_cakani : public na_terminali,
+                            public testing::WithParamInterface<klaves_pripad> { };
+
+TEST_P(hlasenie_pri_cakani, nie_je_klaves)
+{
+    // The mouse, and a terminal answering a query, are no key: the wait goes on, and nothing
+    // of them stands in the next answer.
+    const klaves_pripad& k = GetParam();
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("23.txt\r");
+    ASSERT_TRUE(t.cakaj_na(pozvanka));
+    t.posli(k.prvy);
+    if (!k.potom.empty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(cakanie_na_zvysok_klavesu_ms / 10));
+        t.posli(k.potom);
+    }
+    EXPECT_EQ(t.ticho(), "") << "taken for a key";
+    t.posli("x");
+    ASSERT_TRUE(t.cakaj_na("\r\n" + cls + V)) << t.vystup();
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci())) << t.vystup();
+    EXPECT_EQ(t.zvysok(), "k\r\n");
+}
+
+const klaves_pripad hlasenia[] = {
+    { "mys_sgr", "\x1b[<0;12;5M", "" },
+    { "mys_sgr_pustenie", "\x1b[<0;12;5m", "" },
+    { "mys_sgr_pohyb", "\x1b[<35;1;1M\x1b[<35;2;1M\x1b[<35;3;1M", "" },
+    { "mys_sgr_rozdelena", "\x1b[<0;1", "2;5M" },
+    { "mys_x10", "\x1b[M !!", "" },
+    { "mys_x10_utf8", "\x1b[M \xc2\xa0!", "" },
+    { "mys_urxvt", "\x1b[32;12;5M", "" },
+    { "atributy_da1", "\x1b[?62;22c", "" },
+    { "atributy_da2", "\x1b[>41;380;0c", "" },
+    { "poloha_kurzora", "\x1b[12;5R", "" },
+    { "velkost_okna", "\x1b[8;24;80t", "" },
+    { "farba_osc_st", "\x1b]11;rgb:0000/0000/0000\x1b\\", "" },
+    { "farba_osc_bel", "\x1b]10;rgb:ffff/ffff/ffff\x07", "" },
+    { "verzia_dcs", "\x1bP>|XTerm(380)\x1b\\", "" },
+    { "zameranie", "\x1b[I", "" },
+    { "kitty_pustenie", "\x1b[97;1:3u", "" },
+    { "kitty_priznaky", "\x1b[?1u", "" },
+};
+
+INSTANTIATE_TEST_SUITE_P(, hlasenie_pri_cakani, testing::ValuesIn(hlasenia),
+    [](const testing::TestParamInfo<klaves_pripad>& i) { return std::string(i.param.meno); });
+
+TEST_F(na_terminali, hlasenia_a_dlhe_klavesy_nic_nevpisu)
+{
+#ifndef PREZERAC_S_EDITOROM
+    GTEST_SKIP() << "built without libedit: no line editor at the prompt";
+#endif
+    // Typed between the letters of a name: a mouse report, a key longer than eight bytes, a
+    // kitty key and a reply. None of them adds a byte to it, so the name opens.
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    for (const std::string kus : { "2", "\x1b[<0;12;5M", "3", "\x1b[27;5;13~", ".", "\x1b[57441;2u",
+             "\x1b[?62;22c", "\x1b]11;rgb:0000/0000/0000\x1b\\", "txt\r" })
+        t.posli(kus);
+    ASSERT_TRUE(t.cakaj_na(pozvanka)) << t.vystup();
+    EXPECT_EQ(t.vystup(), V + "23.txt\r\n" + s_crlf(riadky(1, 23) + "\n") + pozvanka);
+}
+
+TEST_F(na_terminali, kitty_a_modify_other_keys_ako_klavesy)
+{
+#ifndef PREZERAC_S_EDITOROM
+    GTEST_SKIP() << "built without libedit: no line editor at the prompt";
+#endif
+    // A terminal left in kitty's or xterm's modifyOtherKeys mode sends Ctrl-A, Ctrl-E and
+    // Enter as CSI sequences: they still do what they do.
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    for (const std::string kus : { "3.txt", "\x1b[97;5u", "2", "\x1b[27;5;101~", "\x1b[13u" })
+        t.posli(kus);
+    ASSERT_TRUE(t.cakaj_na(s_crlf(riadky(1, 23) + "\n") + pozvanka)) << t.vystup();
+}
+
+TEST(ukoncujuce_signaly, su_prave_tie_co_koncia_program)
+{
+    // Found out apart from the list: a child raises each signal at its default action, and
+    // those it dies of are exactly the program's list (KILL aside, which nobody can catch).
+    const std::vector<int> zoznam = ukoncujuce_signaly();
+    for (int sig = 1; sig <= SIGRTMAX; ++sig) {
+        if (sig == SIGKILL || sig == SIGSTOP || (sig > 31 && sig < SIGRTMIN))
+            continue; // the C library's own real-time signals
+        const pid_t p = fork();
+        ASSERT_GE(p, 0);
+        if (p == 0) {
+            const rlimit bez_jadra { 0, 0 };
+            setrlimit(RLIMIT_CORE, &bez_jadra);
+            struct sigaction sa { };
+            sa.sa_handler = SIG_DFL;
+            sigaction(sig, &sa, nullptr);
+            sigset_t s;
+            sigemptyset(&s);
+            sigaddset(&s, sig);
+            sigprocmask(SIG_UNBLOCK, &s, nullptr);
+            raise(sig);
+            _exit(0);
+        }
+        int stav = 0;
+        ASSERT_EQ(waitpid(p, &stav, WUNTRACED), p);
+        const bool konci = WIFSIGNALED(stav) && WTERMSIG(stav) == sig;
+        if (WIFSTOPPED(stav)) {
+            kill(p, SIGKILL);
+            waitpid(p, nullptr, 0);
+        }
+        const bool v_zozname = std::find(zoznam.begin(), zoznam.end(), sig) != zoznam.end();
+        EXPECT_EQ(konci, v_zozname) << sig << " (" << strsignal(sig) << ")";
+    }
+}
 
 class signal_pocas_cakania : public na_terminali,
                              public testing::WithParamInterface<signal_pripad> { };
@@ -145,7 +268,7 @@ TEST_P(signal_pocas_cakania, terminal_ostane_ako_bol)
     EXPECT_TRUE(rovnake_rezimy(t.rezim(), povodny));
 }
 
-INSTANTIATE_TEST_SUITE_P(, signal_pocas_cakania, testing::ValuesIn(ukoncujuce_signaly),
+INSTANTIATE_TEST_SUITE_P(, signal_pocas_cakania, testing::ValuesIn(signaly_ukoncenia()),
     [](const testing::TestParamInfo<signal_pripad>& i) { return std::string(i.param.meno); });
 
 TEST_F(na_terminali, ctrl_z_vrati_terminal_a_fg_caka_dalej)
@@ -219,7 +342,8 @@ TEST_F(na_terminali, ctrl_z_pri_farbe_vrati_predvolene)
     t.fg();
     ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
     t.posli("x");
-    ASSERT_TRUE(t.cakaj_na(s_crlf(riadky(24, 30)) + V)) << t.vystup();
+    // The file's colour again for the next page, and the defaults for the prompt after it.
+    ASSERT_TRUE(t.cakaj_na("\x1b[41m" + s_crlf(riadky(24, 30)) + "\x1b[0m" + V)) << t.vystup();
     t.posli("k\r");
     EXPECT_TRUE(skoncil_nulou(t.skonci()));
 }
@@ -241,17 +365,17 @@ TEST_F(na_terminali, hlupy_terminal_nedostane_ziadnu_sekvenciu)
 
 TEST_F(na_terminali, zmazanie_podla_terminfo)
 {
-    // The page break clears the screen as the terminal's terminfo entry says: the saved lines
-    // too where it can erase them; the ECMA-48 forms for a terminal with no entry.
+    // The page break clears the screen as the terminal's terminfo entry says, and never the
+    // saved lines; the ECMA-48 forms for a terminal with no entry.
     struct pripad {
         const char* term;
         std::string zmaz; // what comes between the page break's line end and the next page
     };
     const pripad pripady[] = {
-        { "xterm", "\x1b[H\x1b[2J\x1b[3J" },
+        { "xterm", "\x1b[H\x1b[2J" },
         { "screen", "\x1b[H\x1b[J" },
         { "vt100", "\x1b[H\x1b[J" },
-        { "ziadny-taky-terminal", "\x1b[H\x1b[2J\x1b[3J" },
+        { "ziadny-taky-terminal", "\x1b[H\x1b[2J" },
     };
     for (const pripad& p : pripady) {
         if (p.term != std::string("ziadny-taky-terminal")
@@ -300,9 +424,11 @@ TEST_F(na_terminali, odpovede_z_rury_klavesy_z_terminalu)
     ASSERT_TRUE(t.cakaj_na(pozvanka)) << t.vystup();
     t.posli("\x1b[A");
     EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    // Each answer from the pipe stands after its prompt, as if typed.
     EXPECT_EQ(t.vystup(),
-        V + s_crlf(riadky(1, 23) + "\n") + pozvanka + "\r\n" + cls + s_crlf(riadky(24, 30)) + V
-            + s_crlf(riadky(1, 23) + "\n") + pozvanka + "\r\n" + cls + V + "\r\n");
+        V + "30.txt\r\n" + s_crlf(riadky(1, 23) + "\n") + pozvanka + "\r\n" + cls
+            + s_crlf(riadky(24, 30)) + V + "23.txt\r\n" + s_crlf(riadky(1, 23) + "\n") + pozvanka
+            + "\r\n" + cls + V + "\r\n");
 }
 
 struct okolie_pripad {
@@ -326,12 +452,12 @@ const okolie_pripad okolia[] = {
     { "vystup_do_suboru", false, "30.txt\rk\r", true, false,
         V + riadky(1, 23) + Z + riadky(24, 30) + V },
     { "bez_riadiaceho_terminalu", true, "30.txt\n", false, true,
-        V + s_crlf(riadky(1, 23) + Z + riadky(24, 30)) + V + "\r\n" },
-    // A last line with no line end is followed by the next prompt on the same screen line, and
-    // an end answer writes nothing, at a terminal as through a pipe.
+        V + "30.txt\r\n" + s_crlf(riadky(1, 23) + Z + riadky(24, 30)) + V + "\r\n" },
+    // A last line with no line end is followed by the next prompt on the same screen line; an
+    // answer from a pipe stands after its prompt as if typed, an end answer too.
     { "posledny_riadok_bez_konca", true, "bez_konca.txt\n", false, false,
-        V + "a\r\nposledny" + V + "\r\n" },
-    { "koniec_z_rury", true, "k\n", false, false, V },
+        V + "bez_konca.txt\r\na\r\nposledny" + V + "\r\n" },
+    { "koniec_z_rury", true, "k\n", false, false, V + "k\r\n" },
 };
 
 class okolie_dialogu : public na_terminali, public testing::WithParamInterface<okolie_pripad> { };
@@ -385,7 +511,7 @@ TEST_F(na_terminali, kodove_stranky_ako_pismena)
         n.odpovede = "s.txt\n";
         terminal t(n);
         EXPECT_TRUE(skoncil_nulou(t.skonci()));
-        EXPECT_EQ(t.vystup(), V + veta_utf8 + "\r\n" + V + "\r\n") << p.meno;
+        EXPECT_EQ(t.vystup(), V + "s.txt\r\n" + veta_utf8 + "\r\n" + V + "\r\n") << p.meno;
         const vysledok v = spusti_cez_rury("s.txt\nk\n", a.cesta());
         EXPECT_EQ(v.vystup, V + p.obsah + V) << p.meno;
     }
@@ -441,6 +567,54 @@ TEST_F(na_terminali, bez_mazania_na_hlupom_terminali)
     EXPECT_NE(t.vystup().find(pozvanka + "\r\n" + s_crlf(riadky(24, 30)) + V), std::string::npos);
     t.posli("k\r");
     EXPECT_TRUE(skoncil_nulou(t.skonci()));
+}
+
+TEST_F(na_terminali, pocas_vypisu_bez_ozveny)
+{
+    // Keys typed while a slow source lists never show inside it; they stay typed ahead: the
+    // first is the page's key, the rest the next answer.
+    a.fifo("rura");
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    const termios povodny = t.zaciatocny_rezim();
+    t.posli("rura\r");
+    const int fd = otvor_fifo_na_zapis(a.cesta() + "/rura");
+    ASSERT_GE(fd, 0) << "the FIFO was never opened";
+    const std::string prva = riadky(1, 22);
+    ASSERT_EQ(write(fd, prva.data(), prva.size()), static_cast<ssize_t>(prva.size()));
+    ASSERT_TRUE(t.cakaj_na("riadok 22\r\n")) << t.vystup();
+    t.posli("xk\r");
+    EXPECT_EQ(t.ticho(), "") << "echoed into the listing";
+    const std::string druha = riadky(23, 24);
+    ASSERT_EQ(write(fd, druha.data(), druha.size()), static_cast<ssize_t>(druha.size()));
+    close(fd);
+    const int stav = t.skonci();
+    EXPECT_TRUE(skoncil_nulou(stav)) << "status " << stav << ": " << t.vystup();
+    EXPECT_EQ(t.vystup(),
+        V + "rura\r\n" + s_crlf(riadky(1, 23) + "\n") + pozvanka + "\r\n" + cls
+            + s_crlf(riadky(24, 24)) + V + "k\r\n");
+    EXPECT_TRUE(rovnake_rezimy(t.rezim(), povodny));
+}
+
+TEST_F(na_terminali, vlastny_vystup_sa_nevypise)
+{
+    // Output into a file, keys from the terminal: that file named as the answer is not listed
+    // into itself. Should it be, a limit on the file's size ends the program before the disk
+    // is full.
+    nastavenie_terminalu n = nastavenie();
+    n.vystup_do = a.cesta() + "/vystup.txt";
+    rlimit predtym {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &predtym), 0);
+    const rlimit obmedzeny { 1 << 20, predtym.rlim_max };
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &obmedzeny), 0);
+    terminal t(n);
+    setrlimit(RLIMIT_FSIZE, &predtym);
+    t.posli("vystup.txt\rk\r");
+    const int stav = t.skonci(5000);
+    EXPECT_TRUE(skoncil_nulou(stav)) << "status " << stav;
+    std::ifstream f(a.cesta() + "/vystup.txt", std::ios::binary);
+    const std::string v((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(v, V + N + V);
 }
 
 } // namespace

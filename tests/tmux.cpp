@@ -57,6 +57,11 @@ std::string okno_tmux::obrazovka(bool farby) const
     return vystup_tmux(std::string("capture-pane -p ") + (farby ? "-e " : "") + "-t p");
 }
 
+std::string okno_tmux::historia() const
+{
+    return vystup_tmux("capture-pane -p -S - -t p");
+}
+
 std::string okno_tmux::riadok_kurzora() const
 {
     const std::string y = vystup_tmux("display -p -t p '#{cursor_y}'");

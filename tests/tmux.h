@@ -22,6 +22,8 @@ public:
     void zmen_velkost(int stlpcov, int riadkov);
     /// The screen's rows; with `farby`, with the escape sequences of its colours and attributes.
     std::string obrazovka(bool farby = false) const;
+    /// The rows scrolled off the top of the screen and kept by the terminal, then the screen's.
+    std::string historia() const;
     /// The row the cursor stands on, alone, with the sequences of its colours and attributes as
     /// they stand from its first cell: empty of them where every cell has the defaults.
     std::string riadok_kurzora() const;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -109,6 +110,27 @@ TEST(vystup_zlyha_sigpipe, predvoleny_sigpipe_ukonci_program)
     ASSERT_FALSE(v.vyprsal);
     EXPECT_TRUE(WIFSIGNALED(v.stav) && WTERMSIG(v.stav) == SIGPIPE) << "status " << v.stav;
     EXPECT_EQ(v.chyby, "");
+}
+
+TEST(vystup_do_suboru, ten_subor_sa_nevypise)
+{
+    // `prezerac > out.txt` answered out.txt, by any name of that file: listing it would read
+    // back what it writes until the disk is full. It is refused as cat refuses it; another file
+    // still lists. The size limit ends a run that does list it.
+    adresar a;
+    a.subor("a.txt", "obsah a\n");
+    const std::string subor = a.cesta() + "/out.txt";
+    a.subor("out.txt", "stary obsah\n"); // truncated, not replaced: the link stays its name
+    ASSERT_EQ(link(subor.c_str(), (a.cesta() + "/odkaz.txt").c_str()), 0);
+    moznosti_rur m;
+    m.vystup_do = "out.txt";
+    m.najvacsi_subor = 1 << 20;
+    const vysledok v = spusti_cez_rury(
+        "out.txt\n./out.txt\n" + subor + "\nodkaz.txt\n/dev/stdout\na.txt\nk\n", a.cesta(), m);
+    EXPECT_TRUE(skoncil_nulou(v.stav)) << "status " << v.stav << " " << v.chyby;
+    std::ifstream f(subor, std::ios::binary);
+    const std::string zapisane { std::istreambuf_iterator<char>(f), {} };
+    EXPECT_EQ(zapisane, V + N + V + N + V + N + V + N + V + N + V + "obsah a\n" + V);
 }
 
 TEST(vystup_v_poriadku, ziadna_sprava_status_0)

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +93,67 @@ TEST_F(zoznam_tmux, klavesy_libedit_a_tab_po_spolocnom_zaciatku)
     EXPECT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
 }
 
+TEST_F(zoznam_tmux, skryte_znaky_v_zozname_ako_znacky)
+{
+    // A line feed would make a fake row of the list, a tab would break its columns, and a bidi
+    // override, a zero-width space or a line separator would hide or turn a name around; a
+    // byte that forms no UTF-8 would be dropped. Each is a mark.
+    a.subor("mzz\nmFAKE-ENTRY.txt", "");
+    a.subor("mzz\tb.txt", "");
+    a.subor("mzz\xe2\x80\xae"
+            "evil.txt",
+        "");
+    a.subor("mzz\xe2\x80\x8bzw.txt", "");
+    a.subor("mzz\xe2\x80\xa8ls.txt", "");
+    a.subor("mzz\xff.txt", "");
+    okno_tmux o(prikaz());
+    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+    ASSERT_TRUE(stlac(o, "mzz", "Tab") && stlac(o, "", "Tab")) << o.obrazovka();
+    // In columns of 22: the widest name, its marks included, and two blanks.
+    const std::string zoznam
+        = std::string("mzz^Ib.txt            mzz<U+200B>zw.txt     mzz<U+202E>evil.txt\n")
+        + "mzz^JmFAKE-ENTRY.txt  mzz<U+2028>ls.txt     mzz<FF>.txt\n" + Vs + " mzz";
+    EXPECT_TRUE(o.cakaj_na(zoznam, 5s)) << o.obrazovka();
+    EXPECT_EQ(("\n" + o.obrazovka()).find("\nmFAKE-ENTRY"), std::string::npos) << o.obrazovka();
+    // The marks stand out as a listing's controls do.
+    EXPECT_NE(o.obrazovka(true).find("mzz\x1b[7m^J\x1b["), std::string::npos) << o.obrazovka(true);
+    ASSERT_TRUE(stlac(o, "", "C-u"));
+    o.pis("k");
+    o.klaves("Enter");
+    EXPECT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
+}
+
+TEST_F(zoznam_tmux, skryte_znaky_v_riadku_a_v_sprave)
+{
+    // Tab completes such a name into the line with every character in view, as a shell's
+    // $'...' that the open reads back; a message that names it shows its marks too, so a name
+    // cannot forge a line of the program's own.
+    a.subor("zz\nFAKE.txt", "obsah fake\n");
+    a.subor("zly\xff.txt", "obsah zly\n");
+    ASSERT_EQ(symlink("/proc/self/mem",
+                  (a.cesta() + "/mem\nTaky subor nie je k dispozicii!\xe2\x80\xae").c_str()),
+        0);
+    okno_tmux o(prikaz());
+    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+    ASSERT_TRUE(stlac(o, "zz", "Tab")) << o.obrazovka();
+    EXPECT_TRUE(o.cakaj_na(Vs + " zz$'\\nFAKE.txt'\n", 5s)) << o.obrazovka();
+    o.klaves("Enter");
+    ASSERT_TRUE(o.cakaj_na("obsah fake\n" + Vs, 5s)) << o.obrazovka();
+    ASSERT_TRUE(stlac(o, "zly", "Tab")) << o.obrazovka();
+    EXPECT_TRUE(o.cakaj_na(Vs + " zly$'\\xFF.txt'\n", 5s)) << o.obrazovka();
+    o.klaves("Enter");
+    ASSERT_TRUE(o.cakaj_na("obsah zly\n" + Vs, 5s)) << o.obrazovka();
+    ASSERT_TRUE(stlac(o, "mem", "Tab")) << o.obrazovka();
+    o.klaves("Enter");
+    EXPECT_TRUE(o.cakaj_na(
+        "\nNeda sa citat subor mem^JTaky subor nie je k dispozicii!<U+202E>.\n" + Vs, 5s))
+        << o.obrazovka();
+    EXPECT_EQ(("\n" + o.obrazovka()).find("\nTaky subor"), std::string::npos) << o.obrazovka();
+    o.pis("k");
+    o.klaves("Enter");
+    EXPECT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
+}
+
 struct odpoved_pripad {
     const char* meno;
     std::string text; // typed literally
@@ -160,6 +222,38 @@ TEST_P(otazka_pred_zoznamom, jeden_cely_klaves)
 
 INSTANTIATE_TEST_SUITE_P(, otazka_pred_zoznamom, testing::ValuesIn(odpovede),
     [](const testing::TestParamInfo<odpoved_pripad>& i) { return std::string(i.param.meno); });
+
+TEST_F(zoznam_tmux, nova_velkost_pri_otazke_ju_nakresli_znova)
+{
+    // A new size redraws the question, not the line over it: the key that answers it is never
+    // taken unseen.
+    dlhe_mena(a);
+    okno_tmux o(prikaz());
+    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+    ASSERT_TRUE(stlac(o, "dlhe", "Tab")) << o.obrazovka();
+    o.klaves("Tab");
+    ASSERT_TRUE(o.cakaj_na(otazka)) << o.obrazovka();
+    for (const auto& [x, y] :
+        { std::pair { 100, 30 }, std::pair { 60, 20 }, std::pair { 80, 24 } }) {
+        o.zmen_velkost(x, y);
+        ASSERT_TRUE(o.cakaj_na_ticho(300ms));
+        const std::string obr = o.obrazovka();
+        // The question stands last, once; the prompt's line is not drawn after it.
+        const std::size_t kde = obr.rfind(otazka);
+        EXPECT_NE(kde, std::string::npos) << x << "x" << y << "\n" << obr;
+        EXPECT_EQ(obr.find(otazka), kde) << x << "x" << y << "\n" << obr;
+        EXPECT_EQ(obr.find(Vs, kde == std::string::npos ? 0 : kde), std::string::npos)
+            << x << "x" << y << "\n"
+            << obr;
+    }
+    o.pis("a");
+    ASSERT_TRUE(o.cakaj_na("cislo_30_aby")) << o.obrazovka();
+    ASSERT_TRUE(o.cakaj_na(Vs + " dlhe_meno_suboru_cislo_")) << o.obrazovka();
+    ASSERT_TRUE(stlac(o, "", "C-u"));
+    o.pis("k");
+    o.klaves("Enter");
+    EXPECT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
+}
 
 TEST_F(zoznam_tmux, ctrl_c_pri_otazke_vrati_terminal)
 {
