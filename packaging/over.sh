@@ -148,5 +148,20 @@ for rezim in AllUsers CurrentUser; do
   reg query "$koren\\$apps" >/dev/null && chyba "Apps still shows prezerac ($rezim)"
   echo "$rezim: installed over 0.9.0, started by name, uninstalled"
 done
+# A PATH longer than NSIS's strings (1024) would be written back cut short: it stays as it is.
+pred_cestou=$(reg query "$prostredie" /v Path | awk -F'    ' '/Path/ {print $4}')
+dlha="$pred_cestou$(for i in $(seq 100); do printf ';C:\\d%04d' "$i"; done)"
+reg add "$prostredie" /v Path /t REG_EXPAND_SZ /d "$dlha" /f >/dev/null
+setsid -w "$wine64" "$instalator" /S /AllUsers </dev/null >/dev/null 2>&1 || chyba "the installer failed (long PATH)"
+[ -f "$programy/prezerac/prezerac.exe" ] || chyba "no prezerac.exe installed (long PATH)"
+[ "$(reg query "$prostredie" /v Path | awk -F'    ' '/Path/ {print $4}')" = "$dlha" ] ||
+  chyba "the installer changed a PATH too long for it"
+setsid -w "$wine64" 'C:\Program Files\prezerac\uninstall.exe' /S /AllUsers </dev/null >/dev/null 2>&1 ||
+  chyba "the uninstaller failed (long PATH)"
+"$wineserver" -w
+[ "$(reg query "$prostredie" /v Path | awk -F'    ' '/Path/ {print $4}')" = "$dlha" ] ||
+  chyba "the uninstaller changed a PATH too long for the installer"
+[ ! -e "$programy/prezerac" ] || chyba "files are left after uninstalling (long PATH)"
+echo "a PATH too long to be changed is left as it was"
 "$wineserver" -k >/dev/null 2>&1 || true
 echo "packages checked"
