@@ -5,7 +5,7 @@
 //   prezerac_bench_stit SUBOR [KODOVA_STRANKA_SUBOR]
 
 #include "farby_konzoly.h"
-#include "kodovanie.h"
+#include "dekoder.h"
 #include "stit.h"
 
 #include <chrono>

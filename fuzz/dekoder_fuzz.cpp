@@ -4,7 +4,7 @@
 // may pass; a file left unconverted reaches the stage byte for byte; a single-byte page keeps
 // every line feed.
 
-#include "kodovanie.h"
+#include "dekoder.h"
 #include "stit_vlastnost.h"
 
 #include <algorithm>
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t najviac = 1 + data[0] * 64u;
     std::uint32_t stav = data[1] | 0x10000u;
     const std::string dnu(reinterpret_cast<const char*>(data + 2), size - 2);
-    dekoder_obrazovky d;
+    dekoder_obrazovky d(predpoklad_locale(data[1] & 4 ? "de_DE" : "sk_SK"));
     stit_obrazovky st({ true, (data[1] & 2) == 0, true });
     std::string dekodovane;
     do_retazca von;
@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     if ((k == kodovanie::ziadne || k == kodovanie::utf8) && dekodovane != dnu)
         __builtin_trap();
-    if (k != kodovanie::utf16le && k != kodovanie::utf16be
+    if (k != kodovanie::utf16le && k != kodovanie::utf16be && k != kodovanie::utf32le
+        && k != kodovanie::utf32be
         && std::count(dnu.begin(), dnu.end(), '\n')
             != std::count(dekodovane.begin(), dekodovane.end(), '\n'))
         __builtin_trap();

@@ -3,7 +3,7 @@
 
 #include "FCE.h"
 
-#include "kodovanie.h"
+#include "dekoder.h"
 #include "konzola.h"
 #include "odpoved.h"
 #include "strana.h"
