@@ -96,42 +96,53 @@ void dekoder_obrazovky::stranka(const char* p, std::size_t n, std::string& von)
     von.resize(od + 3 * n);
     char* v = von.data() + od;
     const auto& znaky = znaky_stranky(kodovanie_);
-    for (std::size_t i = 0; i < n;) {
-        // ASCII passes in runs.
-        const std::size_t j = i + prvy_nad_ascii(b + i, n - i);
-        if (j > i) {
+    // The character drawn before byte i: the last UTF-8 one kept, where it ended at i.
+    std::size_t koniec_utf8 = 0;
+    char32_t posledny_utf8 = posledny_;
+    const auto pred = [&](std::size_t i) -> char32_t {
+        if (i == koniec_utf8)
+            return posledny_utf8;
+        return b[i - 1] < 0x80 ? b[i - 1] : znaky[b[i - 1] - 0x80];
+    };
+    std::size_t i = 0;
+    while (i < n) {
+        const unsigned char c = b[i];
+        if (c < 0x80) {
+            // ASCII passes in runs.
+            const std::size_t j = i + prvy_nad_ascii(b + i, n - i);
             std::memcpy(v, p + i, j - i);
             v += j - i;
-            posledny_ = b[j - 1];
             i = j;
             continue;
         }
         // A lead byte with a continuation after it (or the end of the piece) may start UTF-8.
-        if (b[i] >= 0xc2 && b[i] <= 0xf4 && (i + 1 == n || (b[i + 1] & 0xc0) == 0x80)) {
+        if (c >= 0xc2 && c <= 0xf4 && (i + 1 == n || (b[i + 1] & 0xc0) == 0x80)) {
             const kus_utf8 k = rozpoznaj_utf8(b + i, n - i);
             if (k.druh == druh_utf8::neuplny) {
                 zvysok_.assign(p + i, n - i);
                 break;
             }
             if (k.druh == druh_utf8::znak) {
-                char32_t c = b[i] & (0x7f >> k.dlzka);
+                char32_t u = c & (0x7f >> k.dlzka);
                 for (std::size_t m = 1; m < k.dlzka; ++m)
-                    c = c << 6 | (b[i + m] & 0x3f);
-                if (utf8_v_stranke(kodovanie_, b + i, k.dlzka, c, posledny_)) {
+                    u = u << 6 | (b[i + m] & 0x3f);
+                if (utf8_v_stranke(kodovanie_, b + i, k.dlzka, u, pred(i))) {
                     std::memcpy(v, p + i, k.dlzka);
                     v += k.dlzka;
-                    posledny_ = c;
                     i += k.dlzka;
+                    koniec_utf8 = i;
+                    posledny_utf8 = u;
                     continue;
                 }
             }
         }
-        const std::array<char, 4>& z = znaky_[b[i]];
+        const std::array<char, 4>& z = znaky_[c];
         std::memcpy(v, z.data(), 3);
         v += z[3];
-        posledny_ = znaky[b[i] - 0x80];
         ++i;
     }
+    if (i > 0)
+        posledny_ = pred(i);
     von.resize(static_cast<std::size_t>(v - von.data()));
 }
 
