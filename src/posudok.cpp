@@ -185,6 +185,8 @@ constexpr std::uint8_t necisty_f = 64; // no letter of the language, nor a commo
 constexpr std::uint8_t ine_pismo_f = 128; // a letter of another script than Latin
 
 constexpr float cena_cudzieho = 5;
+// A C1 control: text never holds one.
+constexpr float cena_c1 = 16;
 
 // A symbol costs what a rare letter does, and more as it is rarer in text: the letters'
 // tables give a letter of the language a cost of its own.
@@ -252,7 +254,7 @@ bunka model_jazyka::pre(char32_t c) const
     // A C1 control: no text holds one, though a stray one may stand in a file of a page
     // that has none there.
     if (c >= 0x80 && c <= 0x9f)
-        return { hranica, symbol_f | nad_ascii_f | necisty_f, 10 };
+        return { hranica, symbol_f | nad_ascii_f | necisty_f, cena_c1 };
     if (je_pismeno(c)) {
         const int s = symbol(male(c));
         const std::uint8_t pismo = c >= 0x370 ? ine_pismo_f : 0;
@@ -326,11 +328,15 @@ template <typename B> citanie precitaj(const model_jazyka& m, B bunky)
             && ((b.znaky & (pismeno_f | ramcek_f)) || b.cena <= 2.5F);
         // A table's lines are runs of one box character: after the first, hardly a cost.
         s -= (b.znaky & ramcek_f) && znak == predosly_znak ? 0.5F : b.cena;
-        predosly_znak = znak;
         // A box's line touching a letter; a symbol inside a word (½ for œ); a capital after a
         // small letter: what a wrong page does to text.
-        if (((b.znaky & ramcek_f) && (z1 & pismeno_f))
-            || ((z1 & ramcek_f) && (b.znaky & pismeno_f))) {
+        // A table's lines touch each other and spaces; a letter or a mark of punctuation beside
+        // one is what a wrong page makes of text.
+        const auto interpunkcia = [](char32_t c) {
+            return c > 0x20 && c < 0x7f && !(c >= '0' && c <= '9') && !je_pismeno(c);
+        };
+        if (((b.znaky & ramcek_f) && ((z1 & pismeno_f) || interpunkcia(predosly_znak)))
+            || ((z1 & ramcek_f) && ((b.znaky & pismeno_f) || interpunkcia(znak)))) {
             s -= 4;
             ++r.necistych; // no table's line touches a word
             r.ciste = false;
@@ -344,6 +350,7 @@ template <typename B> citanie precitaj(const model_jazyka& m, B bunky)
             s -= 6;
         z2 = z1;
         z1 = b.znaky;
+        predosly_znak = znak;
         if (b.symbol == hranica && predosly == hranica)
             return;
         s += m.logp[predosly * v + b.symbol];

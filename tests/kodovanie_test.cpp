@@ -63,7 +63,9 @@ std::string na_obrazovke(const std::string& obsah, const predpoklad& pred = {})
 TEST(kodovanie, vzorky_slovenske_a_ceske)
 {
     // The figures to reach are those of uchardet 0.0.7 on such samples (3-line Slovak 58 of
-    // 60, 3-line Czech 50 of 60, 10-line 119 of 120), and none drawn with wrong letters.
+    // 60, 3-line Czech 50 of 60, 10-line 119 of 120), and none drawn with wrong letters; single
+    // lines, with a Slovak user's prior, in 50 of 60 (the tables learned from dictionaries,
+    // manual pages and fortunes, never from these sentences).
     struct riadok_tabulky {
         const char* jazyk;
         const char* subor;
@@ -71,8 +73,8 @@ TEST(kodovanie, vzorky_slovenske_a_ceske)
         int aspon; // right judgements of 60, at least
     };
     const riadok_tabulky tabulka[] = {
-        { "sk", "slovensky.txt", 1, 0 },
-        { "cs", "cesky.txt", 1, 0 },
+        { "sk", "slovensky.txt", 1, 50 },
+        { "cs", "cesky.txt", 1, 50 },
         { "sk", "slovensky.txt", 3, 58 },
         { "cs", "cesky.txt", 3, 50 },
         { "sk", "slovensky.txt", 10, 59 },
@@ -94,10 +96,10 @@ TEST(kodovanie, vzorky_slovenske_a_ceske)
                 const kodovanie k = posud(bajty);
                 ++zamena[{ meno(s.k), meno(k) }];
                 ++vzoriek;
-                spravne += k == s.k;
-                // A wrong page may still draw the same letters; bytes left as they are are
-                // no wrong letters either.
-                const std::string o = na_obrazovke(bajty);
+                // A page that draws the same letters is right too; bytes left as they are are
+                // no wrong letters.
+                const std::string o = na_obrazovke(bajty, predpoklad_locale("sk_SK.UTF-8"));
+                spravne += o == utf8;
                 zle_pismena += o != utf8 && o != bajty;
             }
         }
@@ -168,7 +170,7 @@ bool uchardet_je()
 
 TEST(kodovanie, vzorky_europy)
 {
-    // Each family's languages in each of its pages, on samples of one and of three of the
+    // Each family's languages in each of its pages, on samples of one, three and four of the
     // sentences: right where the screen gets the sentences' own letters, wrong where it gets
     // other letters; what is left as it is is neither. Pages no language of the sample can be
     // written in are skipped (iconv refuses them). Beside each figure, uchardet's with iconv.
@@ -180,18 +182,21 @@ TEST(kodovanie, vzorky_europy)
     const rodina rodiny[] = {
         { "Central European", "sk cs pl hu sl hr ro", { "CP1250", "ISO-8859-2", "CP852" } },
         { "Western", "de fr es it pt nl en",
-            { "CP1252", "ISO-8859-1", "ISO-8859-15", "CP437", "CP850" } },
-        { "Cyrillic", "ru uk bg sr", { "CP1251", "KOI8-R", "KOI8-U", "CP866" } },
+            { "CP1252", "ISO-8859-1", "ISO-8859-15", "CP437", "CP850", "MACINTOSH" } },
+        { "Cyrillic", "ru uk bg sr", { "CP1251", "KOI8-R", "KOI8-U", "CP866", "ISO-8859-5" } },
         { "Mac Central European", "sk cs pl hu", { "MAC-CENTRALEUROPE" } },
         { "Turkish, Baltic, Greek, Hebrew", "tr lt el he",
-            { "CP1254", "CP1257", "CP1253", "ISO-8859-7", "CP1255", "ISO-8859-8" } },
+            { "CP1254", "ISO-8859-9", "CP1257", "ISO-8859-13", "CP1253", "ISO-8859-7", "CP1255",
+                "ISO-8859-8" } },
         { "UTF-8", "sk cs pl hu ro de fr it ru uk sr tr lt el he", { "UTF-8" } },
+        { "UTF-16 and UTF-32", "sk de ru el", { "UTF-16", "UTF-16LE", "UTF-16BE", "UTF-32" } },
     };
     const auto vety = vety_europy();
     std::ostringstream vypis;
     for (const rodina& r : rodiny) {
-        for (const int riadkov : { 1, 3 }) {
-            int vzoriek = 0, spravne = 0, zle = 0, spravne_u = 0, zle_u = 0;
+        for (const int riadkov : { 1, 3, 4 }) {
+            int vzoriek = 0, spravne = 0, zle = 0, spravne_u = 0, zle_u = 0, ako_su = 0,
+                ako_su_u = 0;
             std::ostringstream zle_vzorky;
             std::istringstream jazyky(r.jazyky);
             for (std::string jazyk; jazyky >> jazyk;) {
@@ -207,24 +212,29 @@ TEST(kodovanie, vzorky_europy)
                         ++vzoriek;
                         const std::string o = na_obrazovke(bajty);
                         spravne += o == utf8;
+                        ako_su += o != utf8 && o == bajty;
                         if (o != utf8 && o != bajty) {
                             ++zle;
                             zle_vzorky << "  " << jazyk << " in " << stranka << " as "
                                        << meno(posud(bajty)) << ": " << o;
                         }
-                        if (uchardet_je() && riadkov == 3) {
+                        if (uchardet_je()) {
                             const std::string u = podla_uchardet(bajty);
                             spravne_u += u == utf8;
+                            ako_su_u += u != utf8 && u == bajty;
                             zle_u += u != utf8 && u != bajty;
                         }
                     }
                 }
             }
             vypis << r.meno << ", " << riadkov << " line(s): " << spravne << " of " << vzoriek
-                  << " right, " << zle << " wrong";
-            if (uchardet_je() && riadkov == 3) {
-                vypis << "; uchardet " << spravne_u << " right, " << zle_u << " wrong";
-                EXPECT_GE(spravne, spravne_u) << r.meno;
+                  << " right, " << ako_su << " as is, " << zle << " wrong";
+            if (uchardet_je()) {
+                vypis << "; uchardet " << spravne_u << " right, " << ako_su_u << " as is, " << zle_u
+                      << " wrong";
+                if (riadkov > 1) {
+                    EXPECT_GE(spravne, spravne_u) << r.meno << ", " << riadkov << " lines";
+                }
             }
             vypis << "\n" << zle_vzorky.str();
             EXPECT_EQ(zle, 0) << r.meno << ", " << riadkov << " line(s):\n" << zle_vzorky.str();

@@ -39,6 +39,7 @@ JAZYKY = [
 
     ("sl", "stredna", "sl_SI", [], "sl", "latin", "čšž"),
 
+    ("bs", "stredna", "bs_BA", [], None, "latin", "čćđšž"),
     ("hr", "stredna", "hr_HR", [], "hr", "latin", "čćđšž"),
 
     ("ro", "stredna", "ro_RO", [], "ro", "latin", "ăâîșțşţ"),
@@ -69,6 +70,12 @@ JAZYKY = [
 
     ("sq", "zapadna", "sq_AL", [], None, "latin", "çë"),
 
+    ("af", "zapadna", "af_ZA", [], None, "latin", "êëéèîïôûáóú"),
+    ("gl", "zapadna", "gl_ES", [], None, "latin", "áéíóúñü"),
+    ("eu", "zapadna", "eu_ES", [], None, "latin", "ñ"),
+    ("br", "zapadna", "br_FR", [], None, "latin", "âêîôûùüñ"),
+    ("oc", "zapadna", "oc_FR", [], None, "latin", "àáèéíïòóúüç"),
+    ("ga", "zapadna", "ga_IE", [], None, "latin", "áéíóú"),
     ("fi", "zapadna", None, [], "fi", "latin", "äöå"),
 
     ("et", "baltska", "et_EE", [], None, "latin", "äõöüšž"),
@@ -87,6 +94,8 @@ JAZYKY = [
 
     ("sr", "cyrilika", "sr_RS", [], "sr", "cyrillic", "абвгдђежзијклљмнњопрстћуфхцчџш"),
 
+    ("be", "cyrilika", "be_BY", [], None, "cyrillic", "абвгдежзйклмнопрстуфхцчшыьэюяёіў"),
+    ("mk", "cyrilika", None, [], "mk", "cyrillic", "абвгдѓежзѕијклљмнњопрстќуфхцчџш"),
     ("el", "grecka", "el_GR", [], "el", "greek", "αβγδεζηθικλμνξοπρσςτυφχψωάέήίόύώϊϋΐΰ"),
 
     ("he", "hebrejska", "he_IL", [], None, "hebrew", "אבגדהוזחטיכךלמםנןסעפףצץקרשת"),
