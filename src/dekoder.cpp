@@ -161,7 +161,11 @@ std::string_view dekoder_obrazovky::urc_a_vydaj(std::string_view ascii_pred)
     } else if (kodovanie_ != kodovanie::utf8 && kodovanie_ != kodovanie::ziadne) {
         prevod_ = std::make_unique<prevod>(kodovanie_);
     }
-    // What waited, and the ASCII before it, in one piece.
+    // What waited, and the ASCII before it, in one piece; the character before it is known.
+    if (!ascii_pred.empty())
+        posledny_ = static_cast<unsigned char>(ascii_pred.back());
+    else if (!kontext_.empty())
+        posledny_ = static_cast<unsigned char>(kontext_.back());
     std::string cakalo = std::move(cakajuce_);
     cakajuce_.clear();
     kontext_.clear();

@@ -375,16 +375,26 @@ struct znalosti {
     std::vector<std::array<char32_t, 128>> znaky; // per page, as stranky
     std::vector<citanie_stranky> citania;
     std::vector<char32_t> pismena; // of every language, small, sorted
+    // Of the languages of each family, small, sorted (by rodina_jazyka).
+    std::array<std::vector<char32_t>, 8> pismena_rodiny;
 
     znalosti()
     {
         for (std::size_t i = 0; i < pocet_jazykov; ++i) {
             jazyky.push_back(nacitaj(tabulky_jazykov[i]));
-            for (const auto& [c, symbol] : jazyky.back().pismena)
+            auto& r = pismena_rodiny[static_cast<std::size_t>(tabulky_jazykov[i].rodina)];
+            for (const auto& [c, symbol] : jazyky.back().pismena) {
                 pismena.push_back(c);
+                r.push_back(c);
+            }
         }
-        std::sort(pismena.begin(), pismena.end());
-        pismena.erase(std::unique(pismena.begin(), pismena.end()), pismena.end());
+        const auto zorad = [](std::vector<char32_t>& v) {
+            std::sort(v.begin(), v.end());
+            v.erase(std::unique(v.begin(), v.end()), v.end());
+        };
+        zorad(pismena);
+        for (auto& r : pismena_rodiny)
+            zorad(r);
         for (std::size_t i = 0; i < pocet_stranok; ++i)
             znaky.push_back(horna_polovica(stranky[i].k));
         for (std::size_t i = 0; i < pocet_stranok; ++i) {
@@ -529,9 +539,11 @@ bool utf8_v_stranke(
     const znalosti& vz = vedomosti();
     if (!textovy_znak(vz, c))
         return false;
-    // The page's reading of the same bytes: text where each is a letter and no capital follows
-    // a small letter, or where all are a DOS table's lines.
-    const auto& z = vz.znaky[vz.index(k)];
+    // The page's reading of the same bytes: text where each is a letter of the page's languages
+    // and no capital follows a small letter, or where all are a DOS table's lines.
+    const std::size_t stranka = vz.index(k);
+    const auto& z = vz.znaky[stranka];
+    const auto& vlastne = vz.pismena_rodiny[static_cast<std::size_t>(stranky[stranka].rodina)];
     const auto ramcek = [](char32_t d) { return d >= 0x2500 && d <= 0x25a0; };
     bool vsetky_ramcek = true;
     bool text = true;
@@ -539,12 +551,13 @@ bool utf8_v_stranke(
     for (std::size_t i = 0; i < dlzka; ++i) {
         const char32_t d = z[p[i] - 0x80];
         vsetky_ramcek = vsetky_ramcek && ramcek(d);
-        if (d == 0 || !je_pismeno(d)
+        if (d == 0 || !je_pismeno(d) || !std::binary_search(vlastne.begin(), vlastne.end(), male(d))
             || (je_velke(d) && je_pismeno(pred_v_stranke) && !je_velke(pred_v_stranke)))
             text = false;
         pred_v_stranke = d;
     }
-    return !text && !vsetky_ramcek;
+    // A table's lines beside a letter are no table.
+    return !text && !(vsetky_ramcek && !je_pismeno(pred));
 }
 
 kodovanie urc_kodovanie(
