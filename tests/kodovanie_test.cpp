@@ -431,4 +431,19 @@ TEST(predpoklad, zo_systemu)
     EXPECT_EQ(predpoklad_stranok(932, 932).rodina, rodina_jazyka::ziadna);
 }
 
+TEST(predpoklad, rozhodne_medzi_blizkymi)
+{
+    // One Slovak line reads almost as well in a Western page: a Slovak user's machine gets its
+    // letters, a German or Russian one the bytes as they are; neither gets other letters.
+    const std::string veta
+        = "\xc5\xa0of\xc3\xa9rka zastavila autobus pred po\xc5\xa1tou a otvorila "
+          "dvere.\n"; // Šoférka ... poštou
+    for (const char* stranka : { "CP1250", "ISO-8859-2", "CP852" }) {
+        const std::string bajty = v_kodovani(veta, stranka);
+        EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale("sk_SK.UTF-8")), veta) << stranka;
+        EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale("de_DE.UTF-8")), bajty) << stranka;
+        EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale("ru_RU.UTF-8")), bajty) << stranka;
+    }
+}
+
 } // namespace
