@@ -454,6 +454,8 @@ bool rovnake_pismena(
     return true;
 }
 
+/// Whether a reading in language `b` is in the user's language `a`: Slovak and Czech count as
+/// one, since each reads the other's files as their own.
 bool blizky_jazyk(const char* a, const char* b)
 {
     const auto sk_cs
@@ -461,7 +463,8 @@ bool blizky_jazyk(const char* a, const char* b)
     return std::strcmp(a, b) == 0 || (sk_cs(a) && sk_cs(b));
 }
 
-/// The character of the valid UTF-8 sequence at p, its length in k; 0 where there is none.
+/// The character of the valid multi-byte UTF-8 sequence at p, its length in `dlzka`; 0 where
+/// there is none.
 char32_t utf8_znak(const unsigned char* p, std::size_t n, std::size_t& dlzka)
 {
     dlzka = 0;

@@ -71,7 +71,6 @@ JAZYKY = [
     ("sq", "zapadna", "sq_AL", [], None, "latin", "çë"),
 
     ("af", "zapadna", "af_ZA", [], None, "latin", "êëéèîïôûáóú"),
-    ("gl", "zapadna", "gl_ES", [], None, "latin", "áéíóúñü"),
     ("eu", "zapadna", "eu_ES", [], None, "latin", "ñ"),
     ("br", "zapadna", "br_FR", [], None, "latin", "âêîôûùüñ"),
     ("oc", "zapadna", "oc_FR", [], None, "latin", "àáèéíïòóúüç"),
@@ -109,6 +108,7 @@ MANUALY = "/usr/share/man"
 # Stems sampled from a dictionary (every k-th), and forms kept of what unmunch makes of them.
 NAJVIAC_KMENOV = 40000
 NAJVIAC_TVAROV = 600000
+NAJVIAC_VYSTUPU = 4000000
 NAJVIAC_SLOV_TEXTU = 2000000
 
 # A letter beyond ASCII is the language's own when it is at least this share of its letters.
@@ -160,11 +160,20 @@ def slova_slovnika(meno):
     with tempfile.NamedTemporaryFile("wb", suffix=".dic", delete=False) as t:
         t.write(str(len(vyber)).encode() + b"\n" + b"\n".join(vyber) + b"\n")
         meno_t = t.name
+    # Some affix files make tens of millions of forms of a few stems: the output is read as it
+    # comes and cut off.
+    riadky_von = []
     try:
-        von = subprocess.run(["unmunch", meno_t, aff], capture_output=True, timeout=600).stdout
+        with subprocess.Popen(["unmunch", meno_t, aff], stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL) as proces:
+            for riadok in proces.stdout:
+                riadky_von.append(riadok)
+                if len(riadky_von) >= NAJVIAC_VYSTUPU:
+                    proces.kill()
+                    break
     finally:
         os.unlink(meno_t)
-    slova = von.decode(kodovanie_aff(aff), "replace").split("\n")
+    slova = b"".join(riadky_von).decode(kodovanie_aff(aff), "replace").split("\n")
     slova = [s.split("/")[0].strip() for s in slova if s.strip()]
     krok = max(1, len(slova) // NAJVIAC_TVAROV)
     return slova[::krok], len(vyber)
