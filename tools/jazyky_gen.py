@@ -148,20 +148,11 @@ def kodovanie_aff(aff):
     return "iso8859-1"
 
 
-def slova_slovnika(meno):
-    """The inflected forms of a sample of the dictionary's stems."""
-    dic = os.path.join(HUNSPELL, meno + ".dic")
-    aff = os.path.join(HUNSPELL, meno + ".aff")
-    with open(dic, "rb") as f:
-        riadky = f.read().split(b"\n")[1:]
-    riadky = [r for r in riadky if r.strip() and not r.startswith(b"\t")]
-    krok = max(1, len(riadky) // NAJVIAC_KMENOV)
-    vyber = riadky[::krok]
+def tvary(kmene, aff):
+    """What unmunch makes of the stems, and whether it ended before NAJVIAC_VYSTUPU lines."""
     with tempfile.NamedTemporaryFile("wb", suffix=".dic", delete=False) as t:
-        t.write(str(len(vyber)).encode() + b"\n" + b"\n".join(vyber) + b"\n")
+        t.write(str(len(kmene)).encode() + b"\n" + b"\n".join(kmene) + b"\n")
         meno_t = t.name
-    # Some affix files make tens of millions of forms of a few stems: the output is read as it
-    # comes and cut off.
     riadky_von = []
     try:
         with subprocess.Popen(["unmunch", meno_t, aff], stdout=subprocess.PIPE,
@@ -170,9 +161,28 @@ def slova_slovnika(meno):
                 riadky_von.append(riadok)
                 if len(riadky_von) >= NAJVIAC_VYSTUPU:
                     proces.kill()
-                    break
+                    return riadky_von, False
     finally:
         os.unlink(meno_t)
+    return riadky_von, True
+
+
+def slova_slovnika(meno):
+    """The inflected forms of a sample of the dictionary's stems."""
+    dic = os.path.join(HUNSPELL, meno + ".dic")
+    aff = os.path.join(HUNSPELL, meno + ".aff")
+    with open(dic, "rb") as f:
+        riadky = f.read().split(b"\n")[1:]
+    riadky = [r for r in riadky if r.strip() and not r.startswith(b"\t")]
+    krok = max(1, len(riadky) // NAJVIAC_KMENOV)
+    while True:
+        vyber = riadky[::krok]
+        riadky_von, uplne = tvary(vyber, aff)
+        # Some affix files make millions of forms of a few stems: then fewer stems, spread
+        # over the whole dictionary as before, rather than the first ones alone.
+        if uplne:
+            break
+        krok *= 4
     slova = b"".join(riadky_von).decode(kodovanie_aff(aff), "replace").split("\n")
     slova = [s.split("/")[0].strip() for s in slova if s.strip()]
     krok = max(1, len(slova) // NAJVIAC_TVAROV)
