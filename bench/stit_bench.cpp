@@ -4,8 +4,8 @@
 //
 //   prezerac_bench_stit SUBOR [KODOVA_STRANKA_SUBOR]
 
-#include "farby_konzoly.h"
 #include "dekoder.h"
+#include "farby_konzoly.h"
 #include "stit.h"
 
 #include <chrono>

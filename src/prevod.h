@@ -12,9 +12,9 @@
 /// system's converter reads them; 0 where the page defines none.
 std::array<char32_t, 128> horna_polovica(kodovanie k);
 
-/// Text in `k` (a code page, UTF-16 or UTF-32) converted to UTF-8, piece by piece: a character cut by
-/// the end of a piece waits for the rest. A byte (a unit of UTF-16 or UTF-32) the encoding
-/// gives no character becomes U+FFFD.
+/// Text in `k` (a code page, UTF-16 or UTF-32) converted to UTF-8, piece by piece: a character
+/// cut by the end of a piece waits for the rest. A byte (a unit of UTF-16 or UTF-32) the
+/// encoding gives no character becomes U+FFFD.
 class prevod {
 public:
     explicit prevod(kodovanie k);
