@@ -83,7 +83,7 @@ JAZYKY = [
 
     ("lv", "baltska", "lv_LV", [], None, "latin", "āčēģīķļņšūž"),
 
-    ("tr", "turecka", "tr_TR", [], "tr", "latin", "çğıöşü"),
+    ("tr", "turecka", "tr_TR", [], "tr", "latin", "çğıöşüâîû"),
 
     ("ru", "cyrilika", "ru_RU", ["ru"], "ru", "cyrillic", "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"),
 
@@ -108,7 +108,7 @@ MANUALY = "/usr/share/man"
 # Stems sampled from a dictionary (every k-th), and forms kept of what unmunch makes of them.
 NAJVIAC_KMENOV = 40000
 NAJVIAC_TVAROV = 600000
-NAJVIAC_VYSTUPU = 4000000
+NAJVIAC_VYSTUPU = 10000000
 NAJVIAC_SLOV_TEXTU = 2000000
 
 # A letter beyond ASCII is the language's own when it is at least this share of its letters.
@@ -182,7 +182,7 @@ def slova_slovnika(meno):
         # over the whole dictionary as before, rather than the first ones alone.
         if uplne:
             break
-        krok *= 4
+        krok *= 2
     slova = b"".join(riadky_von).decode(kodovanie_aff(aff), "replace").split("\n")
     slova = [s.split("/")[0].strip() for s in slova if s.strip()]
     krok = max(1, len(slova) // NAJVIAC_TVAROV)
