@@ -4,8 +4,8 @@
 //
 //   prezerac_bench_stit SUBOR [KODOVA_STRANKA_SUBOR]
 
+#include "dekoder.h"
 #include "farby_konzoly.h"
-#include "kodovanie.h"
 #include "stit.h"
 
 #include <chrono>

@@ -2,9 +2,9 @@
 // conversion and the screen stage, on any bytes in pieces whose sizes the first two bytes
 // choose, now and then with a pause of the source (rozhodni). What leaves the stage is what it
 // may pass; a file left unconverted reaches the stage byte for byte; a single-byte page keeps
-// every line feed.
+// every line feed; a UTF-8 line before a page's bytes stays UTF-8.
 
-#include "kodovanie.h"
+#include "dekoder.h"
 #include "stit_vlastnost.h"
 
 #include <algorithm>
@@ -17,8 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::size_t najviac = 1 + data[0] * 64u;
     std::uint32_t stav = data[1] | 0x10000u;
-    const std::string dnu(reinterpret_cast<const char*>(data + 2), size - 2);
-    dekoder_obrazovky d;
+    // Now and then a file mended in a UTF-8 editor: a UTF-8 line before the rest.
+    const std::string utf8_riadok = "Nieprawid\xc5\x82owy \xc5\x82\xc3\xb3"
+                                    "d\xc5\xba\n";
+    const bool zmiesany = (data[1] & 8) != 0;
+    const std::string dnu = (zmiesany ? utf8_riadok : std::string())
+        + std::string(reinterpret_cast<const char*>(data + 2), size - 2);
+    dekoder_obrazovky d(predpoklad_locale(data[1] & 4 ? "de_DE" : "sk_SK"));
     stit_obrazovky st({ true, (data[1] & 2) == 0, true });
     std::string dekodovane;
     do_retazca von;
@@ -46,7 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     if ((k == kodovanie::ziadne || k == kodovanie::utf8) && dekodovane != dnu)
         __builtin_trap();
-    if (k != kodovanie::utf16le && k != kodovanie::utf16be
+    // In a single-byte page's file, UTF-8 letters whose bytes make no text stay UTF-8.
+    if (zmiesany && jednobajtove(k) && dekodovane.compare(0, utf8_riadok.size(), utf8_riadok) != 0)
+        __builtin_trap();
+    if (k != kodovanie::utf16le && k != kodovanie::utf16be && k != kodovanie::utf32le
+        && k != kodovanie::utf32be
         && std::count(dnu.begin(), dnu.end(), '\n')
             != std::count(dekodovane.begin(), dekodovane.end(), '\n'))
         __builtin_trap();

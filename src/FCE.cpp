@@ -3,7 +3,7 @@
 
 #include "FCE.h"
 
-#include "kodovanie.h"
+#include "dekoder.h"
 #include "konzola.h"
 #include "nazov.h"
 #include "odpoved.h"

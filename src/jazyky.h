@@ -1,22 +1,23 @@
-// The languages the judgement of a file's encoding knows, each with text written in it.
+// What each language the judgement knows looks like to it: tables learned from large text by
+// tools/jazyky_gen.py (the sources are named in tools/zdroje_jazykov.md).
 #pragma once
+
+#include "kodovanie.h"
 
 #include <cstddef>
 
-/// Which pages a language is written in.
-enum class rodina_jazyka {
-    stredna, ///< Central European Latin: windows-1250, ISO-8859-2, IBM852, Mac
-    zapadna, ///< Western Latin: windows-1252, ISO-8859-1 and -15, IBM437, IBM850
-    cyrilika, ///< Cyrillic: windows-1251, KOI8-R, KOI8-U, IBM866
-    ina, ///< a language of its own pages (Turkish, Baltic, Greek, Hebrew)
-};
-
-struct text_jazyka {
+/// How often each letter follows another, as -ln(p) * krok_tabulky in a byte. The symbols are
+/// a word's edge, a digit, a letter the language does not have, a-z, then the letters of
+/// `abeceda` in its order.
+struct tabulka_jazyka {
     const char* kod; ///< ISO 639-1
     rodina_jazyka rodina;
-    const char* abeceda; ///< its letters beyond ASCII, small, in UTF-8
-    const char* text; ///< UTF-8
+    const char* abeceda; ///< its small letters beyond ASCII, in UTF-8
+    int velkost; ///< symbols in all
+    const unsigned char* tabulka; ///< velkost * velkost, row by the symbol before
 };
 
-extern const text_jazyka texty_jazykov[];
+constexpr double krok_tabulky = 8;
+
+extern const tabulka_jazyka tabulky_jazykov[];
 extern const std::size_t pocet_jazykov;

@@ -8,16 +8,13 @@
 
 #include "kodovanie.h"
 
-/// The number Windows gives the code page `k` (1250, 28592, 852...); CP_UTF8 for the rest.
-unsigned cislo_stranky_windows(kodovanie k);
-
 /// The characters the bytes 0x80 to 0xFF stand for in the single-byte code page `k`, as the
 /// system's converter reads them; 0 where the page defines none.
 std::array<char32_t, 128> horna_polovica(kodovanie k);
 
-/// Text in `k` (a code page or UTF-16) converted to UTF-8, piece by piece: a character cut by
-/// the end of a piece waits for the rest. A byte the encoding gives no character becomes
-/// U+FFFD.
+/// Text in `k` (a code page, UTF-16 or UTF-32) converted to UTF-8, piece by piece: a character
+/// cut by the end of a piece waits for the rest. A byte (a unit of UTF-16 or UTF-32) the
+/// encoding gives no character becomes U+FFFD.
 class prevod {
 public:
     explicit prevod(kodovanie k);

@@ -2,7 +2,10 @@
 
 #include "prevod.h"
 
+#include "posudok.h"
+
 #include <cerrno>
+#include <cstdlib>
 #include <iconv.h>
 
 namespace {
@@ -86,7 +89,9 @@ void prevod::pridaj(const char* p, std::size_t n, std::string& von)
         }
         // No character: a replacement mark, and on with the rest (a whole unit of UTF-16).
         von += nahrada;
-        const std::size_t krok = k_ == kodovanie::utf16le || k_ == kodovanie::utf16be ? 2 : 1;
+        const std::size_t krok = k_ == kodovanie::utf16le || k_ == kodovanie::utf16be ? 2
+            : k_ == kodovanie::utf32le || k_ == kodovanie::utf32be                    ? 4
+                                                                                      : 1;
         d += krok < nd ? krok : nd;
         nd -= krok < nd ? krok : nd;
     }
@@ -107,4 +112,15 @@ void prevod::koniec(std::string& von)
     iconv(static_cast<iconv_t>(stav_), nullptr, nullptr, &v, &nv);
     von.append(b, static_cast<std::size_t>(v - b));
     iconv(static_cast<iconv_t>(stav_), nullptr, nullptr, nullptr, nullptr);
+}
+
+predpoklad predpoklad_systemu()
+{
+    // The language the user reads messages in, as setlocale would find it.
+    for (const char* premenna : { "LC_ALL", "LC_MESSAGES", "LANG" }) {
+        const char* h = std::getenv(premenna);
+        if (h != nullptr && h[0] != '\0')
+            return predpoklad_locale(h);
+    }
+    return predpoklad_locale(nullptr);
 }

@@ -1,7 +1,7 @@
 // Judging a file's encoding on Slovak and Czech sentences written for these tests, and
 // decoding it for a screen in pieces cut anywhere.
 
-#include "kodovanie.h"
+#include "dekoder.h"
 #include "pomocky.h"
 
 #include <cstdio>
@@ -26,13 +26,13 @@ std::vector<std::string> riadky_vzorky(const char* meno)
     return r;
 }
 
+/// What the decoder judges `s` to be, with a Slovak user's prior.
 kodovanie posud(const std::string& s)
 {
-    const auto* b = reinterpret_cast<const unsigned char*>(s.data());
-    std::size_t i = 0;
-    while (i < s.size() && b[i] < 0x80)
-        ++i;
-    return urc_kodovanie(b + i, s.size() - i, i == 0);
+    dekoder_obrazovky d(predpoklad_locale("sk_SK.UTF-8"));
+    d.pridaj(s.data(), s.size());
+    d.rozhodni();
+    return d.urcene();
 }
 
 const char* meno(kodovanie k)
@@ -52,9 +52,9 @@ const stranka stranky[] = {
 };
 
 /// The decoder over `obsah`, in one piece, as a screen gets it.
-std::string na_obrazovke(const std::string& obsah)
+std::string na_obrazovke(const std::string& obsah, const predpoklad& pred = {})
 {
-    dekoder_obrazovky d;
+    dekoder_obrazovky d(pred);
     std::string r(d.pridaj(obsah.data(), obsah.size()));
     r += d.koniec();
     return r;
@@ -63,7 +63,9 @@ std::string na_obrazovke(const std::string& obsah)
 TEST(kodovanie, vzorky_slovenske_a_ceske)
 {
     // The figures to reach are those of uchardet 0.0.7 on such samples (3-line Slovak 58 of
-    // 60, 3-line Czech 50 of 60, 10-line 119 of 120), and none drawn with wrong letters.
+    // 60, 3-line Czech 50 of 60, 10-line 119 of 120), and none drawn with wrong letters; single
+    // lines, with a Slovak user's prior, in 50 of 60 (the tables learned from dictionaries,
+    // manual pages and fortunes, never from these sentences).
     struct riadok_tabulky {
         const char* jazyk;
         const char* subor;
@@ -71,8 +73,8 @@ TEST(kodovanie, vzorky_slovenske_a_ceske)
         int aspon; // right judgements of 60, at least
     };
     const riadok_tabulky tabulka[] = {
-        { "sk", "slovensky.txt", 1, 0 },
-        { "cs", "cesky.txt", 1, 0 },
+        { "sk", "slovensky.txt", 1, 50 },
+        { "cs", "cesky.txt", 1, 50 },
         { "sk", "slovensky.txt", 3, 58 },
         { "cs", "cesky.txt", 3, 50 },
         { "sk", "slovensky.txt", 10, 59 },
@@ -94,10 +96,10 @@ TEST(kodovanie, vzorky_slovenske_a_ceske)
                 const kodovanie k = posud(bajty);
                 ++zamena[{ meno(s.k), meno(k) }];
                 ++vzoriek;
-                spravne += k == s.k;
-                // A wrong page may still draw the same letters; bytes left as they are are
-                // no wrong letters either.
-                const std::string o = na_obrazovke(bajty);
+                // A page that draws the same letters is right too; bytes left as they are are
+                // no wrong letters.
+                const std::string o = na_obrazovke(bajty, predpoklad_locale("sk_SK.UTF-8"));
+                spravne += o == utf8;
                 zle_pismena += o != utf8 && o != bajty;
             }
         }
@@ -135,7 +137,8 @@ std::string podla_uchardet(const std::string& bajty)
     const int fd = mkstemp(meno_suboru);
     if (fd < 0)
         return "";
-    const bool zapisane = write(fd, bajty.data(), bajty.size()) == static_cast<ssize_t>(bajty.size());
+    const bool zapisane
+        = write(fd, bajty.data(), bajty.size()) == static_cast<ssize_t>(bajty.size());
     close(fd);
     std::string kodovanie;
     if (zapisane) {
@@ -167,7 +170,7 @@ bool uchardet_je()
 
 TEST(kodovanie, vzorky_europy)
 {
-    // Each family's languages in each of its pages, on samples of one and of three of the
+    // Each family's languages in each of its pages, on samples of one, three and four of the
     // sentences: right where the screen gets the sentences' own letters, wrong where it gets
     // other letters; what is left as it is is neither. Pages no language of the sample can be
     // written in are skipped (iconv refuses them). Beside each figure, uchardet's with iconv.
@@ -179,18 +182,21 @@ TEST(kodovanie, vzorky_europy)
     const rodina rodiny[] = {
         { "Central European", "sk cs pl hu sl hr ro", { "CP1250", "ISO-8859-2", "CP852" } },
         { "Western", "de fr es it pt nl en",
-            { "CP1252", "ISO-8859-1", "ISO-8859-15", "CP437", "CP850" } },
-        { "Cyrillic", "ru uk bg sr", { "CP1251", "KOI8-R", "KOI8-U", "CP866" } },
+            { "CP1252", "ISO-8859-1", "ISO-8859-15", "CP437", "CP850", "MACINTOSH" } },
+        { "Cyrillic", "ru uk bg sr", { "CP1251", "KOI8-R", "KOI8-U", "CP866", "ISO-8859-5" } },
         { "Mac Central European", "sk cs pl hu", { "MAC-CENTRALEUROPE" } },
         { "Turkish, Baltic, Greek, Hebrew", "tr lt el he",
-            { "CP1254", "CP1257", "CP1253", "ISO-8859-7", "CP1255", "ISO-8859-8" } },
+            { "CP1254", "ISO-8859-9", "CP1257", "ISO-8859-13", "CP1253", "ISO-8859-7", "CP1255",
+                "ISO-8859-8" } },
         { "UTF-8", "sk cs pl hu ro de fr it ru uk sr tr lt el he", { "UTF-8" } },
+        { "UTF-16 and UTF-32", "sk de ru el", { "UTF-16", "UTF-16LE", "UTF-16BE", "UTF-32" } },
     };
     const auto vety = vety_europy();
     std::ostringstream vypis;
     for (const rodina& r : rodiny) {
-        for (const int riadkov : { 1, 3 }) {
-            int vzoriek = 0, spravne = 0, zle = 0, spravne_u = 0, zle_u = 0;
+        for (const int riadkov : { 1, 3, 4 }) {
+            int vzoriek = 0, spravne = 0, zle = 0, spravne_u = 0, zle_u = 0, ako_su = 0,
+                ako_su_u = 0;
             std::ostringstream zle_vzorky;
             std::istringstream jazyky(r.jazyky);
             for (std::string jazyk; jazyky >> jazyk;) {
@@ -206,24 +212,29 @@ TEST(kodovanie, vzorky_europy)
                         ++vzoriek;
                         const std::string o = na_obrazovke(bajty);
                         spravne += o == utf8;
+                        ako_su += o != utf8 && o == bajty;
                         if (o != utf8 && o != bajty) {
                             ++zle;
                             zle_vzorky << "  " << jazyk << " in " << stranka << " as "
                                        << meno(posud(bajty)) << ": " << o;
                         }
-                        if (uchardet_je() && riadkov == 3) {
+                        if (uchardet_je()) {
                             const std::string u = podla_uchardet(bajty);
                             spravne_u += u == utf8;
+                            ako_su_u += u != utf8 && u == bajty;
                             zle_u += u != utf8 && u != bajty;
                         }
                     }
                 }
             }
             vypis << r.meno << ", " << riadkov << " line(s): " << spravne << " of " << vzoriek
-                  << " right, " << zle << " wrong";
-            if (uchardet_je() && riadkov == 3) {
-                vypis << "; uchardet " << spravne_u << " right, " << zle_u << " wrong";
-                EXPECT_GE(spravne, spravne_u) << r.meno;
+                  << " right, " << ako_su << " as is, " << zle << " wrong";
+            if (uchardet_je()) {
+                vypis << "; uchardet " << spravne_u << " right, " << ako_su_u << " as is, " << zle_u
+                      << " wrong";
+                if (riadkov > 1) {
+                    EXPECT_GE(spravne, spravne_u) << r.meno << ", " << riadkov << " lines";
+                }
             }
             vypis << "\n" << zle_vzorky.str();
             EXPECT_EQ(zle, 0) << r.meno << ", " << riadkov << " line(s):\n" << zle_vzorky.str();
@@ -291,6 +302,20 @@ TEST(kodovanie, ine_ako_text)
         { "ff_medzi_ascii", "abc\xff\ndef\xff\n", kodovanie::ziadne },
         { "pokazene_utf8", "\xc4 \xe2\x82 \xc0\xaf \xed\xa0\x80 koniec\xc4", kodovanie::ziadne },
         { "useknuty_znak_na_konci", "ahoj \xc4\x8d\xc4", kodovanie::utf8 },
+        { "utf32le_s_bom", std::string("\xff\xfe\0\0H\0\0\0", 8), kodovanie::utf32le },
+        { "utf32be_s_bom", std::string("\0\0\xfe\xff\0\0\0H", 8), kodovanie::utf32be },
+        { "utf16le_bez_bom", v_kodovani("Ahoj, svet.\nDruhy riadok.\n", "UTF-16LE"),
+            kodovanie::utf16le },
+        { "utf16be_bez_bom", v_kodovani("Ahoj, svet.\nDruhy riadok.\n", "UTF-16BE"),
+            kodovanie::utf16be },
+        { "utf16le_azbuka_bez_bom", v_kodovani("Привет, мир. Как дела?\n", "UTF-16LE"),
+            kodovanie::utf16le },
+        // Zero bytes on both sides of a unit, or controls between them: no text.
+        { "nuly_binarne",
+            std::string("\x01\0\0\x02\x03\0\0\x04"
+                        "ab\0\0",
+                12),
+            kodovanie::ziadne },
     };
     for (const pripad& p : pripady)
         EXPECT_EQ(posud(p.obsah), p.k) << p.meno;
@@ -299,7 +324,7 @@ TEST(kodovanie, ine_ako_text)
 /// The decoder over `obsah`, in two pieces cut at `rez`.
 std::string dekoduj(const std::string& obsah, std::size_t rez)
 {
-    dekoder_obrazovky d;
+    dekoder_obrazovky d(predpoklad_locale("sk_SK.UTF-8"));
     std::string r;
     r += d.pridaj(obsah.data(), rez);
     r += d.pridaj(obsah.data() + rez, obsah.size() - rez);
@@ -317,8 +342,15 @@ TEST(dekoder_obrazovky, rozdeleny_kdekolvek)
     };
     const std::string utf16le = v_kodovani(veta, "UTF-16LE");
     const std::string utf16be = v_kodovani(veta, "UTF-16BE");
+    const std::string utf8_riadok = "Nieprawidłowy format, non è più così.\n";
     const pripad pripady[] = {
         { "cp1250", v_kodovani(veta, "CP1250"), veta },
+        // A UTF-8 line before the page's own lines, and after them: each as itself.
+        { "utf8_a_cp1250", utf8_riadok + v_kodovani(veta, "CP1250"), utf8_riadok + veta },
+        { "cp1250_a_utf8", v_kodovani(veta, "CP1250") + utf8_riadok, veta + utf8_riadok },
+        { "utf32le", std::string("\xff\xfe\0\0", 4) + v_kodovani(veta, "UTF-32LE"), veta },
+        { "utf32be", std::string("\0\0\xfe\xff", 4) + v_kodovani(veta, "UTF-32BE"), veta },
+        { "utf16le_bez_bom", v_kodovani(veta, "UTF-16LE"), veta },
         { "iso8859_2", v_kodovani(veta, "ISO-8859-2"), veta },
         { "cp852", v_kodovani(veta, "CP852"), veta },
         { "utf8_bez_zmeny", veta, veta },
@@ -346,7 +378,7 @@ TEST(dekoder_obrazovky, neskore_pismena_a_dalsi_subor)
     const std::vector<std::string> vety = riadky_vzorky("cesky.txt");
     const std::string veta = vety[0] + vety[1] + vety[2];
     const std::string obsah = std::string(140 * 1024, 'a') + "\n" + v_kodovani(veta, "CP1250");
-    dekoder_obrazovky d;
+    dekoder_obrazovky d(predpoklad_locale("sk_SK.UTF-8"));
     std::string r;
     for (std::size_t od = 0; od < obsah.size(); od += 128 * 1024) {
         const std::size_t n = std::min<std::size_t>(128 * 1024, obsah.size() - od);
@@ -366,6 +398,52 @@ TEST(dekoder_obrazovky, neskore_pismena_a_dalsi_subor)
     r2 += d.rozhodni();
     EXPECT_EQ(r2, veta);
     EXPECT_EQ(d.urcene(), kodovanie::cp852);
+}
+
+TEST(predpoklad, zo_systemu)
+{
+    // The locale's language, or the program's own where it names none; Windows' pages.
+    struct pripad {
+        const char* locale;
+        rodina_jazyka rodina;
+        const char* jazyk;
+    };
+    const pripad pripady[] = {
+        { "sk_SK.UTF-8", rodina_jazyka::stredna, "sk" },
+        { "cs_CZ", rodina_jazyka::stredna, "cs" },
+        { "C", rodina_jazyka::stredna, "sk" },
+        { "C.UTF-8", rodina_jazyka::stredna, "sk" },
+        { "POSIX", rodina_jazyka::stredna, "sk" },
+        { "", rodina_jazyka::stredna, "sk" },
+        { "de_DE.UTF-8", rodina_jazyka::zapadna, "de" },
+        { "ru_RU.KOI8-R", rodina_jazyka::cyrilika, "ru" },
+        { "el_GR@euro", rodina_jazyka::grecka, "el" },
+        { "ja_JP.UTF-8", rodina_jazyka::ziadna, "" },
+    };
+    for (const pripad& p : pripady) {
+        const predpoklad r = predpoklad_locale(p.locale);
+        EXPECT_EQ(r.rodina, p.rodina) << p.locale;
+        EXPECT_STREQ(r.jazyk, p.jazyk) << p.locale;
+    }
+    EXPECT_EQ(predpoklad_stranok(1250, 852).rodina, rodina_jazyka::stredna);
+    EXPECT_EQ(predpoklad_stranok(1252, 850).rodina, rodina_jazyka::zapadna);
+    EXPECT_EQ(predpoklad_stranok(1251, 866).rodina, rodina_jazyka::cyrilika);
+    EXPECT_EQ(predpoklad_stranok(932, 932).rodina, rodina_jazyka::ziadna);
+}
+
+TEST(predpoklad, rozhodne_medzi_blizkymi)
+{
+    // One Slovak line reads almost as well in a Western page: a Slovak user's machine gets its
+    // letters, a German or Russian one the bytes as they are; neither gets other letters.
+    const std::string veta
+        = "\xc5\xa0of\xc3\xa9rka zastavila autobus pred po\xc5\xa1tou a otvorila "
+          "dvere.\n"; // Šoférka ... poštou
+    for (const char* stranka : { "CP1250", "ISO-8859-2", "CP852" }) {
+        const std::string bajty = v_kodovani(veta, stranka);
+        EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale("sk_SK.UTF-8")), veta) << stranka;
+        EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale("de_DE.UTF-8")), bajty) << stranka;
+        EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale("ru_RU.UTF-8")), bajty) << stranka;
+    }
 }
 
 } // namespace

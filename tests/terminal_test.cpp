@@ -497,12 +497,18 @@ TEST_F(na_terminali, kodove_stranky_ako_pismena)
     struct pripad {
         const char* meno;
         std::string obsah;
+        std::string na_obrazovke = veta_utf8 + "\n";
     };
+    // A file mended in a UTF-8 editor: its UTF-8 line as UTF-8, its own lines in their page.
+    const std::string utf8_riadok = "Nieprawid\xc5\x82owy format, non \xc3\xa8 pi\xc3\xb9.\n";
     const pripad pripady[] = {
         { "windows_1250", veta_1250 + "\n" },
         { "iso_8859_2", veta_8859_2 + "\n" },
         { "ibm852", veta_852 + "\n" },
         { "utf8", veta_utf8 + "\n" },
+        { "utf8_a_windows_1250", utf8_riadok + veta_1250 + "\n", utf8_riadok + veta_utf8 + "\n" },
+        { "windows_1250_a_utf8", veta_1250 + "\n" + utf8_riadok, veta_utf8 + "\n" + utf8_riadok },
+        { "utf32le", std::string("\xff\xfe\0\0", 4) + v_kodovani(veta_utf8 + "\n", "UTF-32LE") },
     };
     for (const pripad& p : pripady) {
         a.subor("s.txt", p.obsah);
@@ -511,7 +517,7 @@ TEST_F(na_terminali, kodove_stranky_ako_pismena)
         n.odpovede = "s.txt\n";
         terminal t(n);
         EXPECT_TRUE(skoncil_nulou(t.skonci()));
-        EXPECT_EQ(t.vystup(), V + "s.txt\r\n" + veta_utf8 + "\r\n" + V + "\r\n") << p.meno;
+        EXPECT_EQ(t.vystup(), V + "s.txt\r\n" + s_crlf(p.na_obrazovke) + V + "\r\n") << p.meno;
         const vysledok v = spusti_cez_rury("s.txt\nk\n", a.cesta());
         EXPECT_EQ(v.vystup, V + p.obsah + V) << p.meno;
     }

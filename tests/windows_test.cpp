@@ -359,10 +359,12 @@ TEST_F(windows_cez_rury, vlastny_vystup_sa_nevypise)
 /// has begun a second time.
 class konzola : public okno_tmux {
 public:
-    /// `presmerovanie`: what the shell adds after the program, such as "> vystup.txt".
-    explicit konzola(const std::string& adresar, const std::string& presmerovanie = "")
-        : okno_tmux("cd '" + adresar + "' && LANG=C.UTF-8 WINEDEBUG=-all WINEPREFIX='" + WINEPREFIX
-            + "' " + WINE64 + " '" + PREZERAC_EXE + "' " + presmerovanie)
+    /// `presmerovanie`: what the shell adds after the program, such as "> vystup.txt"; `lang`:
+    /// the locale wine takes its code pages from (sk_SK.UTF-8: 852 and 1250).
+    explicit konzola(const std::string& adresar, const std::string& presmerovanie = "",
+        const std::string& lang = "C.UTF-8")
+        : okno_tmux("cd '" + adresar + "' && LANG=" + lang + " WINEDEBUG=-all WINEPREFIX='"
+            + WINEPREFIX + "' " + WINE64 + " '" + PREZERAC_EXE + "' " + presmerovanie)
     {
     }
     /// With ComSpec naming `comspec` (a Windows path): wine takes ComSpec from its registry,
@@ -585,6 +587,24 @@ TEST_P(windows_obsah, na_konzole)
 
 INSTANTIATE_TEST_SUITE_P(, windows_obsah, testing::ValuesIn(obsah_pripady),
     [](const testing::TestParamInfo<obsah_pripad>& i) { return std::string(i.param.meno); });
+
+TEST_F(windows_na_konzole, poznamka_1250_na_konzole_852)
+{
+    // A Slovak Windows: the console in 852, the rest in 1250. A one-line note written in
+    // Notepad's 1250 reads as its letters, not as the console's 852 (Nßkupnř ... vajÝŔka).
+    if (!slovenske_stranky())
+        GTEST_SKIP() << "needs the sk_SK.UTF-8 locale (localedef -i sk_SK -f UTF-8 sk_SK.UTF-8)";
+    const std::string poznamka = "N\xc3\xa1kupn\xc3\xbd zoznam: mlieko, chlieb, maslo, "
+                                 "vaj\xc3\xad\xc4\x8dka";
+    a.subor("n.txt", v_stranke(poznamka + "\n", "CP1250"));
+    konzola k(a.cesta(), "", "sk_SK.UTF-8");
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    k.pis("n.txt");
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("n.txt\n" + poznamka + "\n" + Vs, 30s)) << k.obrazovka();
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
 
 TEST_F(windows_na_konzole, farby_suboru_ako_atributy_konzoly)
 {

@@ -1,0 +1,290 @@
+// Decoding a listed file for a screen, piece by piece, judged once.
+
+#include "dekoder.h"
+
+#include "prevod.h"
+#include "utf8.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+/// The first byte of [p, p + n) beyond ASCII, or n; eight bytes at a time.
+std::size_t prvy_nad_ascii(const unsigned char* p, std::size_t n)
+{
+    std::size_t i = 0;
+    for (; n - i >= 8; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        if ((w & 0x8080808080808080u) != 0)
+            break;
+    }
+    while (i < n && p[i] < 0x80)
+        ++i;
+    return i;
+}
+
+// The ASCII before the first byte beyond it that the judgement reads too, on its line.
+constexpr std::size_t dlzka_kontextu = 512;
+
+// Enough to judge by: so many bytes beyond ASCII over so many lines, or so much in all.
+constexpr std::size_t dost_nad_ascii = 64;
+constexpr std::size_t dost_riadkov = 3;
+constexpr std::size_t najviac_cakajucich = 16 * 1024;
+// A file that starts with zero bytes (UTF-16 without its mark) shows it in its first lines.
+constexpr std::size_t dost_od_nul = 1024;
+// A file's first piece shorter than this waits for the next: UTF-16 shows in its zero bytes.
+constexpr std::size_t najmenej_na_zaciatku = 4;
+// Zero bytes this near the start make a file worth judging as UTF-16.
+constexpr std::size_t nuly_na_zaciatku = 256;
+
+// A byte order mark says how the file is written; it is no character to draw.
+constexpr char bom_utf8[] = "\xef\xbb\xbf";
+
+void pridaj_kontext(std::string& kontext, const char* p, std::size_t n)
+{
+    if (n >= dlzka_kontextu) {
+        kontext.assign(p + n - dlzka_kontextu, dlzka_kontextu);
+        return;
+    }
+    kontext.append(p, n);
+    if (kontext.size() > dlzka_kontextu)
+        kontext.erase(0, kontext.size() - dlzka_kontextu);
+}
+
+void do_utf8(char32_t c, std::array<char, 4>& von)
+{
+    von = {};
+    if (c < 0x80) {
+        von[0] = static_cast<char>(c);
+        von[3] = 1;
+    } else if (c < 0x800) {
+        von[0] = static_cast<char>(0xc0 | c >> 6);
+        von[1] = static_cast<char>(0x80 | (c & 0x3f));
+        von[3] = 2;
+    } else {
+        von[0] = static_cast<char>(0xe0 | c >> 12);
+        von[1] = static_cast<char>(0x80 | (c >> 6 & 0x3f));
+        von[2] = static_cast<char>(0x80 | (c & 0x3f));
+        von[3] = 3;
+    }
+}
+
+} // namespace
+
+dekoder_obrazovky::dekoder_obrazovky(const predpoklad& pred)
+    : pred_(pred)
+{
+}
+
+dekoder_obrazovky::~dekoder_obrazovky() = default;
+
+void dekoder_obrazovky::stranka(const char* p, std::size_t n, std::string& von)
+{
+    std::string spojene;
+    if (!zvysok_.empty()) {
+        spojene = zvysok_;
+        spojene.append(p, n);
+        zvysok_.clear();
+        p = spojene.data();
+        n = spojene.size();
+    }
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    // Three bytes of UTF-8 at most for each byte; written in place, then cut to size.
+    const std::size_t od = von.size();
+    von.resize(od + 3 * n);
+    char* v = von.data() + od;
+    const auto& znaky = znaky_stranky(kodovanie_);
+    // The character drawn before byte i: the last UTF-8 one kept, where it ended at i.
+    std::size_t koniec_utf8 = 0;
+    char32_t posledny_utf8 = posledny_;
+    const auto pred = [&](std::size_t i) -> char32_t {
+        if (i == koniec_utf8)
+            return posledny_utf8;
+        return b[i - 1] < 0x80 ? b[i - 1] : znaky[b[i - 1] - 0x80];
+    };
+    std::size_t i = 0;
+    while (i < n) {
+        const unsigned char c = b[i];
+        if (c < 0x80) {
+            // ASCII passes in runs.
+            const std::size_t j = i + prvy_nad_ascii(b + i, n - i);
+            std::memcpy(v, p + i, j - i);
+            v += j - i;
+            i = j;
+            continue;
+        }
+        // A lead byte with a continuation after it (or the end of the piece) may start UTF-8.
+        if (c >= 0xc2 && c <= 0xf4 && (i + 1 == n || (b[i + 1] & 0xc0) == 0x80)) {
+            const kus_utf8 k = rozpoznaj_utf8(b + i, n - i);
+            if (k.druh == druh_utf8::neuplny) {
+                zvysok_.assign(p + i, n - i);
+                break;
+            }
+            if (k.druh == druh_utf8::znak) {
+                char32_t u = c & (0x7f >> k.dlzka);
+                for (std::size_t m = 1; m < k.dlzka; ++m)
+                    u = u << 6 | (b[i + m] & 0x3f);
+                if (utf8_v_stranke(kodovanie_, b + i, k.dlzka, u, pred(i))) {
+                    std::memcpy(v, p + i, k.dlzka);
+                    v += k.dlzka;
+                    i += k.dlzka;
+                    koniec_utf8 = i;
+                    posledny_utf8 = u;
+                    continue;
+                }
+            }
+        }
+        const std::array<char, 4>& z = znaky_[c];
+        std::memcpy(v, z.data(), 3);
+        v += z[3];
+        ++i;
+    }
+    if (i > 0)
+        posledny_ = pred(i);
+    von.resize(static_cast<std::size_t>(v - von.data()));
+}
+
+std::string_view dekoder_obrazovky::urc_a_vydaj(std::string_view ascii_pred)
+{
+    std::string vzorka = kontext_;
+    vzorka.append(cakajuce_, 0, najviac_cakajucich);
+    const auto* b = reinterpret_cast<const unsigned char*>(vzorka.data());
+    kodovanie_ = urc_kodovanie(b, vzorka.size(), od_zaciatku_, pred_);
+    stav_ = stav::urcene;
+    if (jednobajtove(kodovanie_)) {
+        const auto& z = znaky_stranky(kodovanie_);
+        for (int c = 0; c < 256; ++c)
+            do_utf8(c < 0x80 ? char32_t(c) : (z[c - 0x80] != 0 ? z[c - 0x80] : 0xfffd),
+                znaky_[static_cast<std::size_t>(c)]);
+    } else if (kodovanie_ != kodovanie::utf8 && kodovanie_ != kodovanie::ziadne) {
+        prevod_ = std::make_unique<prevod>(kodovanie_);
+    }
+    // What waited, and the ASCII before it, in one piece; the character before it is known.
+    if (!ascii_pred.empty())
+        posledny_ = static_cast<unsigned char>(ascii_pred.back());
+    else if (!kontext_.empty())
+        posledny_ = static_cast<unsigned char>(kontext_.back());
+    std::string cakalo = std::move(cakajuce_);
+    cakajuce_.clear();
+    kontext_.clear();
+    von_.assign(ascii_pred);
+    if (jednobajtove(kodovanie_)) {
+        stranka(cakalo.data(), cakalo.size(), von_);
+        return von_;
+    }
+    if (!prevod_) {
+        von_ += cakalo;
+        return von_;
+    }
+    std::string znaky;
+    prevod_->pridaj(cakalo.data(), cakalo.size(), znaky);
+    if (od_zaciatku_ && znaky.compare(0, 3, bom_utf8) == 0)
+        znaky.erase(0, 3);
+    von_ += znaky;
+    return von_;
+}
+
+std::string_view dekoder_obrazovky::pridaj(const char* p, std::size_t n)
+{
+    if (stav_ == stav::urcene) {
+        if (jednobajtove(kodovanie_)) {
+            von_.clear();
+            stranka(p, n, von_);
+            return von_;
+        }
+        if (!prevod_)
+            return { p, n };
+        von_.clear();
+        prevod_->pridaj(p, n, von_);
+        return von_;
+    }
+    if (stav_ == stav::caka && kratky_zaciatok_) {
+        // The first bytes were too few to tell UTF-16 by: now with what follows, afresh.
+        spojene_ = std::move(cakajuce_);
+        spojene_.append(p, n);
+        cakajuce_.clear();
+        kontext_.clear();
+        nad_ascii_ = riadkov_ = 0;
+        kratky_zaciatok_ = false;
+        stav_ = stav::zaciatok;
+        return pridaj(spojene_.data(), spojene_.size());
+    }
+    std::size_t ascii = 0;
+    if (stav_ != stav::caka) {
+        const bool zaciatok = stav_ == stav::zaciatok;
+        if (zaciatok && n > 0 && n < najmenej_na_zaciatku) {
+            cakajuce_.assign(p, n);
+            kratky_zaciatok_ = true;
+            od_zaciatku_ = true;
+            stav_ = stav::caka;
+            return {};
+        }
+        // Zero bytes at the very start: UTF-16 without its mark, or a binary file.
+        if (zaciatok && n > 0 && std::memchr(p, 0, std::min(n, nuly_na_zaciatku)) != nullptr)
+            ascii = 0;
+        else
+            ascii = prvy_nad_ascii(reinterpret_cast<const unsigned char*>(p), n);
+        pridaj_kontext(kontext_, p, ascii);
+        // Only the line the first byte beyond ASCII stands on: earlier lines may be in another
+        // language (a licence, a table of numbers).
+        if (const std::size_t konec = kontext_.rfind('\n'); konec != std::string::npos)
+            kontext_.erase(0, konec + 1);
+        if (ascii == n) {
+            if (n > 0)
+                stav_ = stav::ascii;
+            return { p, n };
+        }
+        od_zaciatku_ = zaciatok && ascii == 0;
+        stav_ = stav::caka;
+    }
+    for (std::size_t i = ascii; i < n; ++i) {
+        nad_ascii_ += static_cast<unsigned char>(p[i]) >= 0x80;
+        riadkov_ += p[i] == '\n';
+    }
+    cakajuce_.append(p + ascii, n - ascii);
+    const bool nuly = od_zaciatku_ && cakajuce_.find('\0') != std::string::npos;
+    if (cakajuce_.size() < najviac_cakajucich && !(nuly && cakajuce_.size() >= dost_od_nul)
+        && (nad_ascii_ < dost_nad_ascii || riadkov_ < dost_riadkov))
+        return { p, ascii }; // the ASCII before it goes out; the rest waits
+    return urc_a_vydaj({ p, ascii });
+}
+
+std::string_view dekoder_obrazovky::rozhodni()
+{
+    if (!caka())
+        return {};
+    kratky_zaciatok_ = false;
+    return urc_a_vydaj({});
+}
+
+std::string_view dekoder_obrazovky::koniec()
+{
+    std::string r;
+    if (caka())
+        r = urc_a_vydaj({});
+    kratky_zaciatok_ = false;
+    if (prevod_)
+        prevod_->koniec(r);
+    if (!zvysok_.empty()) {
+        // A UTF-8 character cut short by the end: its bytes in the page.
+        const std::string z = std::move(zvysok_);
+        zvysok_.clear();
+        for (const char c : z) {
+            const std::array<char, 4>& d = znaky_[static_cast<unsigned char>(c)];
+            r.append(d.data(), static_cast<std::size_t>(d[3]));
+        }
+    }
+    prevod_.reset();
+    cakajuce_.clear();
+    kontext_.clear();
+    nad_ascii_ = 0;
+    riadkov_ = 0;
+    posledny_ = 0;
+    kodovanie_ = kodovanie::ziadne;
+    stav_ = stav::zaciatok;
+    od_zaciatku_ = false;
+    von_ = std::move(r);
+    return von_;
+}

@@ -1,0 +1,760 @@
+// Judging a file's encoding by how well its text reads, in each page, as one of the languages
+// written in it.
+//
+// Each language is known by tables learned from large text (jazyky.cpp): how often a letter
+// follows another, a word's edge or a digit. A page is read as each language of its family and
+// scored by those pairs; a wrong page turns letters into letters that follow each other as no
+// language has them, into symbols inside words, or into capitals after small letters. A page
+// wins only far ahead of every page that would draw other letters, and only where its letters
+// read much better than unknown ones would: a wrong letter on the screen is worse than the
+// file's bytes as they are, since the user cannot tell it from the file's own.
+
+#include "posudok.h"
+
+#include "jazyky.h"
+#include "prevod.h"
+#include "utf8.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// ---- characters ---------------------------------------------------------------------------
+
+bool je_pismeno(char32_t c)
+{
+    if (c < 0x80)
+        return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+    if (c >= 0xc0 && c <= 0x24f)
+        return c != 0xd7 && c != 0xf7;
+    return (c >= 0x370 && c <= 0x3ff && c != 0x37e && c != 0x387) || (c >= 0x400 && c <= 0x4ff)
+        || (c >= 0x5d0 && c <= 0x5ea) || c == 0xaa || c == 0xba || c == 0xb5;
+}
+
+/// The small letter for a capital, of the scripts the pages hold; Romanian's ș and ț as the
+/// ş and ţ its old pages write.
+char32_t male(char32_t c)
+{
+    if (c < 0x80)
+        return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
+    if (c >= 0xc0 && c <= 0xde && c != 0xd7)
+        return c + 0x20;
+    if (c >= 0x218 && c <= 0x21b)
+        return c == 0x218 || c == 0x219 ? 0x15f : 0x163;
+    if (c >= 0x100 && c <= 0x17f && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149
+        && c != 0x17f) {
+        const bool parne_male = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17e);
+        if (c == 0x178)
+            return 0xff;
+        if (parne_male)
+            return (c & 1) ? c + 1 : c;
+        return (c & 1) ? c : c + 1;
+    }
+    if (c == 0x130)
+        return 'i';
+    if (c >= 0x391 && c <= 0x3ab && c != 0x3a2)
+        return c + 0x20;
+    if (c >= 0x386 && c <= 0x38f) {
+        switch (c) {
+        case 0x386:
+            return 0x3ac;
+        case 0x388:
+        case 0x389:
+        case 0x38a:
+            return c + 0x25;
+        case 0x38c:
+            return 0x3cc;
+        case 0x38e:
+        case 0x38f:
+            return c + 0x3f;
+        default:
+            return c;
+        }
+    }
+    if (c >= 0x400 && c <= 0x40f)
+        return c + 0x50;
+    if (c >= 0x410 && c <= 0x42f)
+        return c + 0x20;
+    if (c >= 0x460 && c <= 0x4bf)
+        return (c & 1) ? c : c + 1;
+    return c;
+}
+
+bool je_velke(char32_t c)
+{
+    return je_pismeno(c) && male(c) != c;
+}
+
+// What a character beyond ASCII that is no letter costs a reading that gives it: the
+// punctuation of text a little, symbols more, the parts of letters that text never writes alone
+// much more. A character no text holds (a C1 control, a byte the page leaves undefined) rules
+// the reading out.
+constexpr double nemozne = std::numeric_limits<double>::infinity();
+
+struct cena_symbolu {
+    char32_t znak;
+    float cena;
+    bool v_slove; ///< may stand between two letters (an apostrophe, a dot in the middle)
+};
+
+constexpr cena_symbolu symboly[] = {
+    { U'„', 1.5, false },
+    { U'“', 1.5, false },
+    { U'”', 1.5, false },
+    { U'‚', 2.5, false },
+    { U'‘', 2, true },
+    { U'’', 1.5, true },
+    { U'«', 1.5, false },
+    { U'»', 1.5, false },
+    { U'‹', 3, false },
+    { U'›', 3, false },
+    { U'–', 1.5, false },
+    { U'—', 2, false },
+    { U'…', 2, false },
+    { U'•', 3, false },
+    { U'\u00a0', 3, false },
+    { U'·', 3, true },
+    { U'°', 2.5, false },
+    { U'±', 3, false },
+    { U'€', 2.5, false },
+    { U'£', 2.5, false },
+    { U'§', 3, false },
+    { U'©', 3, false },
+    { U'®', 3.5, false },
+    { U'™', 3.5, false },
+    { U'×', 3.5, false },
+    { U'¡', 2.5, false },
+    { U'¿', 2.5, false },
+    { U'½', 4, false },
+    { U'¼', 4.5, false },
+    { U'¾', 4.5, false },
+    { U'²', 4, false },
+    { U'³', 4, false },
+    { U'¢', 5, false },
+    { U'¥', 5, false },
+    { U'№', 3, false },
+    { U'†', 5, false },
+    { U'‰', 5, false },
+    { U'÷', 4.5, false },
+    { U'¬', 6, false },
+    { U'¦', 6, false },
+    { U'¤', 6, false },
+    { U'¹', 6, false },
+    { U'¯', 6, false },
+    { U'´', 6, false },
+    { U'¨', 6, false },
+    { U'¸', 6, false },
+    { U'ˇ', 6, false },
+    { U'˘', 6, false },
+    { U'˛', 6, false },
+    { U'˙', 6, false },
+    { U'˝', 6, false },
+    { U'ˆ', 6, false },
+    { U'˜', 6, false },
+    { U'¶', 6, false },
+    { U'‡', 6, false },
+};
+
+// ---- a language's letter pairs ------------------------------------------------------------
+
+constexpr int hranica = 0;
+constexpr int cislica = 1;
+constexpr int cudzie = 2;
+constexpr int prve_pismeno = 3;
+
+/// How a character stands in a reading, for one language.
+struct bunka {
+    std::uint8_t symbol;
+    std::uint8_t znaky; // of the flags below
+    float cena; // what it costs beyond its pair, as a symbol
+};
+
+constexpr std::uint8_t pismeno_f = 1;
+constexpr std::uint8_t velke_f = 2;
+constexpr std::uint8_t ramcek_f = 4; // box drawing, blocks: a DOS page's graphics
+constexpr std::uint8_t symbol_f = 8; // a symbol that no word holds inside it
+constexpr std::uint8_t nemozne_f = 16;
+constexpr std::uint8_t nad_ascii_f = 32;
+constexpr std::uint8_t necisty_f = 64; // no letter of the language, nor a common symbol
+constexpr std::uint8_t ine_pismo_f = 128; // a letter of another script than Latin
+
+constexpr float cena_cudzieho = 5;
+// A C1 control: text never holds one.
+constexpr float cena_c1 = 16;
+
+// A symbol costs what a rare letter does, and more as it is rarer in text: the letters'
+// tables give a letter of the language a cost of its own.
+constexpr float cena_za_symbol = 3;
+constexpr float nasobok_symbolu = 1.5;
+
+struct model_jazyka {
+    const tabulka_jazyka* jazyk = nullptr;
+    // Its small letters, sorted, each with its symbol.
+    std::vector<std::pair<char32_t, int>> pismena;
+    int velkost = 0;
+    std::vector<float> logp; // [predosly * velkost + dalsi]
+
+    int symbol(char32_t male_pismeno) const
+    {
+        const auto it = std::lower_bound(
+            pismena.begin(), pismena.end(), std::pair<char32_t, int>(male_pismeno, 0));
+        if (it == pismena.end() || it->first != male_pismeno)
+            return cudzie;
+        return it->second;
+    }
+
+    bunka pre(char32_t c) const;
+};
+
+/// The characters of UTF-8 text, each handed to `f`; false at a byte that is no UTF-8 (one cut
+/// by the end is skipped).
+template <typename F> bool znaky_utf8(const unsigned char* p, std::size_t n, F f)
+{
+    for (std::size_t i = 0; i < n;) {
+        if (p[i] < 0x80) {
+            f(static_cast<char32_t>(p[i++]));
+            continue;
+        }
+        const kus_utf8 k = rozpoznaj_utf8(p + i, n - i);
+        if (k.druh == druh_utf8::neplatny)
+            return false;
+        if (k.druh == druh_utf8::znak) {
+            char32_t c = p[i] & (0x7f >> k.dlzka);
+            for (std::size_t j = 1; j < k.dlzka; ++j)
+                c = c << 6 | (p[i + j] & 0x3f);
+            f(c);
+        }
+        i += k.dlzka;
+    }
+    return true;
+}
+
+bunka model_jazyka::pre(char32_t c) const
+{
+    if (c == 0) // no character: a byte the page leaves undefined
+        return { hranica, nemozne_f | nad_ascii_f, 0 };
+    if (c < 0x80) {
+        if (je_pismeno(c))
+            return { static_cast<std::uint8_t>(symbol(male(c))),
+                static_cast<std::uint8_t>(pismeno_f | (je_velke(c) ? velke_f : 0)), 0 };
+        if (c >= '0' && c <= '9')
+            return { cislica, 0, 0 };
+        if (c < 0x20 && c != '\n' && c != '\t' && c != '\r' && c != '\f')
+            return { hranica, static_cast<std::uint8_t>(necisty_f), 3 };
+        return { hranica, 0, 0 };
+    }
+    if (c == 0xfffd || (c >= 0xe000 && c <= 0xf8ff))
+        return { hranica, nemozne_f | nad_ascii_f, 0 };
+    // A C1 control: no text holds one, though a stray one may stand in a file of a page
+    // that has none there.
+    if (c >= 0x80 && c <= 0x9f)
+        return { hranica, symbol_f | nad_ascii_f | necisty_f, cena_c1 };
+    if (je_pismeno(c)) {
+        const int s = symbol(male(c));
+        const std::uint8_t pismo = c >= 0x370 ? ine_pismo_f : 0;
+        // A letter the language does not write is much against a reading that gives it.
+        return { static_cast<std::uint8_t>(s),
+            static_cast<std::uint8_t>(pismeno_f | nad_ascii_f | pismo | (je_velke(c) ? velke_f : 0)
+                | (s == cudzie ? necisty_f : 0)),
+            s == cudzie ? cena_cudzieho : 0.0F };
+    }
+    if (c >= 0x2500 && c <= 0x25a0)
+        return { hranica, ramcek_f | nad_ascii_f, 4 };
+    for (const cena_symbolu& s : symboly) {
+        if (s.znak == c)
+            return { hranica,
+                static_cast<std::uint8_t>(
+                    nad_ascii_f | (s.v_slove ? 0 : symbol_f) | (s.cena >= 6 ? necisty_f : 0)),
+                cena_za_symbol + nasobok_symbolu * s.cena };
+    }
+    return { hranica, symbol_f | nad_ascii_f | necisty_f, 6 };
+}
+
+model_jazyka nacitaj(const tabulka_jazyka& t)
+{
+    model_jazyka m;
+    m.jazyk = &t;
+    int s = prve_pismeno;
+    for (char32_t c = 'a'; c <= 'z'; ++c)
+        m.pismena.emplace_back(c, s++);
+    const auto* abeceda = reinterpret_cast<const unsigned char*>(t.abeceda);
+    znaky_utf8(
+        abeceda, std::strlen(t.abeceda), [&](char32_t c) { m.pismena.emplace_back(c, s++); });
+    std::sort(m.pismena.begin(), m.pismena.end());
+    m.velkost = t.velkost;
+    const auto v = static_cast<std::size_t>(t.velkost);
+    m.logp.resize(v * v);
+    for (std::size_t i = 0; i < v * v; ++i)
+        m.logp[i] = static_cast<float>(-double(t.tabulka[i]) / krok_tabulky);
+    return m;
+}
+
+// ---- scoring a reading --------------------------------------------------------------------
+
+/// What a reading of the sample in one language came to.
+struct citanie {
+    double skore = -nemozne;
+    bool ciste = true; // every character beyond ASCII a letter of the language or common
+    std::size_t necistych = 0; // characters beyond ASCII that are neither
+    std::size_t dobrych = 0; // letters of the language, the commonest punctuation, box lines
+    std::size_t nad = 0; // characters beyond ASCII
+};
+
+/// Scores the cells `bunky` hands out one by one, in the language `m`.
+template <typename B> citanie precitaj(const model_jazyka& m, B bunky)
+{
+    citanie r;
+    double s = 0;
+    const auto v = static_cast<std::size_t>(m.velkost);
+    std::size_t predosly = hranica;
+    std::uint8_t z1 = 0, z2 = 0; // the flags of the last two characters
+    bool mozne = true;
+    char32_t predosly_znak = 0;
+    bunky([&](const bunka& b, char32_t znak) {
+        if (b.znaky & nemozne_f) {
+            mozne = false;
+            return;
+        }
+        r.ciste = r.ciste && !(b.znaky & necisty_f);
+        r.necistych += (b.znaky & necisty_f) != 0;
+        r.nad += (b.znaky & nad_ascii_f) != 0;
+        r.dobrych += (b.znaky & nad_ascii_f) && !(b.znaky & necisty_f)
+            && ((b.znaky & (pismeno_f | ramcek_f)) || b.cena <= 2.5F);
+        // A table's lines are runs of one box character: after the first, hardly a cost.
+        s -= (b.znaky & ramcek_f) && znak == predosly_znak ? 0.5F : b.cena;
+        // A box's line touching a letter; a symbol inside a word (½ for œ); a capital after a
+        // small letter: what a wrong page does to text.
+        // A table's lines touch each other and spaces; a letter or a mark of punctuation beside
+        // one is what a wrong page makes of text.
+        const auto interpunkcia = [](char32_t c) {
+            return c > 0x20 && c < 0x7f && !(c >= '0' && c <= '9') && !je_pismeno(c);
+        };
+        if (((b.znaky & ramcek_f) && ((z1 & pismeno_f) || interpunkcia(predosly_znak)))
+            || ((z1 & ramcek_f) && ((b.znaky & pismeno_f) || interpunkcia(znak)))) {
+            s -= 4;
+            ++r.necistych; // no table's line touches a word
+            r.ciste = false;
+        }
+        if ((b.znaky & pismeno_f) && (z1 & symbol_f) && (z2 & pismeno_f))
+            s -= 4;
+        if ((b.znaky & velke_f) && (z1 & pismeno_f) && !(z1 & velke_f))
+            s -= 3;
+        // Two scripts in one word: Latin letters with Cyrillic, Greek or Hebrew ones.
+        if ((b.znaky & pismeno_f) && (z1 & pismeno_f) && ((b.znaky ^ z1) & ine_pismo_f))
+            s -= 6;
+        z2 = z1;
+        z1 = b.znaky;
+        predosly_znak = znak;
+        if (b.symbol == hranica && predosly == hranica)
+            return;
+        s += m.logp[predosly * v + b.symbol];
+        predosly = b.symbol;
+    });
+    if (mozne)
+        r.skore = s;
+    return r;
+}
+
+/// A page read in one of its languages: the cells of each byte, made once.
+struct citanie_stranky {
+    std::size_t stranka; // in stranky
+    const model_jazyka* jazyk;
+    std::array<bunka, 256> bunky;
+};
+
+/// Everything the judgement knows, made at its first use: the languages' tables, and each
+/// page's bytes as each language of its family reads them.
+struct znalosti {
+    std::vector<model_jazyka> jazyky;
+    std::vector<std::array<char32_t, 128>> znaky; // per page, as stranky
+    std::vector<citanie_stranky> citania;
+    std::vector<char32_t> pismena; // of every language, small, sorted
+    // Of the languages of each family, small, sorted (by rodina_jazyka).
+    std::array<std::vector<char32_t>, 8> pismena_rodiny;
+
+    znalosti()
+    {
+        for (std::size_t i = 0; i < pocet_jazykov; ++i) {
+            jazyky.push_back(nacitaj(tabulky_jazykov[i]));
+            auto& r = pismena_rodiny[static_cast<std::size_t>(tabulky_jazykov[i].rodina)];
+            for (const auto& [c, symbol] : jazyky.back().pismena) {
+                pismena.push_back(c);
+                r.push_back(c);
+            }
+        }
+        const auto zorad = [](std::vector<char32_t>& v) {
+            std::sort(v.begin(), v.end());
+            v.erase(std::unique(v.begin(), v.end()), v.end());
+        };
+        zorad(pismena);
+        for (auto& r : pismena_rodiny)
+            zorad(r);
+        for (std::size_t i = 0; i < pocet_stranok; ++i)
+            znaky.push_back(horna_polovica(stranky[i].k));
+        for (std::size_t i = 0; i < pocet_stranok; ++i) {
+            for (const model_jazyka& m : jazyky) {
+                if (m.jazyk->rodina != stranky[i].rodina)
+                    continue;
+                citanie_stranky c { i, &m, {} };
+                for (int b = 0; b < 256; ++b)
+                    c.bunky[static_cast<std::size_t>(b)] = m.pre(
+                        b < 0x80 ? char32_t(b) : znaky[i][static_cast<std::size_t>(b - 0x80)]);
+                citania.push_back(c);
+            }
+        }
+    }
+
+    std::size_t index(kodovanie k) const
+    {
+        for (std::size_t i = 0; i < pocet_stranok; ++i) {
+            if (stranky[i].k == k)
+                return i;
+        }
+        return 0;
+    }
+};
+
+const znalosti& vedomosti()
+{
+    static const znalosti z;
+    return z;
+}
+
+// How far a reading must be ahead, in the natural logarithm of how much likelier it is: of
+// every reading that would draw other letters, and of the same text with its bytes beyond ASCII
+// as letters nobody knows (per such byte).
+constexpr double naskok = 6;
+constexpr double zisk_na_bajt = 1;
+constexpr double naskok_pred_utf8 = 8;
+// What the prior is worth: a page of the user's family, a reading in the user's language.
+constexpr double bonus_rodiny = 3;
+constexpr double bonus_jazyka = 2;
+// How much of a language's fit to the ASCII around the bytes is set aside.
+constexpr double vaha_bez_jazyka = 0.3;
+
+// Enough to judge by: the pairs of a few thousand letters.
+constexpr std::size_t najviac_na_posudenie = 16 * 1024;
+
+/// Whether pages `a` and `b` give the bytes of `pritomne` the same characters.
+bool rovnake_pismena(
+    const znalosti& z, std::size_t a, std::size_t b, const std::array<bool, 128>& pritomne)
+{
+    const auto& za = z.znaky[a];
+    const auto& zb = z.znaky[b];
+    for (std::size_t i = 0; i < 128; ++i) {
+        if (pritomne[i] && za[i] != zb[i])
+            return false;
+    }
+    return true;
+}
+
+/// Whether a reading in language `b` is in the user's language `a`: Slovak and Czech count as
+/// one, since each reads the other's files as their own.
+bool blizky_jazyk(const char* a, const char* b)
+{
+    const auto sk_cs
+        = [](const char* j) { return std::strcmp(j, "sk") == 0 || std::strcmp(j, "cs") == 0; };
+    return std::strcmp(a, b) == 0 || (sk_cs(a) && sk_cs(b));
+}
+
+/// The character of the valid multi-byte UTF-8 sequence at p, its length in `dlzka`; 0 where
+/// there is none.
+char32_t utf8_znak(const unsigned char* p, std::size_t n, std::size_t& dlzka)
+{
+    dlzka = 0;
+    if (p[0] < 0xc2 || p[0] > 0xf4)
+        return 0;
+    const kus_utf8 k = rozpoznaj_utf8(p, n);
+    if (k.druh != druh_utf8::znak || k.dlzka < 2)
+        return 0;
+    char32_t c = p[0] & (0x7f >> k.dlzka);
+    for (std::size_t j = 1; j < k.dlzka; ++j)
+        c = c << 6 | (p[j] & 0x3f);
+    dlzka = k.dlzka;
+    return c;
+}
+
+/// Whether text holds the character: a letter of a language the tables know, or common
+/// punctuation.
+bool textovy_znak(const znalosti& z, char32_t c)
+{
+    if (std::binary_search(z.pismena.begin(), z.pismena.end(), male(c)))
+        return true;
+    for (const cena_symbolu& s : symboly) {
+        if (s.znak == c)
+            return s.cena <= 3;
+    }
+    return false;
+}
+
+/// UTF-16 without a byte order mark, told by its zero bytes: every zero byte on the same side of
+/// a unit, enough of them, and the units text (no control but line ends and tabs, no lone
+/// surrogate).
+kodovanie utf16_podla_nul(const unsigned char* p, std::size_t n)
+{
+    n &= ~std::size_t(1);
+    if (n < 4)
+        return kodovanie::ziadne;
+    std::size_t nul_parne = 0, nul_neparne = 0;
+    for (std::size_t i = 0; i < n; i += 2) {
+        nul_parne += p[i] == 0;
+        nul_neparne += p[i + 1] == 0;
+    }
+    const std::size_t jednotiek = n / 2;
+    kodovanie k;
+    if (nul_parne == 0 && nul_neparne * 8 >= jednotiek)
+        k = kodovanie::utf16le;
+    else if (nul_neparne == 0 && nul_parne * 8 >= jednotiek)
+        k = kodovanie::utf16be;
+    else
+        return kodovanie::ziadne;
+    bool cakam_dolny = false;
+    for (std::size_t i = 0; i < n; i += 2) {
+        const unsigned u = k == kodovanie::utf16le ? p[i] | p[i + 1] << 8 : p[i + 1] | p[i] << 8;
+        const bool horny = u >= 0xd800 && u < 0xdc00, dolny = u >= 0xdc00 && u < 0xe000;
+        if (cakam_dolny != dolny)
+            return kodovanie::ziadne;
+        cakam_dolny = horny;
+        if ((u < 0x20 && u != '\n' && u != '\r' && u != '\t' && u != '\f')
+            || (u >= 0x7f && u < 0xa0) || u == 0xfffe || u == 0xffff)
+            return kodovanie::ziadne;
+    }
+    return k;
+}
+
+} // namespace
+
+const std::array<char32_t, 128>& znaky_stranky(kodovanie k)
+{
+    const znalosti& z = vedomosti();
+    return z.znaky[z.index(k)];
+}
+
+bool utf8_v_stranke(
+    kodovanie k, const unsigned char* p, std::size_t dlzka, char32_t c, char32_t pred)
+{
+    const znalosti& vz = vedomosti();
+    if (!textovy_znak(vz, c))
+        return false;
+    // The page's reading of the same bytes: text where each is a letter of the page's languages
+    // and no capital follows a small letter, or where all are a DOS table's lines.
+    const std::size_t stranka = vz.index(k);
+    const auto& z = vz.znaky[stranka];
+    const auto& vlastne = vz.pismena_rodiny[static_cast<std::size_t>(stranky[stranka].rodina)];
+    const auto ramcek = [](char32_t d) { return d >= 0x2500 && d <= 0x25a0; };
+    bool vsetky_ramcek = true;
+    bool text = true;
+    char32_t pred_v_stranke = pred;
+    for (std::size_t i = 0; i < dlzka; ++i) {
+        const char32_t d = z[p[i] - 0x80];
+        vsetky_ramcek = vsetky_ramcek && ramcek(d);
+        if (d == 0 || !je_pismeno(d) || !std::binary_search(vlastne.begin(), vlastne.end(), male(d))
+            || (je_velke(d) && je_pismeno(pred_v_stranke) && !je_velke(pred_v_stranke)))
+            text = false;
+        pred_v_stranke = d;
+    }
+    // A table's lines beside a letter are no table.
+    return !text && !(vsetky_ramcek && !je_pismeno(pred));
+}
+
+kodovanie urc_kodovanie(
+    const unsigned char* p, std::size_t n, bool na_zaciatku, const predpoklad& pred)
+{
+    if (na_zaciatku && n >= 4 && p[0] == 0xff && p[1] == 0xfe && p[2] == 0 && p[3] == 0)
+        return kodovanie::utf32le;
+    if (na_zaciatku && n >= 4 && p[0] == 0 && p[1] == 0 && p[2] == 0xfe && p[3] == 0xff)
+        return kodovanie::utf32be;
+    if (na_zaciatku && n >= 2 && p[0] == 0xff && p[1] == 0xfe)
+        return kodovanie::utf16le;
+    if (na_zaciatku && n >= 2 && p[0] == 0xfe && p[1] == 0xff)
+        return kodovanie::utf16be;
+    if (n > najviac_na_posudenie)
+        n = najviac_na_posudenie;
+    if (na_zaciatku && std::memchr(p, 0, n) != nullptr)
+        return utf16_podla_nul(p, n);
+    std::array<bool, 128> pritomne {};
+    std::size_t nad_ascii = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (p[i] >= 0x80) {
+            pritomne[p[i] - 0x80] = true;
+            ++nad_ascii;
+        }
+    }
+    if (nad_ascii == 0)
+        return kodovanie::ziadne;
+
+    const znalosti& z = vedomosti();
+    // UTF-8, where the bytes are UTF-8: as the best of the languages reads it.
+    std::vector<char32_t> znaky;
+    bool viacbajtovy = false;
+    const bool utf8 = znaky_utf8(p, n, [&](char32_t c) {
+        znaky.push_back(c);
+        viacbajtovy = viacbajtovy || c >= 0x80;
+    }) && viacbajtovy;
+    citanie u;
+    if (utf8) {
+        u.ciste = false;
+        for (const model_jazyka& m : z.jazyky) {
+            const citanie c = precitaj(m, [&](auto f) {
+                for (const char32_t znak : znaky)
+                    f(m.pre(znak), znak);
+            });
+            if (c.skore > u.skore || (c.ciste && !u.ciste && c.skore > u.skore - naskok))
+                u = c;
+        }
+        // Text of a language we know, or of one we do not (Chinese, say) where no page can
+        // read better: UTF-8 it is. Only where its characters make no sense can it be a page.
+        if (u.ciste)
+            return kodovanie::utf8;
+    }
+
+    // Each page as the best of its languages reads it; UTF-8 characters inside it, where its
+    // own reading of their bytes is no text, as themselves (a file mended in a UTF-8 editor).
+    struct vysledok {
+        std::size_t stranka;
+        const model_jazyka* jazyk;
+        citanie c;
+        double s_predpokladom;
+    };
+    // Each language's reading of the text with letters nobody knows where its bytes beyond
+    // ASCII stand: what every page's reading in it is measured against, so that how well a
+    // language's tables know the ASCII around them counts only in part.
+    std::vector<double> nic(z.jazyky.size());
+    for (std::size_t j = 0; j < z.jazyky.size(); ++j) {
+        const model_jazyka& m = z.jazyky[j];
+        nic[j] = precitaj(m, [&](auto f) {
+            const bunka nezname { cudzie, pismeno_f | nad_ascii_f, 0 };
+            for (std::size_t i = 0; i < n; ++i)
+                f(p[i] < 0x80 ? m.pre(p[i]) : nezname, char32_t(p[i]));
+        }).skore;
+    }
+    std::vector<vysledok> stranok;
+    for (const citanie_stranky& cs : z.citania) {
+        const kodovanie k = stranky[cs.stranka].k;
+        const auto& tab = z.znaky[cs.stranka];
+        const citanie c = precitaj(*cs.jazyk, [&](auto f) {
+            char32_t pred_znak = 0;
+            for (std::size_t i = 0; i < n;) {
+                std::size_t d = 0;
+                const char32_t u8 = !utf8 && p[i] >= 0xc2 ? utf8_znak(p + i, n - i, d) : 0;
+                if (u8 != 0 && utf8_v_stranke(k, p + i, d, u8, pred_znak)) {
+                    // Written in UTF-8, the letter is sure: another language's costs nothing.
+                    // Nor is it the page's evidence: how clean the page reads is judged by the
+                    // bytes it gives characters, so a few UTF-8 lines cannot carry a box line
+                    // or a symbol inside a word onto the screen.
+                    bunka b = cs.jazyk->pre(u8);
+                    b.znaky &= static_cast<std::uint8_t>(~(necisty_f | nad_ascii_f));
+                    b.cena = 0;
+                    f(b, u8);
+                    pred_znak = u8;
+                    i += d;
+                    continue;
+                }
+                f(cs.bunky[p[i]], char32_t(p[i]));
+                pred_znak = p[i] < 0x80 ? char32_t(p[i]) : tab[p[i] - 0x80];
+                ++i;
+            }
+        });
+        double bonus = 0;
+        if (stranky[cs.stranka].rodina == pred.rodina)
+            bonus += bonus_rodiny;
+        if (pred.jazyk != nullptr && blizky_jazyk(pred.jazyk, cs.jazyk->jazyk->kod))
+            bonus += bonus_jazyka;
+        const double sp = c.skore
+            - vaha_bez_jazyka * nic[static_cast<std::size_t>(cs.jazyk - z.jazyky.data())] + bonus;
+        auto it = std::find_if(stranok.begin(), stranok.end(),
+            [&](const vysledok& v) { return v.stranka == cs.stranka; });
+        if (it == stranok.end())
+            stranok.push_back({ cs.stranka, cs.jazyk, c, sp });
+        else if (sp > it->s_predpokladom)
+            *it = { cs.stranka, cs.jazyk, c, sp };
+    }
+    const vysledok* najlepsi = nullptr;
+    for (const vysledok& v : stranok) {
+        if (v.c.skore > -nemozne
+            && (najlepsi == nullptr || v.s_predpokladom > najlepsi->s_predpokladom))
+            najlepsi = &v;
+    }
+    const kodovanie inak = utf8 ? kodovanie::utf8 : kodovanie::ziadne;
+    if (najlepsi == nullptr)
+        return inak;
+    // Far ahead of every page that would draw other letters.
+    for (const vysledok& v : stranok) {
+        if (&v != najlepsi && v.s_predpokladom > najlepsi->s_predpokladom - naskok
+            && !rovnake_pismena(z, najlepsi->stranka, v.stranka, pritomne))
+            return inak;
+    }
+    if (utf8 && (!najlepsi->c.ciste || najlepsi->c.skore < u.skore + naskok_pred_utf8))
+        return kodovanie::utf8;
+    // Text: hardly a character that no text of the language holds, and mostly its letters, its
+    // commonest punctuation and a DOS table's lines, not symbols here and there.
+    const std::size_t nad = najlepsi->c.nad;
+    if (najlepsi->c.necistych * 10 > nad || najlepsi->c.dobrych * 2 <= nad)
+        return inak;
+    // And far ahead of the same text with letters nobody knows where its bytes stand.
+    if (najlepsi->c.skore - nic[static_cast<std::size_t>(najlepsi->jazyk - z.jazyky.data())]
+        < zisk_na_bajt * double(nad_ascii))
+        return inak;
+    return stranky[najlepsi->stranka].k;
+}
+
+predpoklad predpoklad_locale(const char* meno)
+{
+    predpoklad r;
+    if (meno == nullptr || meno[0] == '\0' || std::strcmp(meno, "C") == 0
+        || std::strncmp(meno, "C.", 2) == 0 || std::strcmp(meno, "POSIX") == 0)
+        return r; // the program's own language
+    const std::size_t d = std::strcspn(meno, "_.@");
+    for (std::size_t i = 0; i < pocet_jazykov; ++i) {
+        const char* kod = tabulky_jazykov[i].kod;
+        if (std::strlen(kod) == d && std::strncmp(meno, kod, d) == 0)
+            return { tabulky_jazykov[i].rodina, kod };
+    }
+    // Norwegian's other names; a language the tables do not know gives no prior of language.
+    if (d == 2 && (std::strncmp(meno, "no", 2) == 0 || std::strncmp(meno, "nn", 2) == 0))
+        return { rodina_jazyka::zapadna, "nb" };
+    return { rodina_jazyka::ziadna, "" };
+}
+
+predpoklad predpoklad_stranok(unsigned acp, unsigned oemcp)
+{
+    const auto rodina = [](unsigned s) {
+        switch (s) {
+        case 1250:
+        case 852:
+            return rodina_jazyka::stredna;
+        case 1252:
+        case 850:
+        case 437:
+            return rodina_jazyka::zapadna;
+        case 1251:
+        case 866:
+            return rodina_jazyka::cyrilika;
+        case 1257:
+        case 775:
+            return rodina_jazyka::baltska;
+        case 1254:
+        case 857:
+            return rodina_jazyka::turecka;
+        case 1253:
+        case 737:
+            return rodina_jazyka::grecka;
+        case 1255:
+        case 862:
+            return rodina_jazyka::hebrejska;
+        default:
+            return rodina_jazyka::ziadna;
+        }
+    };
+    rodina_jazyka r = rodina(acp);
+    if (r == rodina_jazyka::ziadna)
+        r = rodina(oemcp);
+    // Central Europe's console: the program's own language among them.
+    return { r, r == rodina_jazyka::stredna ? "sk" : "" };
+}

@@ -1,0 +1,445 @@
+#!/usr/bin/env python3
+"""Learns what each language looks like to prezerac's encoding judgement and writes
+src/jazyky.cpp: for every language, the letters it writes beyond ASCII and the quantised
+log-probability of each letter following another (a word's edge and a digit count as letters).
+
+The text comes from Debian packages, installed with apt-get (see tools/zdroje_jazykov.md):
+hunspell dictionaries expanded into their inflected forms with unmunch, fortunes-* and
+manpages-*. The program translations under /usr/share/locale are never read here: the
+evaluation draws its samples from them.
+
+    apt-get install hunspell-tools hunspell-sk ... (the packages in ZDROJE below)
+    python3 tools/jazyky_gen.py            # writes src/jazyky.cpp and tools/zdroje_jazykov.md
+"""
+
+import collections
+import glob
+import gzip
+import math
+import os
+import pickle
+import re
+import subprocess
+import sys
+import tempfile
+import unicodedata
+
+KOREN = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# code, family, hunspell dictionary, fortune directories, manual page directory, script, and
+# the letters beyond ASCII its spelling has (the text adds any others it uses often)
+JAZYKY = [
+    ("sk", "stredna", "sk_SK", [], None, "latin", "áäčďéíĺľňóôŕšťúýž"),
+
+    ("cs", "stredna", "cs_CZ", ["cs"], "cs", "latin", "áčďéěíňóřšťúůýž"),
+
+    ("pl", "stredna", "pl_PL", ["pl"], "pl", "latin", "ąćęłńóśźż"),
+
+    ("hu", "stredna", "hu_HU", [], "hu", "latin", "áéíóöőúüű"),
+
+    ("sl", "stredna", "sl_SI", [], "sl", "latin", "čšž"),
+
+    ("bs", "stredna", "bs_BA", [], None, "latin", "čćđšž"),
+    ("hr", "stredna", "hr_HR", [], "hr", "latin", "čćđšž"),
+
+    ("ro", "stredna", "ro_RO", [], "ro", "latin", "ăâîșțşţ"),
+
+    ("de", "zapadna", "de_DE", ["de"], "de", "latin", "äöüß"),
+
+    ("fr", "zapadna", "fr_FR", [], "fr", "latin", "àâæçéèêëîïôœùûüÿ"),
+
+    ("es", "zapadna", "es_ES", ["es"], "es", "latin", "áéíñóúü"),
+
+    ("it", "zapadna", "it_IT", ["it"], "it", "latin", "àèéìíîòóùú"),
+
+    ("pt", "zapadna", "pt_PT", [], "pt", "latin", "áàâãçéêíóôõú"),
+
+    ("nl", "zapadna", "nl_NL", [], "nl", "latin", "éëïóöü"),
+
+    ("en", "zapadna", "en_US", ["."], None, "latin", ""),
+
+    ("da", "zapadna", "da_DK", [], "da", "latin", "æøåé"),
+
+    ("sv", "zapadna", "sv_SE", [], "sv", "latin", "åäöé"),
+
+    ("nb", "zapadna", "nb_NO", [], None, "latin", "æøåéèêóòô"),
+
+    ("is", "zapadna", "is_IS", [], None, "latin", "áðéíóúýþæö"),
+
+    ("ca", "zapadna", "ca_ES", [], None, "latin", "àçèéíïòóúü"),
+
+    ("sq", "zapadna", "sq_AL", [], None, "latin", "çë"),
+
+    ("af", "zapadna", "af_ZA", [], None, "latin", "êëéèîïôûáóú"),
+    ("eu", "zapadna", "eu_ES", [], None, "latin", "ñ"),
+    ("br", "zapadna", "br_FR", [], None, "latin", "âêîôûùüñ"),
+    ("oc", "zapadna", "oc_FR", [], None, "latin", "àáèéíïòóúüç"),
+    ("ga", "zapadna", "ga_IE", [], None, "latin", "áéíóú"),
+    ("fi", "zapadna", None, [], "fi", "latin", "äöå"),
+
+    ("et", "baltska", "et_EE", [], None, "latin", "äõöüšž"),
+
+    ("lt", "baltska", "lt_LT", [], None, "latin", "ąčęėįšųūž"),
+
+    ("lv", "baltska", "lv_LV", [], None, "latin", "āčēģīķļņšūž"),
+
+    ("tr", "turecka", "tr_TR", [], "tr", "latin", "çğıöşüâîû"),
+
+    ("ru", "cyrilika", "ru_RU", ["ru"], "ru", "cyrillic", "абвгдеёжзийклмнопрстуфхцчшщъыьэюя"),
+
+    ("uk", "cyrilika", "uk_UA", [], "uk", "cyrillic", "абвгґдеєжзиіїйклмнопрстуфхцчшщьюя"),
+
+    ("bg", "cyrilika", "bg_BG", ["bg"], None, "cyrillic", "абвгдежзийклмнопрстуфхцчшщъьюя"),
+
+    ("sr", "cyrilika", "sr_RS", [], "sr", "cyrillic", "абвгдђежзијклљмнњопрстћуфхцчџш"),
+
+    ("be", "cyrilika", "be_BY", [], None, "cyrillic", "абвгдежзйклмнопрстуфхцчшыьэюяёіў"),
+    ("mk", "cyrilika", None, [], "mk", "cyrillic", "абвгдѓежзѕијклљмнњопрстќуфхцчџш"),
+    ("el", "grecka", "el_GR", [], "el", "greek", "αβγδεζηθικλμνξοπρσςτυφχψωάέήίόύώϊϋΐΰ"),
+
+    ("he", "hebrejska", "he_IL", [], None, "hebrew", "אבגדהוזחטיכךלמםנןסעפףצץקרשת"),
+
+]
+
+HUNSPELL = "/usr/share/hunspell"
+FORTUNES = "/usr/share/games/fortunes"
+MANUALY = "/usr/share/man"
+
+# Stems sampled from a dictionary (every k-th), and forms kept of what unmunch makes of them.
+NAJVIAC_KMENOV = 40000
+NAJVIAC_TVAROV = 600000
+NAJVIAC_VYSTUPU = 10000000
+NAJVIAC_SLOV_TEXTU = 2000000
+
+# A letter beyond ASCII is the language's own when it is at least this share of its letters.
+PODIEL_PISMENA = 1e-4
+
+# Pairs never seen still get a little.
+VYHLADENIE = 0.05
+# log-probabilities are stored as -ln(p) * KROK, in a byte.
+KROK = 8
+
+
+def pismo(c):
+    n = unicodedata.name(c, "")
+    if n.startswith("LATIN"):
+        return "latin"
+    if n.startswith("CYRILLIC"):
+        return "cyrillic"
+    if n.startswith("GREEK"):
+        return "greek"
+    if n.startswith("HEBREW"):
+        return "hebrew"
+    return "ine"
+
+
+def male(c):
+    # The judgement folds capitals the same way; final sigma stays a letter of its own.
+    m = c.lower()
+    return m if len(m) == 1 else c
+
+
+def kodovanie_aff(aff):
+    with open(aff, "rb") as f:
+        for riadok in f:
+            if riadok.startswith(b"SET "):
+                meno = riadok.split()[1].decode("ascii", "replace")
+                return {"microsoft-cp1251": "cp1251", "ISO8859-15": "iso8859-15"}.get(meno, meno)
+    return "iso8859-1"
+
+
+def tvary(kmene, aff):
+    """What unmunch makes of the stems, and whether it ended before NAJVIAC_VYSTUPU lines."""
+    with tempfile.NamedTemporaryFile("wb", suffix=".dic", delete=False) as t:
+        t.write(str(len(kmene)).encode() + b"\n" + b"\n".join(kmene) + b"\n")
+        meno_t = t.name
+    riadky_von = []
+    try:
+        with subprocess.Popen(["unmunch", meno_t, aff], stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL) as proces:
+            for riadok in proces.stdout:
+                riadky_von.append(riadok)
+                if len(riadky_von) >= NAJVIAC_VYSTUPU:
+                    proces.kill()
+                    return riadky_von, False
+    finally:
+        os.unlink(meno_t)
+    return riadky_von, True
+
+
+def slova_slovnika(meno):
+    """The inflected forms of a sample of the dictionary's stems."""
+    dic = os.path.join(HUNSPELL, meno + ".dic")
+    aff = os.path.join(HUNSPELL, meno + ".aff")
+    with open(dic, "rb") as f:
+        riadky = f.read().split(b"\n")[1:]
+    riadky = [r for r in riadky if r.strip() and not r.startswith(b"\t")]
+    krok = max(1, len(riadky) // NAJVIAC_KMENOV)
+    while True:
+        vyber = riadky[::krok]
+        riadky_von, uplne = tvary(vyber, aff)
+        # Some affix files make millions of forms of a few stems: then fewer stems, spread
+        # over the whole dictionary as before, rather than the first ones alone.
+        if uplne:
+            break
+        krok *= 2
+    slova = b"".join(riadky_von).decode(kodovanie_aff(aff), "replace").split("\n")
+    slova = [s.split("/")[0].strip() for s in slova if s.strip()]
+    krok = max(1, len(slova) // NAJVIAC_TVAROV)
+    return slova[::krok], len(vyber)
+
+
+def bez_groffu(text):
+    r = []
+    for riadok in text.split("\n"):
+        if riadok.startswith(".\\\"") or riadok.startswith("'\\\""):
+            continue
+        if riadok.startswith("."):
+            # A macro's arguments are text too (.SH NAME, .B word).
+            casti = riadok.split(None, 1)
+            if len(casti) < 2 or not re.match(r"\.(SH|SS|B|I|BI|BR|IB|IR|RB|RI|TP|IP)\b", riadok):
+                continue
+            riadok = casti[1]
+        riadok = re.sub(r"\\f(\[[^]]*\]|\(..|.)", "", riadok)
+        riadok = re.sub(r"\\\(..|\\\[[^]]*\]|\\[-&e|^ ]", " ", riadok)
+        riadok = re.sub(r"\\.", "", riadok)
+        r.append(riadok)
+    return "\n".join(r)
+
+
+def texty(jazyk):
+    """Running text: fortunes and manual pages, and the files it came from."""
+    kod, _, _, fortunes, man, _, _ = jazyk
+    subory = []
+    for d in fortunes:
+        cesta = os.path.join(FORTUNES, d)
+        for s in sorted(glob.glob(os.path.join(cesta, "*"))):
+            if os.path.isfile(s) and not s.endswith(".dat") and not os.path.islink(s):
+                if s.endswith(".u8") or not os.path.exists(s + ".u8"):
+                    subory.append(s)
+    if man:
+        subory += sorted(glob.glob(os.path.join(MANUALY, man, "man*", "*.gz")))
+    text = []
+    for s in subory:
+        try:
+            data = gzip.open(s).read() if s.endswith(".gz") else open(s, "rb").read()
+        except OSError:
+            continue
+        t = data.decode("utf-8", "replace")
+        text.append(bez_groffu(t) if s.endswith(".gz") else t)
+    return "\n".join(text), len(subory)
+
+
+def sekvencie(slova_alebo_text, je_text):
+    """Lowercased runs: a word's letters, digits as '0', anything else an edge."""
+    if je_text:
+        casti = re.split(r"(\w+)", slova_alebo_text)
+        for c in casti[1::2]:
+            yield c
+    else:
+        for s in slova_alebo_text:
+            yield s
+
+
+def pocitaj(zdroj, abeceda, jazyk_pismo, pocty, pismena):
+    """Counts pairs over symbols: 0 an edge, 1 a digit, 2 a letter the language does not have,
+    3... its letters (index in abeceda). With abeceda None, counts letters only."""
+    n = 0
+    for slovo in zdroj:
+        slovo = "".join(male(c) for c in slovo)
+        n += 1
+        if abeceda is None:
+            for c in slovo:
+                if c.isalpha():
+                    pismena[c] += 1
+            continue
+        predosly = 0
+        for c in slovo:
+            if c.isdigit():
+                s = 1
+            elif c.isalpha():
+                s = abeceda.get(c, 2)
+            else:
+                s = 0
+            if s == 0 and predosly == 0:
+                continue
+            pocty[predosly][s] += 1
+            predosly = s
+        if predosly != 0:
+            pocty[predosly][0] += 1
+    return n
+
+
+def zdroje_jazyka(jazyk, zaznam):
+    """The words of the language's sources; kept in JAZYKY_CACHE, where it is set, for the
+    next run."""
+    cache = os.environ.get("JAZYKY_CACHE")
+    if cache:
+        cesta = os.path.join(cache, jazyk[0] + ".pickle")
+        if os.path.exists(cesta):
+            with open(cesta, "rb") as f:
+                zdroje, z = pickle.load(f)
+            zaznam += z
+            return zdroje
+    z = []
+    zdroje = nacitaj_zdroje(jazyk, z)
+    zaznam += z
+    if cache:
+        os.makedirs(cache, exist_ok=True)
+        with open(cesta, "wb") as f:
+            pickle.dump((zdroje, z), f)
+    return zdroje
+
+
+def nacitaj_zdroje(jazyk, zaznam):
+    kod, rodina, dic, _, _, jazyk_pismo, pravopis = jazyk
+    zdroje = []
+    if dic:
+        slova, kmenov = slova_slovnika(dic)
+        zdroje.append(("slovnik", slova))
+        zaznam.append(f"{kod}: {kmenov} stems of hunspell {dic} expanded by unmunch into "
+                      f"{len(slova)} forms")
+    text, suborov = texty(jazyk)
+    if text:
+        slova = re.findall(r"\w+", text)[:NAJVIAC_SLOV_TEXTU]
+        zdroje.append(("text", slova))
+        zaznam.append(f"{kod}: {len(slova)} words of running text from {suborov} files")
+    return zdroje
+
+
+def nauc(jazyk, zaznam):
+    kod, rodina, dic, _, _, jazyk_pismo, pravopis = jazyk
+    zdroje = zdroje_jazyka(jazyk, zaznam)
+    # Which letters beyond ASCII the language has: enough of its letters, in its own script.
+    pismena = collections.Counter()
+    for _, z in zdroje:
+        pocitaj(z, None, jazyk_pismo, None, pismena)
+    spolu = sum(pismena.values())
+    vlastne = sorted(set(pravopis) | set(
+        c for c, p in pismena.items()
+        if ord(c) >= 0x80 and pismo(c) == jazyk_pismo and p >= PODIEL_PISMENA * spolu
+        and c.lower() == c))
+    # a-z are symbols of every language: Latin words in Cyrillic text are still words, and
+    # their letters follow each other as they do.
+    zakladne = [chr(c) for c in range(ord("a"), ord("z") + 1)]
+    abeceda_zoznam = zakladne + vlastne
+    abeceda = {c: 3 + i for i, c in enumerate(abeceda_zoznam)}
+    v = 3 + len(abeceda_zoznam)
+    # Each kind of source weighs the same: the dictionaries know the words, the text how often.
+    spolu_pocty = [[0.0] * v for _ in range(v)]
+    for _, z in zdroje:
+        pocty = [[0] * v for _ in range(v)]
+        pocitaj(z, abeceda, jazyk_pismo, pocty, None)
+        celkom = sum(map(sum, pocty)) or 1
+        for a in range(v):
+            for b in range(v):
+                spolu_pocty[a][b] += pocty[a][b] / celkom / len(zdroje)
+    tabulka = []
+    for a in range(v):
+        riadok = sum(spolu_pocty[a])
+        for b in range(v):
+            # Counts are shares of about a million pairs: smoothing as for such counts.
+            p = (spolu_pocty[a][b] * 1e6 + VYHLADENIE) / (riadok * 1e6 + VYHLADENIE * v)
+            tabulka.append(min(255, round(-math.log(p) * KROK)))
+    return "".join(vlastne), v, tabulka
+
+
+def licencia(balik, slovnik=None):
+    """The licence of the package's stanza for the dictionary (or for all its files)."""
+    cesta = f"/usr/share/doc/{balik}/copyright"
+    try:
+        text = open(cesta, encoding="utf-8", errors="replace").read()
+    except OSError:
+        return "see the package's copyright file"
+    stanzy = [s for s in re.split(r"\n\s*\n", text) if re.search(r"^Files:", s, re.M)]
+    vhodne = [s for s in stanzy if slovnik and re.search(rf"^Files:.*/{slovnik}/", s, re.M)]
+    vhodne = vhodne or [s for s in stanzy if re.search(r"^Files:\s*\*\s*$", s, re.M)]
+    for s in vhodne:
+        m = re.search(r"^License:\s*(.+)$", s, re.M)
+        if m:
+            return m.group(1).strip()
+    m = re.search(r"^License:\s*(.+)$", text, re.M)
+    if m:
+        return m.group(1).strip()
+    # A copyright file of the older, free form: what it says in words.
+    slovami = [("public domain", "public domain"), ("Lesser General Public", "LGPL"),
+               ("Library General Public", "LGPL"), ("GNU General Public", "GPL"),
+               ("BSD", "BSD"), ("Creative Commons", "Creative Commons"),
+               ("Mozilla Public", "MPL")]
+    najdene = [meno for fraza, meno in slovami if fraza.lower() in text.lower()]
+    if najdene:
+        return ", ".join(najdene) + " (named in its free-form copyright file)"
+    return "see the package's copyright file"
+
+
+def balik_suboru(cesta):
+    r = subprocess.run(["dpkg", "-S", cesta], capture_output=True, text=True)
+    return r.stdout.split(":")[0].strip() if r.returncode == 0 else None
+
+
+def main():
+    vybrane = set(sys.argv[1:])
+    zaznam = []
+    vystup = []
+    baliky = collections.OrderedDict()
+    slovniky = {}
+    for jazyk in JAZYKY:
+        kod = jazyk[0]
+        if vybrane and kod not in vybrane:
+            continue
+        print("learning", kod, file=sys.stderr)
+        abeceda, v, tabulka = nauc(jazyk, zaznam)
+        vystup.append((jazyk, abeceda, v, tabulka))
+        if jazyk[2]:
+            b = balik_suboru(os.path.join(HUNSPELL, jazyk[2] + ".dic"))
+            if b:
+                baliky.setdefault(b, set()).add(kod)
+                slovniky[b] = jazyk[2]
+        for d in jazyk[3]:
+            for s in glob.glob(os.path.join(FORTUNES, d, "*"))[:3]:
+                b = balik_suboru(s)
+                if b:
+                    baliky.setdefault(b, set()).add(kod)
+        if jazyk[4]:
+            for s in sorted(glob.glob(os.path.join(MANUALY, jazyk[4], "man*", "*.gz"))):
+                b = balik_suboru(s)
+                if b:
+                    baliky.setdefault(b, set()).add(kod)
+
+    with open(os.path.join(KOREN, "src", "jazyky.cpp"), "w", encoding="utf-8") as f:
+        f.write("// Generated by tools/jazyky_gen.py from the sources in tools/zdroje_jazykov.md; "
+                "do not edit.\n// Each table holds -ln(p) * %d of a symbol following another, "
+                "row by row: a word's edge,\n// a digit, a letter the language does not have, "
+                "a-z, then its own letters.\n\n" % KROK)
+        f.write('#include "jazyky.h"\n\n#include <iterator>\n\nnamespace {\n\n// clang-format off\n')
+        for (kod, *_), _, v, tabulka in vystup:
+            f.write(f"const unsigned char t_{kod}[{v * v}] = {{\n")
+            for i in range(0, len(tabulka), 24):
+                f.write(",".join(str(x) for x in tabulka[i:i + 24]) + ",\n")
+            f.write("};\n")
+        f.write("// clang-format on\n\n} // namespace\n\nconst tabulka_jazyka tabulky_jazykov[] = {\n")
+        for jazyk, abeceda, v, _ in vystup:
+            kod, rodina = jazyk[0], jazyk[1]
+            f.write(f'    {{ "{kod}", rodina_jazyka::{rodina}, "{abeceda}", {v}, t_{kod} }},\n')
+        f.write("};\n\nconst std::size_t pocet_jazykov = std::size(tabulky_jazykov);\n")
+
+    with open(os.path.join(KOREN, "tools", "zdroje_jazykov.md"), "w", encoding="utf-8") as f:
+        f.write("# Where the judgement's language tables come from\n\n"
+                "`src/jazyky.cpp` is generated by `tools/jazyky_gen.py` from these Debian "
+                "packages. The tables hold only counts of which letter follows which, "
+                "quantised: no word, sentence or code of the sources is in the program. "
+                "Such counts are facts about the texts, not a copy or an adaptation of them, so "
+                "the sources' licences (the GPL among them) set no terms on the program; they "
+                "are named here as credit and so that anyone can remake the tables.\n\n"
+                "| package | languages | licence (from its copyright file) |\n| --- | --- | --- |\n")
+        for b, kody in baliky.items():
+            f.write(f"| {b} | {' '.join(sorted(kody))} | {licencia(b, slovniky.get(b))} |\n")
+        f.write("\nWhat was read:\n\n")
+        for z in zaznam:
+            f.write(f"- {z}\n")
+        f.write("\nNever read: the message catalogs under /usr/share/locale, which checks of the "
+                "judgement draw their samples from.\n")
+
+
+if __name__ == "__main__":
+    main()
