@@ -345,15 +345,27 @@ bool priprav()
         return true;
     const int fd = dup(STDOUT_FILENO);
     s.obrazovka = fd >= 0 ? fdopen(fd, "w") : nullptr;
-    if (s.obrazovka == nullptr)
+    if (s.obrazovka == nullptr) {
+        if (fd >= 0)
+            close(fd);
         return false;
+    }
     // libedit's own messages are English ("No entry for terminal type" at every start with an
     // unknown TERM): they go nowhere.
     static FILE* const ticho = std::fopen("/dev/null", "w");
     s.el = el_init("prezerac", stdin, s.obrazovka, ticho != nullptr ? ticho : s.obrazovka);
     s.historia = history_init();
-    if (s.el == nullptr || s.historia == nullptr)
+    if (s.el == nullptr || s.historia == nullptr) {
+        // Nothing of a start that failed stays open, and a later call starts afresh. el_end
+        // sets the modes libedit found a moment ago, which are the ones still in place.
+        if (s.el != nullptr)
+            el_end(s.el);
+        if (s.historia != nullptr)
+            history_end(s.historia);
+        std::fclose(s.obrazovka);
+        s = stav_editora {};
         return false;
+    }
     // With no entry for TERM libedit would edit as on a terminal that cannot move its cursor,
     // where the rest of the program sends the ECMA-48 forms an xterm-like terminal takes.
     char* pohyb = nullptr;

@@ -10,6 +10,7 @@
 #include "terminal_posix.h"
 #include "terminfo_posix.h"
 #include "texty.h"
+#include "zberac_posix.h"
 #include "znacky.h"
 
 #include <cerrno>
@@ -24,7 +25,6 @@
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -86,64 +86,15 @@ bool precitaj_klaves(int fd)
     return citaj_klaves(fd, klaves, [fd] { return cakaj_na_klaves_alebo_fg(fd); });
 }
 
-// A pipe's output goes out through stdio in pieces of this size (obrazovka::zapis).
-char blok_vystupu[64 * 1024];
+/// How much one write into a pipe (or a socket) hands over: what its reader takes while it is
+/// still in the processor's cache (4 KiB to 8 KiB measured some twice as fast as 64 KiB through
+/// a pipe into cat, and 16 KiB no faster than 64).
+constexpr std::size_t zapis_do_rury = 8 * 1024;
 
-/// Output into a file or a device (/dev/null): the listed file's bytes are written from the
-/// block they were read into, with the page breaks' texts between them, in one writev a
-/// block, so no byte of the file is copied on the way.
-class zberac {
-public:
-    void pridaj(const char* p, std::size_t n)
-    {
-        if (n == 0)
-            return;
-        // A piece that goes on where the last one ends goes out as one with it.
-        if (pocet_ > 0 && za(kusy_[pocet_ - 1]) == p) {
-            kusy_[pocet_ - 1].iov_len += n;
-            return;
-        }
-        if (pocet_ == kusov)
-            vyprazdni();
-        kusy_[pocet_++] = { const_cast<char*>(p), n };
-    }
-    void vyprazdni();
-    bool zlyhal() const
-    {
-        return zlyhal_;
-    }
+// stdio's buffer for a pipe's output.
+char blok_vystupu[zapis_do_rury];
 
-private:
-    static const char* za(const iovec& kus)
-    {
-        return static_cast<const char*>(kus.iov_base) + kus.iov_len;
-    }
-    static constexpr int kusov = 512;
-    iovec kusy_[kusov];
-    int pocet_ = 0;
-    bool zlyhal_ = false;
-};
-
-void zberac::vyprazdni()
-{
-    for (int i = 0; i < pocet_ && !zlyhal_;) {
-        const ssize_t r = writev(STDOUT_FILENO, kusy_ + i, pocet_ - i);
-        if (r < 0) {
-            zlyhal_ = errno != EINTR;
-            continue;
-        }
-        // What a short write left: the rest of the piece it stopped in, and the pieces after.
-        auto zostava = static_cast<std::size_t>(r);
-        while (i < pocet_ && zostava >= kusy_[i].iov_len)
-            zostava -= kusy_[i++].iov_len;
-        if (i < pocet_) {
-            kusy_[i].iov_base = static_cast<char*>(kusy_[i].iov_base) + zostava;
-            kusy_[i].iov_len -= zostava;
-        }
-    }
-    pocet_ = 0;
-}
-
+// Output into a file or a device (/dev/null) goes through it, with no copy on the way.
 zberac zberac_vystupu;
 
 /// A page break where nobody waits, as the collector writes it: the blank line, then the
@@ -156,16 +107,26 @@ bool zbiera_sa()
     return !obrazovka_vystupu().je && obrazovka_vystupu().zapis == 0;
 }
 
-/// How much one write into where standard output goes is to hand over: a pipe (or a socket)
-/// 8 KiB, what its reader takes while it is still in the processor's cache (4 KiB to 8 KiB
-/// measured some twice as fast as 64 KiB through a pipe into cat, and 16 KiB no faster than
-/// 64); anything else (a file, /dev/null) 0, for whole blocks without a copy.
+/// How much one write into where standard output goes is to hand over: zapis_do_rury into a
+/// pipe or a socket; anything else (a file, /dev/null) 0, for whole blocks without a copy.
 std::size_t velkost_zapisu()
 {
     struct stat st;
     if (fstat(STDOUT_FILENO, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)))
-        return 8 * 1024;
+        return zapis_do_rury;
     return 0;
+}
+
+/// The terminal's character set, once for the run: the user's locale (LC_CTYPE), where the
+/// editor counts letters and the screen stage and Tab's list measure names. The C locale names
+/// none (it is also what a locale that is not installed falls back to), and would take every
+/// letter beyond ASCII for a byte of its own: UTF-8 is then the best guess at what the
+/// terminal draws and sends. Through a pipe nothing depends on it, so it is left alone.
+void vyber_znakovu_sadu()
+{
+    const char* l = std::setlocale(LC_CTYPE, "");
+    if (l == nullptr || std::strcmp(l, "C") == 0 || std::strcmp(l, "POSIX") == 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 } // namespace
@@ -179,9 +140,11 @@ obrazovka zisti_obrazovku()
     r.maze = r.je && !schopnosti().zmaz.empty();
     r.editor = r.maze && editor_zabudovany() && isatty(STDIN_FILENO) != 0;
     r.zapis = r.je ? 0 : velkost_zapisu();
-    // The terminal's character set is the locale's, as vyber_znakovu_sadu left it: UTF-8
-    // also where the locale names none and no UTF-8 one could stand in.
+    // The terminal's character set is the locale's, chosen here first, so that the answer
+    // holds whoever asks for it first: UTF-8 also where the locale names none and no UTF-8 one
+    // could stand in.
     if (r.je) {
+        vyber_znakovu_sadu();
         const char* l = std::setlocale(LC_CTYPE, nullptr);
         r.utf8 = l == nullptr || std::strcmp(l, "C") == 0 || std::strcmp(l, "POSIX") == 0
             || std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
@@ -189,27 +152,8 @@ obrazovka zisti_obrazovku()
     return r;
 }
 
-namespace {
-
-/// The terminal's character set, once for the run: the user's locale (LC_CTYPE), where the
-/// editor counts letters and the screen stage and Tab's list measure names. The C locale names
-/// none (it is also what a locale that is not installed falls back to), and would take every
-/// letter beyond ASCII for a byte of its own: UTF-8 is then the best guess at what the
-/// terminal draws and sends. Through a pipe nothing depends on it.
-void vyber_znakovu_sadu()
-{
-    if (!isatty(STDOUT_FILENO))
-        return;
-    const char* l = std::setlocale(LC_CTYPE, "");
-    if (l == nullptr || std::strcmp(l, "C") == 0 || std::strcmp(l, "POSIX") == 0)
-        std::setlocale(LC_CTYPE, "C.UTF-8");
-}
-
-} // namespace
-
 void priprav_konzolu()
 {
-    vyber_znakovu_sadu();
     // A buffer may only be given while the stream is still untouched.
     if (!obrazovka_vystupu().je && obrazovka_vystupu().zapis > 0)
         std::setvbuf(stdout, blok_vystupu, _IOFBF, obrazovka_vystupu().zapis);
