@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Throughput and memory of the listing, side by side with cat (and util-linux more, for
-# context), on a 512 MiB text file, with no terminal at hand; then the screen stage alone, and
-# a listing to a pseudo-terminal (where the stage runs) against cat to one.
+# context), on a 512 MiB text file, with no terminal at hand, and on 512 MiB of short lines
+# (about 60 bytes, a page break every 1.4 KiB: what a page break costs); then the screen stage
+# alone, and a listing to a pseudo-terminal (where the stage runs) against cat to one.
 #
 #   bench/run.sh [path/to/prezerac]      (default: build/prezerac; build it first)
 #
@@ -26,7 +27,12 @@ if [ ! -f velky.txt ] || [ "$(stat -c %s velky.txt)" != "$velkost" ]; then
   python3 "$koren/bench/generuj.py" velky.txt "$velkost"
 fi
 : > prazdny.txt
+if [ ! -f kratke.txt ] || [ "$(stat -c %s kratke.txt)" != "$velkost" ]; then
+  echo "making kratke.txt ($velkost bytes)"
+  python3 "$koren/bench/generuj.py" kratke.txt "$velkost" kratke
+fi
 printf 'velky.txt\nk\n' > odpovede
+printf 'kratke.txt\nk\n' > odpovede_kratke
 printf 'prazdny.txt\nk\n' > odpovede0
 [ -f dlhe.txt ] || python3 "$koren/bench/generuj.py" dlhe.txt $((64 << 20)) dlhe
 # 64 MiB of the tests' Slovak sentences in windows-1250, for the decoding.
@@ -42,7 +48,7 @@ s = ''.join(riadky).encode(sys.argv[3])
 open(sys.argv[4], 'wb').write(s * ((64 << 20) // len(s)))" "$koren/tests/vzorky/europa.txt" "$1" "$2" "$3"
 done
 printf 'dlhe.txt\nk\n' > odpovede_dlhe
-cat velky.txt dlhe.txt > /dev/null # into the page cache, for every run alike
+cat velky.txt kratke.txt dlhe.txt > /dev/null # into the page cache, for every run alike
 
 # setsid: no controlling terminal, so prezerac never waits at a page break, as in a pipeline
 # run from cron; the references run the same way.
@@ -50,6 +56,11 @@ hyperfine -N --warmup 2 --runs "$kolo" --export-json null.json \
   -n cat "setsid -w cat velky.txt" \
   -n prezerac "setsid -w sh -c 'exec $prezerac < odpovede'" \
   -n more "setsid -w more velky.txt" \
+  --output=null >/dev/null
+hyperfine -N --warmup 2 --runs "$kolo" --export-json kratke.json \
+  -n cat "setsid -w cat kratke.txt" \
+  -n prezerac "setsid -w sh -c 'exec $prezerac < odpovede_kratke'" \
+  -n more "setsid -w more kratke.txt" \
   --output=null >/dev/null
 hyperfine -N --warmup 2 --runs "$kolo" --export-json rura.json \
   -n cat "setsid -w sh -c 'cat velky.txt | cat > /dev/null'" \
@@ -89,8 +100,9 @@ def cas(subor):
     d = {r["command"]: r for r in json.load(open(subor))["results"]}
     return {k: (v["median"], v["stddev"]) for k, v in d.items()}
 velky, prazdny = int(sys.argv[1]), int(sys.argv[2])
-for subor, kam, ciel in (("null.json", "into /dev/null", 1.6), ("rura.json", "into a pipe", None),
-                         ("subor.json", "into a file", 1.6)):
+for subor, kam, ciel in (("null.json", "into /dev/null", 1.6),
+                         ("kratke.json", "into /dev/null, short lines", 1.4),
+                         ("rura.json", "into a pipe", None), ("subor.json", "into a file", 1.6)):
     c = cas(subor)
     print(f"{kam}:")
     for k in ("cat", "prezerac", "more"):

@@ -101,10 +101,12 @@ zberac zberac_vystupu;
 /// invitation and its line end. One piece, as both go on where the blank line ends.
 const std::string zlom_bez_cakania = std::string("\n") + text_pokracovanie + "\n";
 
-/// Whether output goes out through the collector above, rather than through stdio.
+/// Whether output goes out through the collector above, rather than through stdio. Asked a
+/// few times at every page break: after the first time, one load.
 bool zbiera_sa()
 {
-    return !obrazovka_vystupu().je && obrazovka_vystupu().zapis == 0;
+    static const bool zbiera = !obrazovka_vystupu().je && obrazovka_vystupu().zapis == 0;
+    return zbiera;
 }
 
 /// How much one write into where standard output goes is to hand over: zapis_do_rury into a
@@ -166,12 +168,16 @@ std::size_t riadkov_obrazovky()
     return obrazovka_vystupu().je ? okno_terminalu().ws_row : 0;
 }
 
+// The page break's calls take the collector's way first and alone: into a file or /dev/null
+// a page break is then a few instructions, as a page of short lines costs little more.
+
 void prazdny_riadok()
 {
-    if (zbiera_sa())
+    if (zbiera_sa()) {
         zberac_vystupu.pridaj(zlom_bez_cakania.data(), 1);
-    else
-        std::putchar('\n');
+        return;
+    }
+    std::putchar('\n');
     stlpec.novy_riadok();
 }
 
@@ -241,16 +247,28 @@ std::optional<bez_ozveny> ticho_pri_vypise;
 
 } // namespace
 
-void pis_obsah(const char* data, std::size_t n)
+namespace {
+
+// Apart, so that the collector's way in pis_obsah stays a few instructions.
+[[gnu::noinline]] void pis_obsah_cez_stdio(const char* data, std::size_t n)
 {
     if (obrazovka_vystupu().je) {
         if (!ticho_pri_vypise)
             ticho_pri_vypise.emplace(klavesnica());
         stit().pridaj(data, n, stdout_stitu);
-    } else if (zbiera_sa())
+    } else {
+        std::fwrite(data, 1, n, stdout);
+    }
+}
+
+} // namespace
+
+void pis_obsah(const char* data, std::size_t n)
+{
+    if (zbiera_sa())
         zberac_vystupu.pridaj(data, n);
     else
-        std::fwrite(data, 1, n, stdout);
+        pis_obsah_cez_stdio(data, n);
 }
 
 void odosli_blok()
@@ -263,7 +281,7 @@ void odosli_blok()
 
 bool vystup_zlyhal()
 {
-    const bool zlyhal = std::ferror(stdout) != 0 || zberac_vystupu.zlyhal();
+    const bool zlyhal = zberac_vystupu.zlyhal() || std::ferror(stdout) != 0;
     // The program ends at once on it, past every destructor: the echo comes back first.
     if (zlyhal)
         ticho_pri_vypise.reset();
@@ -284,7 +302,8 @@ void dopis_obsah()
 
 void obnov_atributy()
 {
-    if (!stit().zmenil_atributy())
+    // Only a screen is handed a file's colours.
+    if (!obrazovka_vystupu().je || !stit().zmenil_atributy())
         return;
     std::fputs("\x1b[0m", stdout);
     stit().atributy_obnovene();

@@ -24,18 +24,22 @@ public:
         if (n == 0)
             return;
         // A piece that goes on where the last one ends goes out as one with it.
+        spolu_ += n;
         if (pocet_ > 0 && za(kusy_[pocet_ - 1]) == p) {
             kusy_[pocet_ - 1].iov_len += n;
             return;
         }
-        if (pocet_ == kusov)
+        if (pocet_ == kusov) [[unlikely]] {
+            spolu_ -= n;
             vyprazdni();
+            spolu_ = n;
+        }
         kusy_[pocet_++] = { const_cast<char*>(p), n };
     }
 
     /// Writes all that was gathered, after a short write the rest; after a failure (or a write
     /// that takes nothing, which would take nothing for ever) nothing more.
-    void vyprazdni()
+    [[gnu::noinline]] void vyprazdni()
     {
         for (int i = 0; i < pocet_ && !zlyhal_;) {
             const ssize_t r = zapis_(fd_, kusy_ + i, pocet_ - i);
@@ -43,6 +47,10 @@ public:
                 zlyhal_ = r == 0 || errno != EINTR;
                 continue;
             }
+            // All of it, as nearly always: no piece needs to be walked.
+            if (static_cast<std::size_t>(r) == spolu_)
+                break;
+            spolu_ -= static_cast<std::size_t>(r);
             // What a short write left: the rest of the piece it stopped in, and the pieces after.
             auto zostava = static_cast<std::size_t>(r);
             while (i < pocet_ && zostava >= kusy_[i].iov_len)
@@ -53,6 +61,7 @@ public:
             }
         }
         pocet_ = 0;
+        spolu_ = 0;
     }
 
     /// Whether a write has failed; nothing is written after it.
@@ -72,5 +81,6 @@ private:
     zapis_t zapis_;
     iovec kusy_[kusov];
     int pocet_ = 0;
+    std::size_t spolu_ = 0; // the bytes of those pieces not yet written
     bool zlyhal_ = false;
 };
