@@ -3,6 +3,7 @@
 
 #include "konzola.h"
 
+#include "cakanie_posix.h"
 #include "editor.h"
 #include "odpoved.h"
 #include "stit.h"
@@ -66,9 +67,7 @@ bool cakaj_na_klaves_alebo_fg(int fd)
     const int rura = citanie_prekreslenia();
     for (;;) {
         pollfd p[2] = { { fd, POLLIN, 0 }, { rura, POLLIN, 0 } };
-        const int r = poll(p, rura >= 0 ? 2 : 1, -1);
-        if (r < 0 && errno == EINTR)
-            continue;
+        const int r = cakaj_poll(p, rura >= 0 ? 2 : 1, -1);
         if (r <= 0 || rura < 0 || (p[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)))
             return true; // the read tells what came
         if (precitaj_prekreslenie().po_fg) {
@@ -133,9 +132,9 @@ void vyber_znakovu_sadu()
 
 } // namespace
 
-obrazovka zisti_obrazovku()
+druh_vystupu zisti_obrazovku()
 {
-    obrazovka r;
+    druh_vystupu r;
     r.je = isatty(STDOUT_FILENO) != 0;
     // A terminal that cannot be cleared (TERM=dumb) shows text but knows no sequence to
     // clear or edit.
