@@ -102,7 +102,7 @@ const std::string zlom_bez_cakania = std::string("\n") + text_pokracovanie + "\n
 
 /// Whether output goes out through the collector above, rather than through stdio. Asked a
 /// few times at every page break: after the first time, one load.
-bool zbiera_sa()
+[[gnu::always_inline]] inline bool zbiera_sa()
 {
     static const bool zbiera = !obrazovka_vystupu().je && obrazovka_vystupu().zapis == 0;
     return zbiera;
