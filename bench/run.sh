@@ -5,6 +5,7 @@
 # alone, and a listing to a pseudo-terminal (where the stage runs) against cat to one.
 #
 #   bench/run.sh [path/to/prezerac]      (default: build/prezerac; build it first)
+#   PREDTYM=path/to/older/prezerac bench/run.sh ...   also runs an older build side by side
 #
 # Prints the time ratios prezerac/cat and prezerac/more into /dev/null, into a pipe, into a
 # file and to a pseudo-terminal,
@@ -16,6 +17,7 @@ prezerac=$(realpath "${1:-$koren/build/prezerac}")
 bench_stit=$(dirname "$prezerac")/prezerac_bench_stit
 # The stage's own measure is built only on request, in the tree prezerac was built in.
 cmake --build "$(dirname "$prezerac")" --target prezerac_bench_stit >/dev/null 2>&1 || true
+predtym=${PREDTYM:+$(realpath "$PREDTYM")}
 velkost=$((512 << 20))
 kolo=${KOLA:-10}
 pracovny=${PRACOVNY:-$koren/build/bench}
@@ -55,21 +57,25 @@ cat velky.txt kratke.txt dlhe.txt > /dev/null # into the page cache, for every r
 hyperfine -N --warmup 2 --runs "$kolo" --export-json null.json \
   -n cat "setsid -w cat velky.txt" \
   -n prezerac "setsid -w sh -c 'exec $prezerac < odpovede'" \
+  ${predtym:+-n predtym "setsid -w sh -c 'exec $predtym < odpovede'"} \
   -n more "setsid -w more velky.txt" \
   --output=null >/dev/null
 hyperfine -N --warmup 2 --runs "$kolo" --export-json kratke.json \
   -n cat "setsid -w cat kratke.txt" \
   -n prezerac "setsid -w sh -c 'exec $prezerac < odpovede_kratke'" \
+  ${predtym:+-n predtym "setsid -w sh -c 'exec $predtym < odpovede_kratke'"} \
   -n more "setsid -w more kratke.txt" \
   --output=null >/dev/null
 hyperfine -N --warmup 2 --runs "$kolo" --export-json rura.json \
   -n cat "setsid -w sh -c 'cat velky.txt | cat > /dev/null'" \
   -n prezerac "setsid -w sh -c '$prezerac < odpovede | cat > /dev/null'" \
+  ${predtym:+-n predtym "setsid -w sh -c '$predtym < odpovede | cat > /dev/null'"} \
   -n more "setsid -w sh -c 'more velky.txt | cat > /dev/null'" >/dev/null
 
 hyperfine -N --warmup 2 --runs "$kolo" --export-json subor.json \
   -n cat "setsid -w sh -c 'cat velky.txt > vystup.txt'" \
   -n prezerac "setsid -w sh -c '$prezerac < odpovede > vystup.txt'" \
+  ${predtym:+-n predtym "setsid -w sh -c '$predtym < odpovede > vystup.txt'"} \
   -n more "setsid -w sh -c 'more velky.txt > vystup.txt'" >/dev/null
 rm -f vystup.txt
 
@@ -77,7 +83,8 @@ rm -f vystup.txt
 na_pty="python3 $koren/bench/na_pty.py"
 hyperfine -N --warmup 2 --runs "$kolo" --export-json pty.json \
   -n cat "$na_pty -- cat dlhe.txt" \
-  -n prezerac "$na_pty --vstup odpovede_dlhe -- $prezerac" >/dev/null
+  -n prezerac "$na_pty --vstup odpovede_dlhe -- $prezerac" \
+  ${predtym:+-n predtym "$na_pty --vstup odpovede_dlhe -- $predtym"} >/dev/null
 stit=""
 [ -x "$bench_stit" ] && stit=$("$bench_stit" velky.txt sk1250.txt fr1252.txt ru_koi8.txt)
 
@@ -105,19 +112,26 @@ for subor, kam, ciel in (("null.json", "into /dev/null", 1.6),
                          ("rura.json", "into a pipe", None), ("subor.json", "into a file", 1.6)):
     c = cas(subor)
     print(f"{kam}:")
-    for k in ("cat", "prezerac", "more"):
+    for k in ("cat", "prezerac", "predtym", "more"):
+        if k not in c:
+            continue
         m, s = c[k]
         print(f"  {k:9s} {m * 1000:8.1f} ms  (sd {s * 1000:.1f})  {m / c['cat'][0]:5.2f} x cat")
     ciele = [f"prezerac/more = {c['prezerac'][0] / c['more'][0]:.2f} (target at most 1)"]
     if ciel:
         ciele.insert(0, f"prezerac/cat = {c['prezerac'][0] / c['cat'][0]:.2f} (target at most {ciel})")
+    if "predtym" in c:
+        ciele.append(f"prezerac/predtym = {c['prezerac'][0] / c['predtym'][0]:.2f}")
     print("  " + ", ".join(ciele))
 c = cas("pty.json")
 print("to a pseudo-terminal, 16 lines of 4 MiB:")
-for k in ("cat", "prezerac"):
+for k in ("cat", "prezerac", "predtym"):
+    if k not in c:
+        continue
     m, s = c[k]
     print(f"  {k:9s} {m * 1000:8.1f} ms  (sd {s * 1000:.1f})  {m / c['cat'][0]:5.2f} x cat")
-print(f"  prezerac/cat = {c['prezerac'][0] / c['cat'][0]:.2f} (target at most 1.2)")
+print(f"  prezerac/cat = {c['prezerac'][0] / c['cat'][0]:.2f} (target at most 1.2)"
+      + (f", prezerac/predtym = {c['prezerac'][0] / c['predtym'][0]:.2f}" if "predtym" in c else ""))
 if sys.argv[5]:
     stit, farby, *dekoder = sys.argv[5].splitlines()
     print(f"screen stage alone on velky.txt: {stit} (target at least 2 GB/s)")
