@@ -5,20 +5,34 @@ set(PREZERAC_SPRAVCA "The prezerac authors <prezerac@example.org>"
 
 if(WIN32)
   # A zip for the program's home: the .exe, a guide for its user in Slovak and English and the
-  # licence side by side at its top, as text Notepad shows (CR LF, UTF-8),
-  # nothing of a Unix tree nor the developers' README.
+  # licence side by side at its top, with CR LF line ends, nothing of a Unix tree nor the
+  # developers' README. The guides are UTF-16 with its byte order mark: cmd's `type` draws such
+  # a file in any code page (it reads no other mark, so UTF-8 would be drawn in 852 or 437 as
+  # "s├║boru"), and Notepad opens it. The licence is ASCII and stays so.
+  find_program(PREZERAC_ICONV iconv REQUIRED)
+  string(ASCII 239 187 191 prezerac_bom)
   install(TARGETS prezerac RUNTIME DESTINATION .)
   foreach(text NAVOD.txt GUIDE.txt LICENSE)
     if(text STREQUAL "LICENSE")
       file(READ LICENSE obsah)
       set(ciel ${CMAKE_BINARY_DIR}/zip/LICENSE.txt)
     else()
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS packaging/windows/${text})
       file(READ packaging/windows/${text} obsah)
       string(CONFIGURE "${obsah}" obsah @ONLY)
       set(ciel ${CMAKE_BINARY_DIR}/zip/${text})
     endif()
     string(REPLACE "\n" "\r\n" obsah "${obsah}")
-    file(WRITE ${ciel} "${obsah}")
+    if(text STREQUAL "LICENSE")
+      file(WRITE ${ciel} "${obsah}")
+    else()
+      file(WRITE ${ciel}.utf8 "${prezerac_bom}${obsah}")
+      execute_process(COMMAND ${PREZERAC_ICONV} -f UTF-8 -t UTF-16LE ${ciel}.utf8
+        OUTPUT_FILE ${ciel} RESULT_VARIABLE prevod)
+      if(NOT prevod EQUAL 0)
+        message(FATAL_ERROR "packaging/windows/${text} is not valid UTF-8")
+      endif()
+    endif()
     install(FILES ${ciel} DESTINATION .)
   endforeach()
 else()
@@ -77,6 +91,30 @@ Tab completion of file names. Without a terminal it never waits, so it can
 also list files through pipes. It writes no files of its own.")
 
 if(WIN32)
+  # The installer: the same files as the zip, put in Program Files and on PATH by NSIS
+  # (Debian: nsis; zlib/libpng licence, and the installers it makes carry no licence of it).
+  find_program(PREZERAC_MAKENSIS makensis)
+  if(PREZERAC_MAKENSIS)
+    set(prezerac_instalator ${CMAKE_BINARY_DIR}/prezerac-${PROJECT_VERSION}-win64-setup.exe)
+    set(prezerac_instalator_subory ${CMAKE_BINARY_DIR}/instalator)
+    configure_file(packaging/windows/prezerac.nsi.in ${CMAKE_BINARY_DIR}/prezerac.nsi @ONLY)
+    set(prezerac_texty ${CMAKE_BINARY_DIR}/zip/NAVOD.txt ${CMAKE_BINARY_DIR}/zip/GUIDE.txt
+      ${CMAKE_BINARY_DIR}/zip/LICENSE.txt)
+    add_custom_command(OUTPUT ${prezerac_instalator}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${prezerac_instalator_subory}
+      COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:prezerac> ${prezerac_texty}
+        ${prezerac_instalator_subory}
+      # Stripped, as the zip's copy is.
+      COMMAND ${CMAKE_STRIP} ${prezerac_instalator_subory}/prezerac.exe
+      COMMAND ${PREZERAC_MAKENSIS} -V2 ${CMAKE_BINARY_DIR}/prezerac.nsi
+      DEPENDS prezerac ${CMAKE_BINARY_DIR}/prezerac.nsi ${prezerac_texty}
+      COMMENT "Making prezerac-${PROJECT_VERSION}-win64-setup.exe"
+      VERBATIM)
+    add_custom_target(prezerac_instalator ALL DEPENDS ${prezerac_instalator})
+  else()
+    message(STATUS "Installer: not made (makensis not found; Debian: nsis)")
+  endif()
+
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME prezerac-${PROJECT_VERSION}-win64)
 else()

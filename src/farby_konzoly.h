@@ -11,6 +11,9 @@ struct farby_konzoly {
     unsigned char pozadie = 0;
     bool tucne = false; ///< drawn as the bright form of the foreground
     bool inverzne = false; ///< foreground and background swapped
+    /// underlined: the console's grid line under the cell, which it draws where grid lines are
+    /// on (the CJK pages, or a console its owner has set so); elsewhere not seen
+    bool podciarknute = false;
 
     bool operator==(const farby_konzoly&) const = default;
 };
@@ -18,11 +21,12 @@ struct farby_konzoly {
 /// The colours after a colour sequence whose parameters (what stands between ESC [ and m) are
 /// `parametre`, from `teraz`; `povodne` are the console's colours as found, which 0, 39 and 49
 /// put back. The 8 colours and their bright forms, bold (as bright), default foreground and
-/// background, reverse video, and the 256-colour and RGB forms as the nearest of the 16 are
-/// honoured; every other attribute (underline, italics, blink...) is dropped.
+/// background, reverse video, underline, and the 256-colour and RGB forms as the nearest of
+/// the 16 are honoured; every other attribute (italics, blink...) is dropped.
 farby_konzoly po_sgr(farby_konzoly teraz, const farby_konzoly& povodne, std::string_view parametre);
 
-/// The console's attribute word for `f`: background in bits 4 to 7, foreground in 0 to 3.
+/// The console's attribute word for `f`: background in bits 4 to 7, foreground in 0 to 3, the
+/// grid line under the cell (COMMON_LVB_UNDERSCORE) in bit 15.
 unsigned short atribut_konzoly(const farby_konzoly& f);
 
 /// The colours an attribute word holds, with no bold and no reverse video.

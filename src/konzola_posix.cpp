@@ -215,13 +215,70 @@ void zmaz_obrazovku()
 
 namespace {
 
-struct na_stdout final : vystup_stitu {
+stit_obrazovky& stit();
+
+/// What the screen stage hands on for the terminal, gathered and written in whole pieces: a
+/// write ends only where a piece of the stage ends, and no stop or ending signal comes inside
+/// one, so the reset its handler writes never cuts a sequence or a character in two. After a
+/// stop, the file's attributes as written so far go out again first.
+class na_stdout final : public vystup_stitu {
+public:
     void pis(const char* p, std::size_t n) override
     {
-        std::fwrite(p, 1, n, stdout);
+        b_.append(p, n);
         stlpec.pridaj(p, n);
+        if (b_.size() >= 64 * 1024)
+            vyprazdni();
     }
+    void vyprazdni();
+    /// The next file starts with the defaults.
+    void novy_subor()
+    {
+        atributy_.clear();
+    }
+    bool zlyhal() const
+    {
+        return zlyhal_;
+    }
+
+private:
+    void zapis(const std::string& s);
+    std::string b_;
+    std::string atributy_; // the sequence that sets what the file had set at the last write's end
+    bool zlyhal_ = false;
 };
+
+void na_stdout::zapis(const std::string& s)
+{
+    for (std::size_t od = 0; od < s.size() && !zlyhal_;) {
+        const ssize_t r = write(STDOUT_FILENO, s.data() + od, s.size() - od);
+        if (r > 0) {
+            od += static_cast<std::size_t>(r);
+        } else if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd p { STDOUT_FILENO, POLLOUT, 0 }; // left non-blocking by someone before us
+            poll(&p, 1, -1);
+        } else if (r == 0 || errno != EINTR) {
+            zlyhal_ = true;
+        }
+    }
+}
+
+void na_stdout::vyprazdni()
+{
+    if (zlyhal_)
+        b_.clear(); // nothing more reaches the screen: the listing ends on it
+    if (b_.empty())
+        return;
+    std::fflush(stdout); // the program's own texts before it go first
+    {
+        zapis_celkom z;
+        if (atributy_po_zastaveni())
+            zapis(atributy_);
+        zapis(b_);
+        atributy_ = stit().atributy_suboru();
+    }
+    b_.clear();
+}
 
 na_stdout stdout_stitu;
 
@@ -248,10 +305,15 @@ std::optional<bez_ozveny> ticho_pri_vypise;
 
 namespace {
 
+// The file's bytes handed to the screen since the last block: fewer than a block's half, and
+// the source has paused (a FIFO, a program), or ended.
+std::size_t od_bloku = 0;
+
 // Apart, so that the collector's way in pis_obsah stays a few instructions.
 [[gnu::noinline]] void pis_obsah_cez_stdio(const char* data, std::size_t n)
 {
     if (obrazovka_vystupu().je) {
+        od_bloku += n;
         if (!ticho_pri_vypise)
             ticho_pri_vypise.emplace(klavesnica());
         stit().pridaj(data, n, stdout_stitu);
@@ -272,15 +334,19 @@ void pis_obsah(const char* data, std::size_t n)
 
 void odosli_blok()
 {
+    if (obrazovka_vystupu().je && od_bloku < 64 * 1024)
+        stit().odosli(stdout_stitu); // all that came is seen while the source waits
+    od_bloku = 0;
     if (obrazovka_vystupu().je)
-        std::fflush(stdout);
+        stdout_stitu.vyprazdni();
     else if (zbiera_sa())
         zberac_vystupu.vyprazdni();
 }
 
 bool vystup_zlyhal()
 {
-    const bool zlyhal = zberac_vystupu.zlyhal() || std::ferror(stdout) != 0;
+    const bool zlyhal
+        = zberac_vystupu.zlyhal() || std::ferror(stdout) != 0 || stdout_stitu.zlyhal();
     // The program ends at once on it, past every destructor: the echo comes back first.
     if (zlyhal)
         ticho_pri_vypise.reset();
@@ -295,14 +361,18 @@ void dopis_obsah()
         return;
     stit().koniec(stdout_stitu);
     obnov_atributy();
+    stdout_stitu.novy_subor();
     std::fflush(stdout);
     ticho_pri_vypise.reset();
 }
 
 void obnov_atributy()
 {
-    // Only a screen is handed a file's colours.
-    if (!obrazovka_vystupu().je || !stit().zmenil_atributy())
+    // Only a screen is handed a file's bytes and colours.
+    if (!obrazovka_vystupu().je)
+        return;
+    stdout_stitu.vyprazdni(); // the file's part first, before anything of ours
+    if (!stit().zmenil_atributy())
         return;
     std::fputs("\x1b[0m", stdout);
     stit().atributy_obnovene();
@@ -323,6 +393,7 @@ void pis_text(const char* text)
     stit_obrazovky s(druh_terminalu(false));
     s.pridaj(text, std::strlen(text), stdout_stitu);
     s.koniec(stdout_stitu);
+    stdout_stitu.vyprazdni();
 }
 
 void pis_nazov(const char* nazov)

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwctype>
 #include <fcntl.h>
 #include <io.h>
 #include <string>
@@ -86,14 +87,25 @@ HANDLE klavesnica()
     return h;
 }
 
-/// The command processor, by its full name as system() finds it: never looked up in the
-/// working directory.
+/// The command processor: ComSpec where it names an existing file by an absolute path (a
+/// drive's or a share's), else the system's own cmd.exe. A bare or relative ComSpec would be
+/// looked up in the working directory, which is the folder being listed, where anyone may have
+/// left a cmd.exe.
 std::wstring prikazovy_procesor()
 {
     wchar_t b[MAX_PATH];
-    DWORD n = GetEnvironmentVariableW(L"ComSpec", b, MAX_PATH);
-    if (n > 0 && n < MAX_PATH)
-        return std::wstring(b, n);
+    const DWORD n = GetEnvironmentVariableW(L"ComSpec", b, MAX_PATH);
+    if (n > 0 && n < MAX_PATH) {
+        const std::wstring c(b, n);
+        const bool na_disku = c.size() > 3 && std::iswalpha(c[0]) && c[1] == L':'
+            && (c[2] == L'\\' || c[2] == L'/');
+        const bool unc
+            = c.size() > 2 && (c[0] == L'\\' || c[0] == L'/') && (c[1] == L'\\' || c[1] == L'/');
+        const DWORD a = GetFileAttributesW(c.c_str());
+        if ((na_disku || unc) && a != INVALID_FILE_ATTRIBUTES
+            && (a & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            return c;
+    }
     const UINT d = GetSystemDirectoryW(b, MAX_PATH);
     return std::wstring(b, d < MAX_PATH ? d : 0) + L"\\cmd.exe";
 }
@@ -374,8 +386,17 @@ void priprav_konzolu()
         SetConsoleCtrlHandler(pri_konci, TRUE);
 }
 
+namespace {
+
+// The file's bytes handed to the console since the last block: fewer than a block's half, and
+// the source has paused (a pipe, a program), or ended.
+std::size_t od_bloku = 0;
+
+} // namespace
+
 void pis_obsah(const char* data, std::size_t n)
 {
+    od_bloku += n;
     // The console draws bytes in its own code page (437, 852), where a UTF-8 file would come
     // out garbled; its UTF-8 characters are drawn as characters instead. The code page itself
     // is left alone: a change would outlive us in the user's console.
@@ -387,9 +408,15 @@ void pis_obsah(const char* data, std::size_t n)
 
 void odosli_blok()
 {
+    const bool pauza = od_bloku < 64 * 1024;
+    od_bloku = 0;
     if (!obrazovka_vystupu().je)
         return;
-    binarne([] { konzola_stitu.vyprazdni(); });
+    binarne([pauza] {
+        if (pauza) // all that came is seen while the source waits
+            stit().odosli(konzola_stitu);
+        konzola_stitu.vyprazdni();
+    });
 }
 
 bool vystup_zlyhal()
@@ -405,7 +432,6 @@ void dopis_obsah()
         stit().koniec(konzola_stitu);
         konzola_stitu.vyprazdni();
     });
-    obnov_atributy();
 }
 
 void obnov_atributy()
@@ -426,9 +452,14 @@ void pis_text(const char* text)
         std::fputs(text, stdout);
         return;
     }
-    delenie_utf8 d(false);
-    d.pridaj(text, std::strlen(text), pis_znaky, pis_bajty);
-    d.koniec(pis_bajty);
+    // A name as typed may hold controls too (ESC, CR): shown, never obeyed, as in a listing,
+    // and in our message with no colours of its own.
+    stit_obrazovky s(stit_obrazovky::druh { true, false, true, false });
+    binarne([&] {
+        s.pridaj(text, std::strlen(text), konzola_stitu);
+        s.koniec(konzola_stitu);
+        konzola_stitu.vyprazdni();
+    });
 }
 
 void ukaz_vyzvu(const char* vyzva)
@@ -446,7 +477,8 @@ bool citaj_odpoved(std::string& odpoved)
 {
     if (const HANDLE h = vstupna_konzola())
         return citaj_z_konzoly(h, odpoved);
-    static odpovede_z_prudu odpovede(stdin, true);
+    // A mark may start any answer: no Windows name begins with one.
+    static odpovede_z_prudu odpovede(stdin, true, true);
     return odpovede.citaj(odpoved);
 }
 

@@ -191,7 +191,10 @@ std::string slovo_shellu(std::string_view s, const pravidla_nazvu& p)
 std::string vycisteny_nazov(std::string_view odpoved, const pravidla_nazvu& p)
 {
     if (!p.shell) {
-        // A Windows name cannot hold a double quote: Explorer's "Copy as path" gives one so.
+        // No Windows name ends in a CR (an answer file with CR CR LF line ends leaves one), and
+        // none holds a double quote: Explorer's "Copy as path" gives one so.
+        while (!odpoved.empty() && odpoved.back() == '\r')
+            odpoved.remove_suffix(1);
         if (odpoved.size() >= 2 && odpoved.front() == '"' && odpoved.back() == '"')
             return std::string(odpoved.substr(1, odpoved.size() - 2));
         return std::string(odpoved);

@@ -2,6 +2,8 @@
 
 #include "odpoved.h"
 
+#include <string_view>
+
 namespace {
 
 void pridaj(std::string& odpoved, char c)
@@ -39,8 +41,37 @@ bool odpovede_z_prudu::citaj(std::string& odpoved)
     odpoved.clear();
     if (zapis_ == zapis::nezisteny)
         zisti_zapis();
-    return zapis_ == zapis::bajty ? citaj_bajty(odpoved) : citaj_utf16(odpoved);
+    const bool je = zapis_ == zapis::bajty ? citaj_bajty(odpoved) : citaj_utf16(odpoved);
+    if (znacka_v_kazdej_ && odpoved.rfind("\xef\xbb\xbf", 0) == 0)
+        odpoved.erase(0, 3);
+    return je;
 }
+
+namespace {
+
+/// Whether the bytes of a first line `p` (up to its LF, if it has one) read as UTF-16 with the
+/// high byte of each unit at `vysoky` (1: little-endian, 0: big-endian): the LF starts a unit,
+/// and at least half the units are characters below 0x100 other than CR and LF, as a name with
+/// its extension is. No name in a code page or in UTF-8 holds a zero byte.
+bool je_utf16(std::string_view p, std::size_t vysoky)
+{
+    const std::size_t lf = p.find('\n');
+    if (lf != std::string_view::npos && lf % 2 != 1 - vysoky)
+        return false;
+    if (lf != std::string_view::npos && vysoky == 0 && p[lf - 1] != '\0')
+        return false;
+    std::size_t jednotiek = 0, znakov = 0;
+    for (std::size_t i = 0; i + 1 < p.size() && i < lf; i += 2, ++jednotiek) {
+        const char nizky = p[i + 1 - vysoky];
+        znakov += p[i + vysoky] == '\0' && nizky != '\0' && nizky != '\r' && nizky != '\n';
+    }
+    return znakov > 0 && znakov * 2 >= jednotiek;
+}
+
+/// How much of the first line is looked at for the zero bytes of UTF-16.
+constexpr std::size_t prvy_riadok_najviac = 4096;
+
+} // namespace
 
 void odpovede_z_prudu::zisti_zapis()
 {
@@ -48,10 +79,11 @@ void odpovede_z_prudu::zisti_zapis()
     const auto je_zaciatok = [this](const char* znacka) {
         return std::char_traits<char>::compare(vratene_.data(), znacka, vratene_.size()) == 0;
     };
+    zapis_ = zapis::bajty;
     for (;;) {
         const int c = std::getc(f_);
         if (c == EOF)
-            break;
+            return;
         vratene_ += static_cast<char>(c);
         if (vratene_ == "\xff\xfe" || vratene_ == "\xfe\xff") {
             zapis_ = vratene_[0] == '\xff' ? zapis::utf16le : zapis::utf16be;
@@ -60,12 +92,25 @@ void odpovede_z_prudu::zisti_zapis()
         }
         if (vratene_ == "\xef\xbb\xbf") {
             vratene_.clear();
-            break;
+            return;
         }
         if (!je_zaciatok("\xef\xbb\xbf") && !je_zaciatok("\xff\xfe") && !je_zaciatok("\xfe\xff"))
             break;
     }
-    zapis_ = zapis::bajty;
+    // No mark: UTF-16 all the same when the first line's zero bytes say so, as `cmd /u`
+    // writes it. Only that line is read ahead: a later answer may not have been written yet.
+    while (vratene_.find('\n') == std::string::npos && vratene_.size() < prvy_riadok_najviac) {
+        const int c = std::getc(f_);
+        if (c == EOF)
+            break;
+        vratene_ += static_cast<char>(c);
+    }
+    if (vratene_.find('\0') == std::string::npos)
+        return;
+    if (je_utf16(vratene_, 1))
+        zapis_ = zapis::utf16le;
+    else if (je_utf16(vratene_, 0))
+        zapis_ = zapis::utf16be;
 }
 
 int odpovede_z_prudu::bajt()

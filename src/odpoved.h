@@ -13,14 +13,18 @@ inline constexpr std::size_t najdlhsia_odpoved = std::size_t { 1 } << 20;
 /// The answers of one stream, one at a time. They are taken as the tools that write answer
 /// files write them: a UTF-8 byte order mark at the start (Notepad) is no part of the first
 /// answer, and answers that start with a UTF-16 mark (PowerShell's `>`, Notepad's "Unicode")
-/// are UTF-16, little- or big-endian, handed on as UTF-8. Anything else is bytes as they are.
+/// or whose first line has the zero bytes of UTF-16 (`cmd /u`) are UTF-16, little- or
+/// big-endian, handed on as UTF-8. Anything else is bytes as they are.
 class odpovede_z_prudu {
 public:
     /// `ctrl_z_konci`: a Ctrl-Z byte ends the answers, as Windows' text mode reads
     /// a stream (the stream itself is read in binary there, so that UTF-16 survives).
-    explicit odpovede_z_prudu(std::FILE* f, bool ctrl_z_konci = false)
+    /// `znacka_v_kazdej`: a UTF-8 mark at the start of any answer is no part of it, as where
+    /// answer files joined with `copy` keep each one's mark.
+    explicit odpovede_z_prudu(std::FILE* f, bool ctrl_z_konci = false, bool znacka_v_kazdej = false)
         : f_(f)
         , ctrl_z_konci_(ctrl_z_konci)
+        , znacka_v_kazdej_(znacka_v_kazdej)
     {
     }
 
@@ -39,6 +43,7 @@ private:
 
     std::FILE* f_;
     bool ctrl_z_konci_;
+    bool znacka_v_kazdej_;
     bool skoncili_ = false;
     zapis zapis_ = zapis::nezisteny;
     std::string vratene_; // the first bytes, looked at for a mark and not part of one

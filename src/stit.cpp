@@ -1,11 +1,13 @@
-// The screen stage: plain text is found 16 bytes at a time and handed on in whole runs; only
-// the bytes that may be controls are looked at one by one.
+// The screen stage: plain text is found 64 and 16 bytes at a time and handed on in whole runs;
+// only the bytes that may be controls are looked at one by one, and a colour sequence is read
+// once, straight from the piece, for the attributes the file sets.
 
 #include "stit.h"
 
 #include "utf8.h"
 
 #include <cstring>
+#include <string_view>
 
 #if (defined(__SSE2__) || defined(_M_X64)) && !defined(PREZERAC_BEZ_SIMD)
 #include <emmintrin.h>
@@ -15,44 +17,13 @@
 namespace {
 
 constexpr unsigned char esc = 0x1b;
+constexpr unsigned char bs = 0x08;
 
 // Reverse video around what stands for a control, then back to whatever the file had set.
 constexpr char zapni[] = "\x1b[7m";
 constexpr char vypni[] = "\x1b[27m";
 
-void ukaz(vystup_stitu& von, const char* znacka, std::size_t n, bool inverzne)
-{
-    if (inverzne)
-        von.pis(zapni, sizeof zapni - 1);
-    von.pis(znacka, n);
-    if (inverzne)
-        von.pis(vypni, sizeof vypni - 1);
-}
-
-/// A C0 control or DEL in caret notation: ^@ to ^_, and ^?.
-void ukaz_riadiaci(vystup_stitu& von, unsigned char c, bool inverzne)
-{
-    const char znacka[2] = { '^', static_cast<char>(c ^ 0x40) };
-    ukaz(von, znacka, 2, inverzne);
-}
-
 constexpr char hex[] = "0123456789ABCDEF";
-
-/// A C1 control: <9B> for the byte, <U+009B> for the character.
-void ukaz_c1(vystup_stitu& von, unsigned char c, bool ako_znak, bool inverzne)
-{
-    char znacka[8];
-    std::size_t n = 0;
-    znacka[n++] = '<';
-    if (ako_znak) {
-        std::memcpy(znacka + n, "U+00", 4);
-        n += 4;
-    }
-    znacka[n++] = hex[c >> 4];
-    znacka[n++] = hex[c & 15];
-    znacka[n++] = '>';
-    ukaz(von, znacka, n, inverzne);
-}
 
 /// Whether a byte needs a look of its own: a control other than line feed and tab, DEL, and
 /// every byte from 0x80 on.
@@ -70,13 +41,23 @@ std::size_t najdi_zvlastny(const unsigned char* b, std::size_t i, std::size_t n)
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i tab = _mm_set1_epi8('\t');
     const __m128i del = _mm_set1_epi8(0x7f);
-    for (; n - i >= 16; i += 16) {
+    const auto zvlastne = [&](std::size_t od) {
         __m128i v;
-        std::memcpy(&v, b + i, sizeof v);
+        std::memcpy(&v, b + od, sizeof v);
         const __m128i nizke
             = _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, tab)),
                 _mm_cmplt_epi8(v, medzera));
-        const int m = _mm_movemask_epi8(_mm_or_si128(nizke, _mm_cmpeq_epi8(v, del)));
+        return _mm_or_si128(nizke, _mm_cmpeq_epi8(v, del));
+    };
+    // Plain text runs long: 64 bytes a step, tested at once, before the 16 that hold the byte.
+    for (; n - i >= 64; i += 64) {
+        const __m128i a = zvlastne(i), c = zvlastne(i + 16), d = zvlastne(i + 32),
+                      e = zvlastne(i + 48);
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, c), _mm_or_si128(d, e))) != 0)
+            break;
+    }
+    for (; n - i >= 16; i += 16) {
+        const int m = _mm_movemask_epi8(zvlastne(i));
         if (m != 0)
             return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(m)));
     }
@@ -86,40 +67,438 @@ std::size_t najdi_zvlastny(const unsigned char* b, std::size_t i, std::size_t n)
     return i;
 }
 
+// The file's attributes as the stage keeps them: a bit each.
+constexpr unsigned tucne = 1, slabe = 2, kurziva = 4, blika = 8, blika_rychlo = 16, obratene = 32,
+                   preskrtnute = 64, nadciarknute = 128;
+// A colour: the class in the top byte, then a colour code of 30 to 107, one of 256, or RGB.
+constexpr unsigned zakladna = 1u << 24, z_256 = 2u << 24, rgb = 3u << 24;
+
+/// The number at `p` up to the next ';' or ':' (an empty one is 0); p moves past it. The
+/// sequence holds only digits, ';' and ':', which come after the digits.
+unsigned cislo(const char*& p, const char* k)
+{
+    unsigned v = 0;
+    for (; p < k && *p <= '9'; ++p)
+        if (v < 100000)
+            v = v * 10 + static_cast<unsigned>(*p - '0');
+    return v;
+}
+
+/// A colour given as `forma` (5 or 2) and the numbers after it; 0 when it is none.
+unsigned farba(unsigned forma, const unsigned* c, std::size_t n)
+{
+    if (forma == 5 && n >= 1 && c[0] < 256)
+        return z_256 | c[0];
+    if (forma == 2 && n >= 3 && c[0] < 256 && c[1] < 256 && c[2] < 256)
+        return rgb | c[0] << 16 | c[1] << 8 | c[2];
+    return 0;
+}
+
+/// Calls `f(kod, styl, farba, od, po)` for each setting of the parameters [z, k) of a colour
+/// sequence: a parameter (its first number the code, the number after its ':' the style, -1
+/// where it has none), or 38, 48 or 58 with its colour, from the numbers after ':' (38:5:n,
+/// 38:2:r:g:b, 38:2:space:r:g:b) or from the parameters after it (38;5;n, 38;2;r;g;b), which
+/// it takes. [od, po) bounds the setting; `farba` is 0 where none was read.
+template <typename F> void po_nastaveniach(const char* z, const char* k, F f)
+{
+    const char* const zaciatok = z;
+    for (;;) {
+        const char* od = z;
+        const unsigned kod = cislo(z, k);
+        unsigned c[6];
+        std::size_t n = 0;
+        while (z < k && *z == ':') {
+            ++z;
+            const unsigned v = cislo(z, k);
+            if (n < 6)
+                c[n] = v;
+            ++n;
+        }
+        unsigned f_ = 0;
+        if (kod == 38 || kod == 48 || kod == 58) {
+            if (n > 0) {
+                const std::size_t o = c[0] == 2 && n >= 5 ? 2 : 1;
+                const std::size_t mame = n < 6 ? n : 6;
+                f_ = farba(c[0], c + o, mame > o ? mame - o : 0);
+            } else {
+                // The parameters after it: each a number, anything after its ':' left aside.
+                const auto dalsi = [&z, k](unsigned& v) {
+                    if (z == k)
+                        return false;
+                    ++z;
+                    v = cislo(z, k);
+                    while (z < k && *z != ';')
+                        ++z;
+                    return true;
+                };
+                unsigned forma = 0;
+                if (dalsi(forma)) {
+                    const std::size_t treba = forma == 5 ? 1 : forma == 2 ? 3 : 0;
+                    std::size_t mame = 0;
+                    while (mame < treba && dalsi(c[mame]))
+                        ++mame;
+                    f_ = farba(forma, c, mame);
+                }
+            }
+        }
+        f(kod, n > 0 ? static_cast<int>(c[0]) : -1, f_, static_cast<std::size_t>(od - zaciatok),
+            static_cast<std::size_t>(z - zaciatok));
+        if (z == k)
+            return;
+        ++z; // every ';' is followed by a parameter, an empty one too (which is 0)
+    }
+}
+
+void pridaj_cislo(std::string& s, unsigned c)
+{
+    char b[12];
+    std::size_t n = 0;
+    do {
+        b[n++] = static_cast<char>('0' + c % 10);
+        c /= 10;
+    } while (c > 0);
+    while (n > 0)
+        s += b[--n];
+}
+
+/// A colour of the stage's as the parameters that set it: 31, 38;5;n, 38;2;r;g;b (or with
+/// ':' for the underline's colour, which only that form makes plain to every reader).
+void pridaj_farbu(std::string& s, unsigned f, unsigned rozsirena, char medzi)
+{
+    if ((f & 0xff000000u) == zakladna) {
+        pridaj_cislo(s, f & 0xff);
+        return;
+    }
+    pridaj_cislo(s, rozsirena);
+    s += medzi;
+    if ((f & 0xff000000u) == z_256) {
+        s += '5';
+        s += medzi;
+        pridaj_cislo(s, f & 0xff);
+        return;
+    }
+    s += '2';
+    s += medzi;
+    if (medzi == ':')
+        s += ':';
+    pridaj_cislo(s, (f >> 16) & 0xff);
+    s += medzi;
+    pridaj_cislo(s, (f >> 8) & 0xff);
+    s += medzi;
+    pridaj_cislo(s, f & 0xff);
+}
+
 } // namespace
+
+std::string stit_obrazovky::atributy_suboru() const
+{
+    if (a_ == atributy {})
+        return {};
+    std::string s = "\x1b[";
+    const auto dalsi = [&s] {
+        if (s.size() > 2)
+            s += ';';
+    };
+    static constexpr struct {
+        unsigned bit, kod;
+    } znaky[] = { { tucne, 1 }, { slabe, 2 }, { kurziva, 3 }, { blika, 5 }, { blika_rychlo, 6 },
+        { obratene, 7 }, { preskrtnute, 9 }, { nadciarknute, 53 } };
+    for (const auto& z : znaky) {
+        if (a_.znaky & z.bit) {
+            dalsi();
+            pridaj_cislo(s, z.kod);
+        }
+    }
+    if (a_.podciarknutie != 0) {
+        dalsi();
+        s += '4';
+        if (a_.podciarknutie != 1) {
+            s += ':';
+            pridaj_cislo(s, a_.podciarknutie);
+        }
+    }
+    static constexpr unsigned rozsirene[] = { 38, 48, 58 };
+    for (int k = 0; k < 3; ++k) {
+        if (a_.farby[k] != 0) {
+            dalsi();
+            pridaj_farbu(s, a_.farby[k], rozsirene[k], k == 2 ? ':' : ';');
+        }
+    }
+    s += 'm';
+    return s;
+}
+
+/// A colour sequence, whole in `p` (ESC [ parameters m): its settings become the file's, and
+/// it goes on without a concealing 8, or not at all when nothing else is left of it.
+void stit_obrazovky::sgr(const char* p, std::size_t n, vystup_stitu& von)
+{
+    const char* const z = p + 2;
+    const char* const k = p + n - 1;
+    bool skryte = false;
+    po_nastaveniach(
+        z, k, [this, &skryte](unsigned kod, int styl, unsigned f, std::size_t, std::size_t) {
+            switch (kod) {
+            case 4: // 4:0 none, 4:1 single, 4:2 double, 4:3 curly...
+                a_.podciarknutie = styl < 0 ? 1 : styl < 6 ? static_cast<unsigned>(styl) : 1;
+                break;
+            case 0:
+                a_ = {};
+                break;
+            case 1:
+                a_.znaky |= tucne;
+                break;
+            case 2:
+                a_.znaky |= slabe;
+                break;
+            case 3:
+                a_.znaky |= kurziva;
+                break;
+            case 5:
+                a_.znaky |= blika;
+                break;
+            case 6:
+                a_.znaky |= blika_rychlo;
+                break;
+            case 7:
+                a_.znaky |= obratene;
+                break;
+            case 9:
+                a_.znaky |= preskrtnute;
+                break;
+            case 53:
+                a_.znaky |= nadciarknute;
+                break;
+            case 21:
+                a_.podciarknutie = 2;
+                break;
+            case 22:
+                a_.znaky &= ~(tucne | slabe);
+                break;
+            case 23:
+                a_.znaky &= ~kurziva;
+                break;
+            case 24:
+                a_.podciarknutie = 0;
+                break;
+            case 25:
+                a_.znaky &= ~(blika | blika_rychlo);
+                break;
+            case 27:
+                a_.znaky &= ~obratene;
+                break;
+            case 29:
+                a_.znaky &= ~preskrtnute;
+                break;
+            case 55:
+                a_.znaky &= ~nadciarknute;
+                break;
+            case 39:
+            case 49:
+            case 59:
+                a_.farby[(kod - 39) / 10] = 0;
+                break;
+            case 38:
+            case 48:
+            case 58:
+                if (f != 0)
+                    a_.farby[(kod - 38) / 10] = f;
+                break;
+            case 8:
+                skryte = true;
+                break;
+            default:
+                if ((kod >= 30 && kod <= 37) || (kod >= 90 && kod <= 97))
+                    a_.farby[0] = zakladna | kod;
+                else if ((kod >= 40 && kod <= 47) || (kod >= 100 && kod <= 107))
+                    a_.farby[1] = zakladna | kod;
+                break;
+            }
+        });
+    if (!skryte) {
+        von.pis(p, n);
+        atributy_ = true;
+        return;
+    }
+    std::string bez = "\x1b[";
+    bool nic = true;
+    po_nastaveniach(
+        z, k, [&bez, &nic, z](unsigned kod, int, unsigned, std::size_t od, std::size_t po) {
+            if (kod == 8)
+                return;
+            if (!nic)
+                bez += ';';
+            nic = false;
+            bez.append(z + od, po - od);
+        });
+    if (nic)
+        return;
+    bez += 'm';
+    von.pis(bez.data(), bez.size());
+    atributy_ = true;
+}
 
 void stit_obrazovky::pridaj(const char* p, std::size_t n, vystup_stitu& von)
 {
+    if (n == 0)
+        return;
+    if (obnovit_) {
+        obnovit_ = false;
+        const std::string a = atributy_suboru();
+        von.pis(a.data(), a.size());
+        atributy_ = true;
+    }
     const auto* b = reinterpret_cast<const unsigned char*>(p);
     std::size_t i = 0;
     while (i < n)
         i += stav_ == stav::text ? text(b + i, n - i, von) : v_stave(b + i, n - i, von);
 }
 
+void stit_obrazovky::odosli(vystup_stitu& von)
+{
+    if (stav_ == stav::bunka) {
+        pis_bunku(von);
+        stav_ = stav::text;
+    }
+}
+
 void stit_obrazovky::koniec(vystup_stitu& von)
 {
-    if (stav_ == stav::znak)
-        von.pis(drzane_.data(), drzane_.size()); // a character cut short: as the file has it
-    else if (stav_ != stav::text)
+    switch (stav_) {
+    case stav::text:
+        break;
+    case stav::znak: // a character cut short: its bytes start none
+        if (bajt_prejde())
+            von.pis(drzane_.data(), drzane_.size());
+        else
+            for (const char c : drzane_)
+                ukaz_bajt(von, static_cast<unsigned char>(c), false);
+        break;
+    case stav::bunka:
+        pis_bunku(von);
+        break;
+    case stav::bunka_bs: {
+        pis_bunku(von);
+        ukaz_riadiaci(von, bs);
+        // The start of a character after the backspace, cut short.
+        const std::string zvysok = std::move(drzane_);
+        drzane_.clear();
+        stav_ = stav::text;
+        pridaj(zvysok.data(), zvysok.size(), von);
+        koniec(von);
+        break;
+    }
+    default:
         ukaz_drzane(von);
+        break;
+    }
     stav_ = stav::text;
     drzane_.clear();
+    bunka_.clear();
+    a_ = {};
+    obnovit_ = false;
+}
+
+/// Reverse video around what stands for a control, against the file's own: a mark in text the
+/// file shows reversed is drawn the plain way; then the file's setting again.
+void stit_obrazovky::ukaz(vystup_stitu& von, const char* znacka, std::size_t n)
+{
+    const bool obratene_uz = (a_.znaky & obratene) != 0;
+    if (druh_.inverzne) {
+        if (obratene_uz)
+            von.pis(vypni, sizeof vypni - 1);
+        else
+            von.pis(zapni, sizeof zapni - 1);
+    }
+    von.pis(znacka, n);
+    if (druh_.inverzne) {
+        if (obratene_uz)
+            von.pis(zapni, sizeof zapni - 1);
+        else
+            von.pis(vypni, sizeof vypni - 1);
+    }
+}
+
+/// A C0 control or DEL in caret notation: ^@ to ^_, and ^?.
+void stit_obrazovky::ukaz_riadiaci(vystup_stitu& von, unsigned char c)
+{
+    const char znacka[2] = { '^', static_cast<char>(c ^ 0x40) };
+    ukaz(von, znacka, 2);
+}
+
+/// A C1 control or a byte that forms no character: <9B> for the byte, <U+009B> for the
+/// character.
+void stit_obrazovky::ukaz_bajt(vystup_stitu& von, unsigned char c, bool ako_znak)
+{
+    char znacka[8];
+    std::size_t n = 0;
+    znacka[n++] = '<';
+    if (ako_znak) {
+        std::memcpy(znacka + n, "U+00", 4);
+        n += 4;
+    }
+    znacka[n++] = hex[c >> 4];
+    znacka[n++] = hex[c & 15];
+    znacka[n++] = '>';
+    ukaz(von, znacka, n);
 }
 
 void stit_obrazovky::ukaz_drzane(vystup_stitu& von)
 {
     // ESC or a lone CR; what followed ESC in a sequence is printable ASCII.
-    ukaz_riadiaci(von, static_cast<unsigned char>(drzane_[0]), druh_.inverzne);
+    ukaz_riadiaci(von, static_cast<unsigned char>(drzane_[0]));
     if (drzane_.size() > 1)
         von.pis(drzane_.data() + 1, drzane_.size() - 1);
     drzane_.clear();
     stav_ = stav::text;
 }
 
-/// Plain text up to the first byte that needs a look, handed on as one run; then that byte.
-/// Returns the bytes consumed (at least one).
+/// The character held for a backspace, in bold or underlined as it was struck over, where the
+/// file has not made it so already; then the file's own attributes again.
+void stit_obrazovky::pis_bunku(vystup_stitu& von)
+{
+    const bool t = bunka_tucne_ && (a_.znaky & tucne) == 0;
+    const bool p = bunka_podciarknuta_ && a_.podciarknutie == 0;
+    if (t)
+        von.pis("\x1b[1m", 4);
+    if (p)
+        von.pis("\x1b[4m", 4);
+    von.pis(bunka_.data(), bunka_.size());
+    if (p)
+        von.pis("\x1b[24m", 5);
+    if (t) {
+        von.pis("\x1b[22m", 5); // which ends faint text too
+        if (a_.znaky & slabe)
+            von.pis("\x1b[2m", 4);
+    }
+    bunka_.clear();
+    bunka_tucne_ = bunka_podciarknuta_ = false;
+}
+
+/// Where the character that ends the run b[0, i) starts, when a backspace may strike it over
+/// (a printable character); else i.
+std::size_t stit_obrazovky::zaciatok_bunky(const unsigned char* b, std::size_t i) const
+{
+    std::size_t j = i - 1;
+    const unsigned char c = b[j];
+    if (c < 0x80)
+        return c >= 0x20 && c < 0x7f ? j : i;
+    if (!druh_.utf8)
+        return j;
+    while (j > 0 && i - j < 4 && (b[j] & 0xc0) == 0x80)
+        --j;
+    const kus_utf8 k = rozpoznaj_utf8(b + j, i - j);
+    if (k.druh == druh_utf8::znak && k.dlzka == i - j)
+        return j;
+    return bajt_prejde() ? i - 1 : i; // there, a byte that starts no character is a letter
+}
+
+/// Plain text up to the first byte that needs a look, handed on as one run (a byte that forms
+/// no character shown on the way); then that byte. Where colours pass, the run's last
+/// character is held back if a backspace may follow it. Returns the bytes consumed (at least
+/// one).
 std::size_t stit_obrazovky::text(const unsigned char* b, std::size_t n, vystup_stitu& von)
 {
+    std::size_t od = 0; // where the run not yet handed on starts
     std::size_t i = 0;
     for (;;) {
         i = najdi_zvlastny(b, i, n);
@@ -147,9 +526,13 @@ std::size_t stit_obrazovky::text(const unsigned char* b, std::size_t n, vystup_s
                 i += k.dlzka;
                 continue;
             }
-            // A byte that starts no character passes, as the terminal draws it as a mark of
-            // its own; only those that a terminal in an 8-bit mode takes for C1 are shown.
-            if (k.druh == druh_utf8::neplatny && prejde_bajt(c)) {
+            if (k.druh == druh_utf8::neplatny) {
+                if (!bajt_prejde()) { // a mark, and the run goes on after it
+                    if (i > od)
+                        von.pis(reinterpret_cast<const char*>(b + od), i - od);
+                    ukaz_bajt(von, c, false);
+                    od = i + 1;
+                }
                 ++i;
                 continue;
             }
@@ -160,11 +543,19 @@ std::size_t stit_obrazovky::text(const unsigned char* b, std::size_t n, vystup_s
         }
         break;
     }
-    if (i > 0) {
-        von.pis(reinterpret_cast<const char*>(b), i);
-        return i;
+    if (i == 0)
+        return v_stave(b, n, von);
+    std::size_t po = i;
+    if (druh_.farby && i > od && (i == n || b[i] == bs)) {
+        po = od + zaciatok_bunky(b + od, i - od);
+        if (po < i) {
+            bunka_.assign(reinterpret_cast<const char*>(b + po), i - po);
+            stav_ = stav::bunka;
+        }
     }
-    return v_stave(b, n, von);
+    if (po > od)
+        von.pis(reinterpret_cast<const char*>(b + od), po - od);
+    return i;
 }
 
 /// The byte at b[0] in the current state, which is not plain text; returns the bytes consumed.
@@ -196,26 +587,47 @@ std::size_t stit_obrazovky::v_stave(const unsigned char* b, std::size_t n, vystu
         return csi(b, n, von);
     case stav::znak:
         return zvysok_znaku(b, n, von);
+    case stav::bunka:
+        if (c == bs) {
+            stav_ = stav::bunka_bs;
+            return 1;
+        }
+        pis_bunku(von);
+        stav_ = stav::text;
+        return 0;
+    case stav::bunka_bs:
+        return prepis(b, n, von);
     }
     return 1;
 }
 
-/// A byte that is not plain text, seen in plain text: ESC and CR wait for what follows, any
-/// other control is shown; returns the bytes consumed.
+/// A byte that is not plain text, seen in plain text: ESC and CR wait for what follows (a
+/// colour sequence whole in the piece is taken at once), any other control is shown; returns
+/// the bytes consumed.
 std::size_t stit_obrazovky::zaciatok(const unsigned char* b, std::size_t n, vystup_stitu& von)
 {
     const unsigned char c = b[0];
+    if (c == esc && druh_.farby && n >= 3 && b[1] == '[') {
+        const std::size_t po = n < najdlhsia_sekvencia ? n : najdlhsia_sekvencia;
+        std::size_t j = 2;
+        while (j < po && ((b[j] >= '0' && b[j] <= '9') || b[j] == ';' || b[j] == ':'))
+            ++j;
+        if (j < po && b[j] == 'm') {
+            sgr(reinterpret_cast<const char*>(b), j + 1, von);
+            return j + 1;
+        }
+    }
     if (c == esc || c == '\r') { // judged by what follows
         drzane_.assign(1, static_cast<char>(c));
         stav_ = c == esc ? stav::esc : stav::cr;
         return 1;
     }
     if (c < 0x80) {
-        ukaz_riadiaci(von, c, druh_.inverzne);
+        ukaz_riadiaci(von, c);
         return 1;
     }
     if (!druh_.utf8) {
-        ukaz_c1(von, c, false, druh_.inverzne);
+        ukaz_bajt(von, c, false);
         return 1;
     }
     const kus_utf8 k = rozpoznaj_utf8(b, n);
@@ -225,10 +637,10 @@ std::size_t stit_obrazovky::zaciatok(const unsigned char* b, std::size_t n, vyst
         return k.dlzka;
     }
     if (k.druh == druh_utf8::znak) { // U+0080 to U+009F
-        ukaz_c1(von, b[1], true, druh_.inverzne);
+        ukaz_bajt(von, b[1], true);
         return 2;
     }
-    ukaz_c1(von, c, false, druh_.inverzne);
+    ukaz_bajt(von, c, false);
     return 1;
 }
 
@@ -248,21 +660,83 @@ std::size_t stit_obrazovky::zvysok_znaku(const unsigned char* b, std::size_t n, 
     drzane_.clear();
     stav_ = stav::text;
     if (k.druh == druh_utf8::znak) {
-        if (d[0] == 0xc2 && d[1] <= 0x9f)
-            ukaz_c1(von, d[1], true, druh_.inverzne);
-        else
+        if (d[0] == 0xc2 && d[1] <= 0x9f) {
+            ukaz_bajt(von, d[1], true);
+        } else if (druh_.farby) { // a backspace may follow it
+            bunka_.assign(t.data(), k.dlzka);
+            stav_ = stav::bunka;
+        } else {
             von.pis(t.data(), k.dlzka);
+        }
         return k.dlzka - mal;
     }
     // No character after all. Its lead byte is a byte that starts none, the bytes held after
     // it can start none either, and b[0] is judged afresh.
     const auto prvy = static_cast<unsigned char>(drzane[0]);
-    if (prejde_bajt(prvy))
+    if (bajt_prejde())
         von.pis(drzane.data(), 1);
     else
-        ukaz_c1(von, prvy, false, druh_.inverzne);
+        ukaz_bajt(von, prvy, false);
     pridaj(drzane.data() + 1, drzane.size() - 1, von);
     return 0;
+}
+
+/// What follows a backspace after a character: the same character again makes it bold, any
+/// character after an underscore makes that character underlined. Anything else is no
+/// overstrike: the backspace is shown, and a character after it may be struck over in turn.
+/// Returns the bytes of `b` consumed.
+std::size_t stit_obrazovky::prepis(const unsigned char* b, std::size_t n, vystup_stitu& von)
+{
+    // drzane_: the start of a character that the last piece cut short.
+    const std::size_t mal = drzane_.size();
+    std::string t = drzane_;
+    t.append(reinterpret_cast<const char*>(b), n < 4 - mal ? n : 4 - mal);
+    const auto* d = reinterpret_cast<const unsigned char*>(t.data());
+    std::size_t dlzka = 1;
+    bool znak = false;
+    if (d[0] < 0x80) {
+        znak = d[0] >= 0x20 && d[0] < 0x7f;
+    } else if (!druh_.utf8) {
+        znak = d[0] >= 0xa0;
+    } else {
+        const kus_utf8 k = rozpoznaj_utf8(d, t.size());
+        if (k.druh == druh_utf8::neuplny) {
+            drzane_ = t;
+            return n;
+        }
+        dlzka = k.dlzka;
+        znak = (k.druh == druh_utf8::znak && !(d[0] == 0xc2 && d[1] <= 0x9f))
+            || (k.druh == druh_utf8::neplatny && bajt_prejde());
+    }
+    if (!znak) {
+        pis_bunku(von);
+        ukaz_riadiaci(von, bs);
+        stav_ = stav::text;
+        const std::string drzane = std::move(drzane_);
+        drzane_.clear();
+        pridaj(drzane.data(), drzane.size(), von);
+        return 0;
+    }
+    const std::string_view z(t.data(), dlzka);
+    if (z == bunka_) {
+        bunka_tucne_ = true;
+    } else if (bunka_ == "_") {
+        bunka_podciarknuta_ = true;
+        bunka_.assign(z);
+    } else {
+        pis_bunku(von);
+        ukaz_riadiaci(von, bs);
+        bunka_.assign(z);
+    }
+    stav_ = stav::bunka;
+    if (dlzka < mal) { // a lead byte that starts no character: the bytes held after it anew
+        const std::string zvysok = drzane_.substr(dlzka);
+        drzane_.clear();
+        pridaj(zvysok.data(), zvysok.size(), von);
+        return 0;
+    }
+    drzane_.clear();
+    return dlzka - mal;
 }
 
 /// Parameter, intermediate and final bytes of ESC [ ...: a colour sequence passes whole, any
@@ -280,10 +754,10 @@ std::size_t stit_obrazovky::csi(const unsigned char* b, std::size_t n, vystup_st
         drzane_ += static_cast<char>(c);
         if (c >= 0x40) { // the final byte
             if (druh_.farby && len_sgr_ && c == 'm') {
-                von.pis(drzane_.data(), drzane_.size());
-                atributy_ = true;
+                const std::string s = std::move(drzane_);
                 drzane_.clear();
                 stav_ = stav::text;
+                sgr(s.data(), s.size(), von);
             } else {
                 ukaz_drzane(von);
             }

@@ -16,12 +16,15 @@ protected:
 
 /// A state machine between the listing and a terminal. Printable ASCII, line feed, tab, a
 /// carriage return just before a line feed and the characters of the screen's encoding pass as
-/// they are; so do colour and attribute sequences (ESC [ digits ; : m). Every other control is
-/// shown in reverse video and never reaches the terminal as a control: C0 bytes and DEL in caret
-/// notation (^[ ^G ^M ^?), C1 controls as <9B> (a byte) or <U+009B> (UTF-8), followed by the rest
-/// of an escape sequence as plain text. Bytes come in pieces of any size; a sequence or a
-/// character cut by the end of a piece is judged whole with the next one. Nothing is added or
-/// dropped that would change the number of line feeds.
+/// they are; so do colour and attribute sequences (ESC [ digits ; : m), less any concealing 8
+/// in them, so that no text is hidden. Overstruck text as nroff writes it is drawn as a pager
+/// draws it: `x BS x` bold, `_ BS x` underlined. Every other control is shown in reverse video
+/// (against the file's own) and never reaches the terminal as a control: C0 bytes and DEL in
+/// caret notation (^[ ^G ^M ^?), C1 controls as <9B> (a byte) or <U+009B> (UTF-8), followed by
+/// the rest of an escape sequence as plain text; so is a byte that forms no UTF-8 at a UTF-8
+/// terminal (<B9>), which would otherwise be lost there. Bytes come in pieces of any size; a
+/// sequence or a character cut by the end of a piece is judged whole with the next one. Nothing
+/// is added or dropped that would change the number of line feeds.
 class stit_obrazovky {
 public:
     /// What the screen can do.
@@ -29,8 +32,9 @@ public:
         bool utf8 = true; ///< it draws UTF-8 (else a byte a character, 0x80 to 0x9F being C1)
         bool farby = true; ///< colour sequences pass (else they are shown like any other)
         bool inverzne = true; ///< controls are marked by reverse video (a dumb terminal has none)
-        /// a byte 0x80 to 0x9F that starts no UTF-8 character is a C1 control to it (a terminal
-        /// in an 8-bit mode), else a letter of its code page (the Windows console)
+        /// a byte that starts no UTF-8 character is lost or, from 0x80 to 0x9F, a C1 control to
+        /// it (a terminal), so it is shown as a mark; else a letter of its code page (the
+        /// Windows console), drawn as it is
         bool c1_bajty = true;
     };
 
@@ -46,6 +50,10 @@ public:
     /// The next piece of the file.
     void pridaj(const char* p, std::size_t n, vystup_stitu& von);
 
+    /// The source has paused: a character held back in case a backspace strikes it over goes
+    /// out now, so that the screen shows all that came (a backspace after it is then shown).
+    void odosli(vystup_stitu& von);
+
     /// The file has ended: what was held back goes out (an unfinished sequence as text), and
     /// the next file starts afresh.
     void koniec(vystup_stitu& von);
@@ -56,31 +64,62 @@ public:
     {
         return atributy_;
     }
+    /// The screen has its default attributes again (for a page break, or after a stop): the
+    /// file's own go out again before its next byte.
     void atributy_obnovene()
     {
         atributy_ = false;
+        obnovit_ = !(a_ == atributy {});
     }
 
-    /// The longest escape sequence judged as one; a longer one is shown as text.
-    static constexpr std::size_t najdlhsia_sekvencia = 64;
+    /// The colour sequence that gives a screen with its default attributes those the file has
+    /// set so far (its colours, bold, underline, reverse video...); empty while it has set none.
+    std::string atributy_suboru() const;
+
+    /// The longest escape sequence judged as one; a longer one is shown as text. A colour
+    /// sequence that sets many attributes and RGB colours at once runs past 100 bytes.
+    static constexpr std::size_t najdlhsia_sekvencia = 256;
 
 private:
-    enum class stav { text, cr, esc, csi, znak };
+    enum class stav { text, cr, esc, csi, znak, bunka, bunka_bs };
+
+    /// The attributes a file has set, as far as they can be set again.
+    struct atributy {
+        unsigned znaky = 0; // bold, faint, italic, blink, reverse...: a bit each
+        unsigned podciarknutie = 0; // 0 none, else the style (1 single, 2 double, 3 curly...)
+        unsigned farby[3] = {}; // foreground, background, underline: 0 the default
+        bool operator==(const atributy&) const = default;
+    };
 
     std::size_t v_stave(const unsigned char* b, std::size_t n, vystup_stitu& von);
     std::size_t text(const unsigned char* b, std::size_t n, vystup_stitu& von);
     std::size_t csi(const unsigned char* b, std::size_t n, vystup_stitu& von);
     std::size_t zaciatok(const unsigned char* b, std::size_t n, vystup_stitu& von);
     std::size_t zvysok_znaku(const unsigned char* b, std::size_t n, vystup_stitu& von);
+    std::size_t prepis(const unsigned char* b, std::size_t n, vystup_stitu& von);
+    std::size_t zaciatok_bunky(const unsigned char* b, std::size_t i) const;
+    void sgr(const char* p, std::size_t n, vystup_stitu& von);
+    void ukaz(vystup_stitu& von, const char* znacka, std::size_t n);
+    void ukaz_riadiaci(vystup_stitu& von, unsigned char c);
+    void ukaz_bajt(vystup_stitu& von, unsigned char c, bool ako_znak);
     void ukaz_drzane(vystup_stitu& von);
-    bool prejde_bajt(unsigned char c) const
+    void pis_bunku(vystup_stitu& von);
+    /// A byte that starts no UTF-8 character passes as it is: a letter of the screen's code
+    /// page to a console that draws one (the Windows console), where a terminal drops it.
+    bool bajt_prejde() const
     {
-        return c >= 0xa0 || !druh_.c1_bajty;
+        return !druh_.c1_bajty;
     }
 
     druh druh_;
     bool atributy_ = false;
+    bool obnovit_ = false; // the file's attributes go out again before its next byte
+    atributy a_;
     stav stav_ = stav::text;
     bool len_sgr_ = true; // the sequence held so far can still be a colour sequence
     std::string drzane_; // bytes of a sequence or a character not yet judged
+    // The last character, held while a backspace may still strike it over, and how.
+    std::string bunka_;
+    bool bunka_tucne_ = false;
+    bool bunka_podciarknuta_ = false;
 };

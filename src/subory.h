@@ -6,7 +6,8 @@
 
 /// Opens the file named by `nazov` (bytes as typed, UTF-8 where they are valid) for reading,
 /// its bytes as they are: no line-end translation and no end at a Ctrl-Z byte. Returns nullptr
-/// when it cannot be opened or is a directory.
+/// when it cannot be opened or is a directory; on Windows also when it is anything but a file
+/// on a disk (a device, a pipe), which is known before anything opens or is read.
 FILE* otvor_na_citanie(const char* nazov);
 
 /// Whether `f`, opened above, is the very file standard output is written into (a regular

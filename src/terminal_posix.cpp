@@ -29,6 +29,11 @@ volatile std::sig_atomic_t rezim_drzany = 0;
 volatile std::sig_atomic_t zapis_prekreslenia = -1;
 // Standard output is a screen, whose attributes a listed file may have changed.
 volatile std::sig_atomic_t na_obrazovke = 0;
+// A write to the screen is under way (zapis_celkom), and the signal that waits for its end.
+volatile std::sig_atomic_t v_zapise = 0;
+volatile std::sig_atomic_t odlozeny = 0;
+// A stop has put the screen's default attributes back (atributy_po_zastaveni).
+volatile std::sig_atomic_t zastavenim = 0;
 
 /// What a screen is left with on every way out: the default attributes.
 void predvolene_atributy()
@@ -65,8 +70,30 @@ void poziadaj_o_prekreslenie(char preco)
     if (zapis_prekreslenia >= 0 && write(zapis_prekreslenia, &preco, 1) < 0) { }
 }
 
+/// Whether `sig` waits for the end of a write to the screen: one sent from outside does, the
+/// first time; a fault in the program itself never does, as nothing can go on after it.
+bool odlozi_sa(int sig)
+{
+    if (!v_zapise || odlozeny != 0 || sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE
+        || sig == SIGILL || sig == SIGABRT || sig == SIGTRAP || sig == SIGSYS)
+        return false;
+    odlozeny = sig;
+    return true;
+}
+
+/// What a typed Ctrl-C, Ctrl-Backslash or Ctrl-Z does to the keys typed before it where NOFLSH is
+/// off: they are gone, and none reaches the shell.
+void zahod_napisane(int sig)
+{
+    if (rezim_drzany && (sig == SIGINT || sig == SIGQUIT || sig == SIGTSTP))
+        tcflush(fd_rezimu, TCIFLUSH);
+}
+
 extern "C" void pri_ukonceni(int sig)
 {
+    if (odlozi_sa(sig))
+        return;
+    zahod_napisane(sig);
     predvolene_atributy();
     obnov_rezim();
     predvolene_pri(sig);
@@ -77,8 +104,13 @@ extern "C" void pri_ukonceni(int sig)
 extern "C" void pri_zastaveni(int sig)
 {
     const int e = errno;
+    if (odlozi_sa(sig)) {
+        errno = e;
+        return;
+    }
     termios drzany;
     const bool ma_rezim = rezim_drzany && tcgetattr(fd_rezimu, &drzany) == 0;
+    zahod_napisane(sig);
     predvolene_atributy();
     obnov_rezim();
     struct sigaction nas;
@@ -88,6 +120,8 @@ extern "C" void pri_zastaveni(int sig)
     sigaction(sig, &nas, nullptr);
     if (ma_rezim)
         tcsetattr(fd_rezimu, TCSANOW, &drzany);
+    if (na_obrazovke)
+        zastavenim = 1;
     poziadaj_o_prekreslenie(prekreslit_po_fg);
     errno = e;
 }
@@ -184,6 +218,31 @@ void chran_terminal(bool atributy)
         zachyt(sig, pri_ukonceni, true);
 }
 
+zapis_celkom::zapis_celkom()
+{
+    v_zapise = 1;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
+zapis_celkom::~zapis_celkom()
+{
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    v_zapise = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    if (const int sig = odlozeny) {
+        odlozeny = 0;
+        raise(sig);
+    }
+}
+
+bool atributy_po_zastaveni()
+{
+    if (!zastavenim)
+        return false;
+    zastavenim = 0;
+    return true;
+}
+
 drzba_terminalu::drzba_terminalu(int fd, const termios* rezim, bool prekreslovat)
 {
     chran_terminal(false);
@@ -226,8 +285,12 @@ bez_ozveny::bez_ozveny(int fd)
     termios t;
     if (fd < 0 || tcgetpgrp(fd) != getpgrp() || tcgetattr(fd, &t) != 0)
         return;
-    // The line stays cooked: what is typed waits in the queue, as it would with echo on.
+    // The line stays cooked: what is typed waits in the queue, as it would with echo on. A
+    // Ctrl-C or Ctrl-Z typed meanwhile would make the kernel throw away what the screen has
+    // not drawn yet, which may end inside a colour sequence; NOFLSH keeps it, and the handlers
+    // drop the typed keys themselves (zahod_napisane).
     t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL);
+    t.c_lflag |= NOFLSH;
     drzba_.emplace(fd, &t, false);
 }
 

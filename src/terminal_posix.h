@@ -52,6 +52,23 @@ inline std::vector<int> ukoncujuce_signaly()
 /// default; a fault's handler runs on a stack of its own, so that even a stack overflow does.
 void chran_terminal(bool atributy);
 
+/// Holds back, while it lives, the signals that stop or end the program from outside: one that
+/// comes meanwhile is handled once the holder is gone. What is written to the screen meanwhile
+/// reaches it whole, so the reset a handler writes never lands inside a sequence or a
+/// character of it. A second such signal while one waits is handled at once: a write that
+/// cannot end (output stopped with Ctrl-S) never keeps the program from ending.
+class zapis_celkom {
+public:
+    zapis_celkom();
+    ~zapis_celkom();
+    zapis_celkom(const zapis_celkom&) = delete;
+    zapis_celkom& operator=(const zapis_celkom&) = delete;
+};
+
+/// True, once, after a stop (Ctrl-Z) put the screen's default attributes back and the program
+/// was continued: whatever a listed file had set must be set again.
+bool atributy_po_zastaveni();
+
 /// Why the holder of the terminal must draw it again: continued after Ctrl-Z and fg, or the
 /// window has a new size. Both false when nothing came.
 struct prekreslit {

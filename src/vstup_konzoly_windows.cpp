@@ -6,10 +6,12 @@
 #include "vstup_konzoly_windows.h"
 
 #include "doplnanie.h"
+#include "stit.h"
 #include "texty.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -77,6 +79,49 @@ CONSOLE_SCREEN_BUFFER_INFO obrazovka()
     return i;
 }
 
+/// Whether the character `z` takes two columns: the East Asian wide and fullwidth blocks
+/// (Hangul, CJK, kana, fullwidth forms) and the pictographs drawn as emoji.
+bool siroky_znak(char32_t z)
+{
+    static constexpr char32_t bloky[][2] = { { 0x1100, 0x115f }, { 0x231a, 0x231b },
+        { 0x2329, 0x232a }, { 0x23e9, 0x23ec }, { 0x23f0, 0x23f0 }, { 0x23f3, 0x23f3 },
+        { 0x25fd, 0x25fe }, { 0x2614, 0x2615 }, { 0x2648, 0x2653 }, { 0x26aa, 0x26ab },
+        { 0x26bd, 0x26be }, { 0x26c4, 0x26c5 }, { 0x26ce, 0x26ce }, { 0x26d4, 0x26d4 },
+        { 0x26ea, 0x26ea }, { 0x26f2, 0x26f5 }, { 0x26fa, 0x26fd }, { 0x2705, 0x2705 },
+        { 0x270a, 0x270b }, { 0x2728, 0x2728 }, { 0x274c, 0x274c }, { 0x2753, 0x2755 },
+        { 0x2795, 0x2797 }, { 0x2b1b, 0x2b1c }, { 0x2b50, 0x2b50 }, { 0x2e80, 0x303e },
+        { 0x3041, 0x33ff }, { 0x3400, 0x4dbf }, { 0x4e00, 0x9fff }, { 0xa000, 0xa4cf },
+        { 0xa960, 0xa97f }, { 0xac00, 0xd7a3 }, { 0xf900, 0xfaff }, { 0xfe10, 0xfe19 },
+        { 0xfe30, 0xfe6f }, { 0xff00, 0xff60 }, { 0xffe0, 0xffe6 }, { 0x1f300, 0x1f64f },
+        { 0x1f680, 0x1f6ff }, { 0x1f900, 0x1f9ff }, { 0x20000, 0x2fffd }, { 0x30000, 0x3fffd } };
+    for (const auto& b : bloky)
+        if (z >= b[0] && z <= b[1])
+            return true;
+    return false;
+}
+
+/// The columns of the screen `w` takes, as a console and a terminal draw it: a combining mark
+/// (as the system's character types tell it) none, a wide character two, the rest one.
+std::size_t sirka_na_obrazovke(const std::wstring& w)
+{
+    std::size_t sirka = 0;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const wchar_t c = w[i];
+        if (c >= 0xd800 && c <= 0xdbff && i + 1 < w.size() && w[i + 1] >= 0xdc00
+            && w[i + 1] <= 0xdfff) {
+            const char32_t z = 0x10000 + ((static_cast<char32_t>(c) - 0xd800) << 10)
+                + (static_cast<char32_t>(w[++i]) - 0xdc00);
+            sirka += siroky_znak(z) ? 2 : 1;
+            continue;
+        }
+        WORD typ = 0;
+        if (GetStringTypeW(CT_CTYPE3, &c, 1, &typ) && (typ & C3_NONSPACING) != 0)
+            continue;
+        sirka += siroky_znak(c) ? 2 : 1;
+    }
+    return sirka;
+}
+
 /// The prompt (ASCII) as the console's characters.
 std::wstring siroky(const char* ascii)
 {
@@ -98,16 +143,87 @@ bool chce_vidiet(HANDLE h, std::size_t pocet)
     return z == L'a' || z == L'A' || z == L'y';
 }
 
+/// UTF-16 as UTF-8 (a lone surrogate as U+FFFD).
+std::string utf8(const std::wstring& w)
+{
+    const int n = WideCharToMultiByte(
+        CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+    std::string s(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+    WideCharToMultiByte(
+        CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
+    return s;
+}
+
+/// UTF-8 as UTF-16.
+std::wstring utf16(std::string_view s)
+{
+    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+    std::wstring w(static_cast<std::size_t>(n > 0 ? n : 0), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
+    return w;
+}
+
+struct do_retazca final : vystup_stitu {
+    std::string s;
+    void pis(const char* p, std::size_t n) override
+    {
+        s.append(p, n);
+    }
+};
+
+/// A name as the screen stage lets the console show it (a name on a drive wine maps, or on a
+/// share of another system, can hold ESC or CR): its controls as text, marked by reverse
+/// video with `inverzne`, no colours.
+std::string ako_na_obrazovke(const std::wstring& meno, bool inverzne)
+{
+    stit_obrazovky st(stit_obrazovky::druh { true, false, inverzne, false });
+    do_retazca von;
+    const std::string m = utf8(meno);
+    st.pridaj(m.data(), m.size(), von);
+    st.koniec(von);
+    return von.s;
+}
+
+/// Writes what the stage made of names: its text as the console's characters, its reverse
+/// video (the only sequences it hands on without colours) as the console's attributes, the
+/// foreground and background swapped.
+void pis_zo_stitu(const std::string& s)
+{
+    const HANDLE von = GetStdHandle(STD_OUTPUT_HANDLE);
+    CONSOLE_SCREEN_BUFFER_INFO i {};
+    const bool atributy = GetConsoleScreenBufferInfo(von, &i) != 0;
+    const WORD povodny = i.wAttributes;
+    const WORD obrateny = static_cast<WORD>(
+        (povodny & ~0xffu) | ((povodny & 0x0fu) << 4) | ((povodny & 0xf0u) >> 4));
+    std::size_t od = 0;
+    while (od < s.size()) {
+        const std::size_t esc = s.find('\x1b', od);
+        pis(utf16(std::string_view(s).substr(od, esc - od)));
+        if (esc == std::string::npos)
+            break;
+        const std::size_t m = s.find('m', esc);
+        if (m == std::string::npos)
+            break;
+        const std::string_view parametre = std::string_view(s).substr(esc + 2, m - esc - 2);
+        if (atributy)
+            SetConsoleTextAttribute(von, parametre == "7" ? obrateny : povodny);
+        od = m + 1;
+    }
+    if (atributy)
+        SetConsoleTextAttribute(von, povodny);
+}
+
 /// The candidates in columns under the line, as on POSIX (above a screenful only if the user
 /// asks for them), then the prompt and the line again.
 void vypis_kandidatov(
     HANDLE h, const std::vector<kandidat>& k, const char* vyzva, const std::wstring& w)
 {
-    std::vector<std::wstring> mena;
+    std::vector<std::string> mena;
     std::vector<std::size_t> sirky;
     for (const kandidat& c : k) {
-        mena.push_back(c.meno + (c.priecinok ? L"\\" : L""));
-        sirky.push_back(mena.back().size());
+        const std::wstring meno = c.meno + (c.priecinok ? L"\\" : L"");
+        mena.push_back(ako_na_obrazovke(meno, true));
+        sirky.push_back(sirka_na_obrazovke(utf16(ako_na_obrazovke(meno, false))));
     }
     const CONSOLE_SCREEN_BUFFER_INFO i = obrazovka();
     // A row filled to its last column wraps the cursor on: one column is left free.
@@ -115,20 +231,19 @@ void vypis_kandidatov(
         = rozloz_zoznam(sirky, static_cast<std::size_t>(i.dwSize.X > 1 ? i.dwSize.X - 1 : 1));
     const auto riadkov_okna = static_cast<std::size_t>(i.srWindow.Bottom - i.srWindow.Top + 1);
     // Under the question when there is one: its answer stays on the screen as at a shell.
-    std::wstring s = L"\r\n";
+    std::string s = "\r\n";
     if (!spytat_sa_pred_zoznamom(r.riadkov, riadkov_okna) || chce_vidiet(h, k.size())) {
-        for (const std::wstring& riadok :
-            riadky_zoznamu(mena, sirky, r, [](std::size_t n) { return std::wstring(n, L' '); }))
-            s += riadok + L"\r\n";
+        for (const std::string& riadok :
+            riadky_zoznamu(mena, sirky, r, [](std::size_t n) { return std::string(n, ' '); }))
+            s += riadok + "\r\n";
     }
-    s += siroky(vyzva);
-    pis(s);
+    pis_zo_stitu(s + vyzva);
     zaciatok_riadku = kurzor();
     pis(w);
 }
 
-/// Puts the cursor right after the `n` characters of the line, where the console takes it to
-/// be when the read goes on with them as already typed. Where the line reached past the
+/// Puts the cursor right after the line, `n` columns of the screen, where the console takes it
+/// to be when the read goes on with it as already typed. Where the line reached past the
 /// buffer's last row, the console scrolled it up: its start is that much higher now.
 void kurzor_na_koniec(std::size_t n)
 {
@@ -145,6 +260,21 @@ void kurzor_na_koniec(std::size_t n)
     const COORD c { static_cast<SHORT>(poloha % sirka),
         static_cast<SHORT>(riadok + static_cast<long>(poloha / sirka)) };
     SetConsoleCursorPosition(GetStdHandle(STD_OUTPUT_HANDLE), c);
+}
+
+/// Takes where the line starts from where the cursor stands at a Tab typed after the first
+/// `pred` characters of `w`: the console drew the line itself, scrolling the screen as it
+/// reached past the last row and never back as it got shorter, so only the cursor tells where
+/// the line now is.
+void zaciatok_od_kurzora(const std::wstring& w, std::size_t pred)
+{
+    const CONSOLE_SCREEN_BUFFER_INFO i = obrazovka();
+    const long sirka = i.dwSize.X;
+    const long poloha = static_cast<long>(i.dwCursorPosition.Y) * sirka + i.dwCursorPosition.X
+        - static_cast<long>(sirka_na_obrazovke(w.substr(0, pred)));
+    if (poloha < 0)
+        return;
+    zaciatok_riadku = { static_cast<SHORT>(poloha % sirka), static_cast<SHORT>(poloha / sirka) };
 }
 
 // The line as the last Tab that could add nothing left it: a second Tab there lists.
@@ -250,10 +380,11 @@ void citaj_riadok_konzoly(HANDLE h, const char* vyzva, bool doplnanie, std::wstr
         // cursor goes to the end of the line, where the read goes on.
         const bool na_konci = tab + 1 == w.size();
         w.erase(tab, 1);
+        zaciatok_od_kurzora(w, tab);
         if (na_konci)
             dopln(h, w, vyzva);
         else
-            kurzor_na_koniec(w.size());
+            kurzor_na_koniec(sirka_na_obrazovke(w));
         if (w.size() + 1 >= b.size())
             break;
     }

@@ -206,6 +206,10 @@ vysledok spusti_cez_rury(
     };
     if (vstup.empty())
         dosla_odpoved();
+    // A reader that wants nothing is gone before the first write: closed only after a read,
+    // it could let a busy machine's program write several turns into the pipe first.
+    if (m.citaj_najviac == 0)
+        zatvor(fd_von);
     while ((fd_von >= 0 || fd_chyby >= 0) && !v.vyprsal) {
         pollfd p[3] = { { fd_dnu, POLLOUT, 0 }, { fd_von, POLLIN, 0 }, { fd_chyby, POLLIN, 0 } };
         const int pripravene = poll(p, 3, zostava_ms(koniec));

@@ -52,13 +52,32 @@ const pripad pripady[] = {
     { "dvojbodky_rgb", "38:2:0:0:255", 0x09 },
     { "dvojbodky_rgb_s_priestorom", "38:2::0:255:255", 0x0b },
     { "rgb_potom_dalsie", "38;2;255;255;0;44", 0x1e },
+    // Mapped onto the background's colour, a foreground would vanish: the nearest one that
+    // shows, a grey for a grey. Asked for in so many words, black on black stays.
+    { "256_tmava_seda_na_ciernej", "38;5;232", 0x08 },
+    { "256_seda_237_na_ciernej", "38;5;237", 0x08 },
+    { "256_kocka_cierna_na_ciernej", "38;5;16", 0x08 },
+    { "rgb_tmava_seda_na_ciernej", "38;2;40;40;40", 0x08 },
+    { "rgb_tmava_modra_na_modrej", "38;2;0;0;140", 0x19, 0x07, 0x17 },
+    { "256_tmava_seda_na_modrej", "38;5;232", 0x10, 0x07, 0x17 },
+    { "tmava_seda_aj_s_pozadim_v_sekvencii", "40;38;5;233", 0x08, 0x07, 0x70 },
+    { "cierna_na_ciernej_vyslovne", "30;40", 0x00 },
+    { "256_cierna_zakladna_na_ciernej", "38;5;0", 0x00 },
+    { "tmava_seda_na_sivej_ostane", "38;5;232", 0x70, 0x07, 0x77 },
+    // Underline as the grid line under the cell (COMMON_LVB_UNDERSCORE).
+    { "podciarknute", "4;31", 0x8004 },
+    { "podciarknute_styl", "4:3", 0x8007 },
+    { "podciarknute_styl_0", "4;4:0", 0x07 },
+    { "podciarknute_dvojite", "21", 0x8007 },
+    { "podciarknute_vypnute", "4;24", 0x07 },
+    { "podciarknute_reset", "4;0", 0x07 },
     // Dropped quietly: what the console cannot draw, and forms that are not whole.
-    { "podciarknute_kurziva_blikanie", "4;3;5;9;53", 0x07 },
+    { "kurziva_blikanie", "3;5;9;53", 0x07 },
     { "zly_256", "38;5;300", 0x07 },
     { "zly_rgb", "38;2;1;2", 0x07 },
     { "neznama_forma", "38;7;1;31", 0x0c }, // the form alone is skipped
     { "prilis_velke_cislo", "99999999999999999999;32", 0x02 },
-    { "podciarknutie_dvojbodkou", "4:3;31", 0x04 },
+    { "podciarknutie_dvojbodkou", "4:3;31", 0x8004 },
 };
 
 class farby : public testing::TestWithParam<pripad> { };

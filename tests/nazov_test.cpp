@@ -78,6 +78,7 @@ TEST(nazov_windows, len_uvodzovky_okolo)
         { "spatna_lomka", "pod\\ a.txt", "pod\\ a.txt" },
         { "vlnovka", "~/a.txt", "~/a.txt" },
         { "len_jedna", "\"a.txt", "\"a.txt" },
+        { "cr_na_konci", "\"a.txt\"\r\r", "a.txt" },
     };
     for (const pripad& p : pripady)
         EXPECT_EQ(vycisteny_nazov(p.odpoved, w), p.nazov) << p.meno;

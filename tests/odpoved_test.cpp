@@ -14,6 +14,7 @@ struct pripad {
     std::string vstup;
     std::vector<std::string> odpovede;
     bool ctrl_z_konci = false;
+    bool znacka_v_kazdej = false;
 };
 
 std::ostream& operator<<(std::ostream& o, const pripad& p)
@@ -39,6 +40,16 @@ const pripad pripady[] = {
         { "a\n",
             "\xef\xbb\xbf"
             "b\n" } },
+    // Two Notepad files joined with `copy`, where that is asked for.
+    { "znacka_utf8_v_dalsej_odpadne",
+        "a\n\xef\xbb\xbf"
+        "b\n\xef\xbb\xbf",
+        { "a\n", "b\n", "" }, true, true },
+    { "znacka_utf8_len_na_zaciatku",
+        "a\xef\xbb\xbf"
+        "b\n",
+        { "a\xef\xbb\xbf"
+          "b\n" } },
     { "zaciatok_znacky_nie_je_znacka",
         "\xef\xbb"
         "a\n",
@@ -76,6 +87,18 @@ const pripad pripady[] = {
             5),
         { "a" } },
     { "utf16_len_znacka", "\xff\xfe", {} },
+    // `cmd /u` writes UTF-16LE with no mark; the zero bytes tell it.
+    { "utf16le_bez_znacky", v_kodovani(c_s_mackom + "aj.txt\r\nk\r\n", "UTF-16LE"),
+        { c_s_mackom + "aj.txt\r\n", "k\r\n" } },
+    { "utf16be_bez_znacky", v_kodovani("a\nb", "UTF-16BE"), { "a\n", "b" } },
+    { "utf16le_bez_znacky_jeden_znak", std::string("a\0", 2), { "a" } },
+    { "utf16le_bez_znacky_znacka_v_dalsej",
+        v_kodovani("a\n\xef\xbb\xbf"
+                   "b\n",
+            "UTF-16LE"),
+        { "a\n", "b\n" }, true, true },
+    { "jeden_bajt", "a", { "a" } },
+    { "dva_nuly_su_bajty", std::string("\0\0a\n", 4), { std::string("\0\0a\n", 4) } },
     // Text mode's Ctrl-Z, where it is asked for.
     { "ctrl_z_konci",
         "a\n\x1a"
@@ -101,7 +124,7 @@ TEST_P(odpovede, z_prudu)
     ASSERT_NE(f, nullptr);
     std::fwrite(p.vstup.data(), 1, p.vstup.size(), f);
     std::rewind(f);
-    odpovede_z_prudu o(f, p.ctrl_z_konci);
+    odpovede_z_prudu o(f, p.ctrl_z_konci, p.znacka_v_kazdej);
     std::vector<std::string> precitane;
     std::string odpoved;
     while (o.citaj(odpoved) && precitane.size() < 10)

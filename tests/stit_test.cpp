@@ -15,6 +15,18 @@ std::string R(const std::string& s)
     return "\x1b[7m" + s + "\x1b[27m";
 }
 
+/// `s` in bold, as an overstruck character is drawn.
+std::string B(const std::string& s)
+{
+    return "\x1b[1m" + s + "\x1b[22m";
+}
+
+/// `s` underlined.
+std::string U(const std::string& s)
+{
+    return "\x1b[4m" + s + "\x1b[24m";
+}
+
 std::string cez_stit(stit_obrazovky& st, const std::string& a, const std::string& b = {})
 {
     do_retazca von;
@@ -36,6 +48,15 @@ std::ostream& operator<<(std::ostream& o, const pripad& p)
     return o << p.meno;
 }
 
+/// A colour sequence of 242 bytes: seventeen RGB foregrounds and bold, as generated logs write.
+std::string dlha_farba()
+{
+    std::string s = "\x1b[";
+    for (int i = 0; i < 17; ++i)
+        s += "38;2;10;20;30;";
+    return s + "1m";
+}
+
 const pripad pripady[] = {
     // Passed as they are.
     { "text", "ahoj svet\n\tdalej\n", "ahoj svet\n\tdalej\n" },
@@ -51,12 +72,10 @@ const pripad pripady[] = {
     { "farba", "\x1b[31mcervena\x1b[0m", "\x1b[31mcervena\x1b[0m" },
     { "farba_256_a_rgb", "\x1b[38;5;196mx\x1b[38:2::1:2:3mx\x1b[m",
         "\x1b[38;5;196mx\x1b[38:2::1:2:3mx\x1b[m" },
-    { "neplatny_bajt_prejde",
-        "a\xff"
-        "b\xc0\xaf",
-        "a\xff"
-        "b\xc0\xaf" },
-    { "useknuty_znak_na_konci", "a\xc4", "a\xc4" },
+    // Long runs, found many bytes a step: a control anywhere in them, cut anywhere.
+    { "dlhy_beh",
+        std::string(70, 'a') + "\x07" + std::string(130, 'b') + "\x1b[1m" + std::string(64, 'c'),
+        std::string(70, 'a') + R("^G") + std::string(130, 'b') + "\x1b[1m" + std::string(64, 'c') },
     // C0 controls and DEL.
     { "nul_bel_bs",
         std::string("a\0b\x07"
@@ -84,8 +103,9 @@ const pripad pripady[] = {
     { "csi_preruseny_riadkom", "\x1b[12\nx", R("^[") + "[12\nx" },
     { "csi_preruseny_riadiacim", "\x1b[1\x07", R("^[") + "[1" + R("^G") },
     { "csi_na_konci", "\x1b[31", R("^[") + "[31" },
-    { "csi_prilis_dlhy", "\x1b[" + std::string(70, '1') + "m",
-        R("^[") + "[" + std::string(62, '1') + std::string(8, '1') + "m" },
+    { "csi_prilis_dlhy", "\x1b[" + std::string(270, '1') + "m",
+        R("^[") + "[" + std::string(254, '1') + std::string(16, '1') + "m" },
+    { "csi_dlha_farba", dlha_farba(), dlha_farba() },
     // C1 controls, as bytes and in UTF-8.
     { "c1_bajt",
         "a\x9b"
@@ -95,11 +115,22 @@ const pripad pripady[] = {
         "\xc2\x9b"
         "6n\xc2\x85",
         R("<U+009B>") + "6n" + R("<U+0085>") },
-    { "pokracovanie_bez_zaciatku", "\xe0\x80", "\xe0" + R("<80>") },
+    // Bytes that form no UTF-8: a terminal would drop them, so each is a mark.
+    { "neplatny_bajt",
+        "a\xff"
+        "b\xc0\xaf",
+        "a" + R("<FF>") + "b" + R("<C0>") + R("<AF>") },
+    { "polstina_v_latin2",
+        "uporz\xb9"
+        "dkowany",
+        "uporz" + R("<B9>") + "dkowany" },
+    { "useknuty_znak_na_konci", "a\xc4", "a" + R("<C4>") },
+    { "useknuty_trojbajtovy_na_konci", "a\xe2\x82", "a" + R("<E2>") + R("<82>") },
+    { "pokracovanie_bez_zaciatku", "\xe0\x80", R("<E0>") + R("<80>") },
     { "useknuty_a_neplatny",
         "\xe2\x82"
         "A",
-        "\xe2" + R("<82>") + "A" },
+        R("<E2>") + R("<82>") + "A" },
     // A screen that draws one byte a character (ISO-8859-2): 0x80 to 0x9F are C1.
     { "osembitova", "\xa9\xb9\x9a\n", "\xa9\xb9" + R("<9A>") + "\n", { false, true, true } },
     // The Windows console: a byte 0x80 to 0x9F that starts no character is a letter of its code
@@ -107,6 +138,51 @@ const pripad pripady[] = {
     { "konzola_windows", "caf\x82 \xe2\x82 \x9f\xc2\x9b\r\x1b[31m\x1b]0;t\x07",
         "caf\x82 \xe2\x82 \x9f" + R("<U+009B>") + R("^M") + "\x1b[31m" + R("^[") + "]0;t" + R("^G"),
         { true, true, true, false } },
+    { "konzola_windows_neplatne_bajty", "a\xff b\xb9 c\xc4", "a\xff b\xb9 c\xc4",
+        { true, true, true, false } },
+    // Overstruck text as nroff writes it: bold and underlined, as a pager draws it.
+    { "tucne_prepisom", "N\bNA\bAM\bME\bE\n", B("N") + B("A") + B("M") + B("E") + "\n" },
+    { "podciarknute_prepisom", "_\bf_\bi_\bl_\be", U("f") + U("i") + U("l") + U("e") },
+    { "tucne_aj_podciarknute", "_\bx\bx", "\x1b[1m\x1b[4mx\x1b[24m\x1b[22m" },
+    { "podciarknik_tucne", "_\b_", B("_") },
+    { "prepis_utf8", "\xc5\xbe\b\xc5\xbe_\b\xc3\xa1", B("\xc5\xbe") + U("\xc3\xa1") },
+    { "prepis_v_riadku", "ls - \x6c\bls\bs\tx\n", "ls - " + B("l") + B("s") + "\tx\n" },
+    { "prepis_v_tucnom", "\x1b[1mx\bx\x1b[0m", "\x1b[1mx\x1b[0m" },
+    { "prepis_pri_slabom", "\x1b[2mx\bx", "\x1b[2m\x1b[1mx\x1b[22m\x1b[2m" },
+    { "podciarknute_v_podciarknutom", "\x1b[4m_\bx", "\x1b[4mx" },
+    // Any other backspace is shown.
+    { "iny_bs", "a\bb", "a" + R("^H") + "b" },
+    { "iny_bs_potom_prepis", "a\bb\bb", "a" + R("^H") + B("b") },
+    { "bs_na_zaciatku", "\bx", R("^H") + "x" },
+    { "bs_pred_riadkom", "x\b\n", "x" + R("^H") + "\n" },
+    { "bs_pred_riadiacim", "x\b\x07", "x" + R("^H") + R("^G") },
+    { "bs_na_konci", "x\b", "x" + R("^H") },
+    { "bs_pred_useknutym", "x\b\xc5", "x" + R("^H") + R("<C5>") },
+    { "bs_pred_neplatnym",
+        "x\b\xc5"
+        "a",
+        "x" + R("^H") + R("<C5>") + "a" },
+    { "bs_po_riadku", "x\n\bx", "x\n" + R("^H") + "x" },
+    { "bs_pred_c1", "x\b\xc2\x85", "x" + R("^H") + R("<U+0085>") },
+    { "bs_bs", "x\b\bx", "x" + R("^H") + R("^H") + "x" },
+    { "prepis_osembitova", "\xb9\b\xb9", B("\xb9"), { false, true, true } },
+    { "prepis_konzola_windows", "x\bx_\b\x82", B("x") + U("\x82"), { true, true, true, false } },
+    { "prepis_bez_farieb", "x\bx", "x" + R("^H") + "x", { true, false, true } },
+    // A file cannot hide text: a concealing 8 is dropped from its sequence.
+    { "skryte", "\x1b[8mtajne\x1b[0m", "tajne\x1b[0m" },
+    { "skryte_medzi_inymi", "\x1b[1;8;31mx\x1b[08;4m", "\x1b[1;31mx\x1b[4m" },
+    { "skryte_a_prazdny", "\x1b[8;mx", "\x1b[mx" },
+    { "skryte_dvojbodka", "\x1b[8:1mx", "x" },
+    { "farba_8_nie_je_skryte", "\x1b[38;5;8mx\x1b[48:5:8mx\x1b[38;2;8;8;8m\x1b[28m",
+        "\x1b[38;5;8mx\x1b[48:5:8mx\x1b[38;2;8;8;8m\x1b[28m" },
+    // A mark in reverse video of the file's own is drawn the plain way, and the file's reverse
+    // video goes on after it.
+    { "znacka_v_obratenom",
+        "\x1b[7ma\x07"
+        "b\x1b[27m\x07",
+        "\x1b[7ma\x1b[27m^G\x1b[7mb\x1b[27m" + R("^G") },
+    { "znacka_po_resete", "\x1b[1;7m\x1b[mx\x07", "\x1b[1;7m\x1b[mx" + R("^G") },
+    { "znacka_v_obratenom_bez_bs", "\x1b[7mx\by", "\x1b[7mx\x1b[27m^H\x1b[7my" },
     // Colours off, for the program's own messages.
     { "bez_farieb", "\x1b[31mx", R("^[") + "[31mx", { true, false, true } },
     // A dumb terminal: no sequence of ours either.
@@ -145,25 +221,126 @@ TEST(stit_atributy, farba_sa_zapamata_kym_sa_neobnovi)
     EXPECT_FALSE(st.zmenil_atributy());
 }
 
+struct stav_atributov {
+    const char* meno;
+    std::string dnu;
+    std::string atributy; // what sets them again on a screen with its defaults
+};
+
+std::ostream& operator<<(std::ostream& o, const stav_atributov& p)
+{
+    return o << p.meno;
+}
+
+const stav_atributov stavy[] = {
+    { "ziadne", "text\n", "" },
+    { "zakladne", "\x1b[1;4;7;31;48;5;200mx\n", "\x1b[1;7;4;31;48;5;200m" },
+    { "jasne_farby", "\x1b[93;104m", "\x1b[93;104m" },
+    { "rgb_a_podciarknutie", "\x1b[38:2::10:20:30m\x1b[4:3m\x1b[58:5:9m",
+        "\x1b[4:3;38;2;10;20;30;58:5:9m" },
+    { "rgb_bodkociarkami", "\x1b[48;2;1;2;3m", "\x1b[48;2;1;2;3m" },
+    { "vypnute_znova", "\x1b[1;2m\x1b[22m\x1b[7m\x1b[27m\x1b[5;6m\x1b[25m\x1b[4m\x1b[24m", "" },
+    { "ostatne", "\x1b[9;53;3m", "\x1b[3;9;53m" },
+    { "reset", "\x1b[31;1m\x1b[0m", "" },
+    { "prazdny_reset", "\x1b[31;1m\x1b[m", "" },
+    { "reset_v_strede", "\x1b[31;0;32m", "\x1b[32m" },
+    { "reset_na_konci", "\x1b[31;m", "" },
+    { "predvolene_farby", "\x1b[31;41;58:5:1m\x1b[39;49;59m", "" },
+    { "skryte_sa_nedrzi", "\x1b[31;8m", "\x1b[31m" },
+    { "dvojite_podciarknutie", "\x1b[21m", "\x1b[4:2m" },
+    { "podciarknutie_0", "\x1b[4m\x1b[4:0m", "" },
+    { "neuplna_farba", "\x1b[38;5m\x1b[48;2;1;2m\x1b[38;5;300m", "" },
+    { "neznamy_parameter", "\x1b[1;73;10m", "\x1b[1m" },
+    { "ukazana_nie", "\x1b[1 m\x1b[?7m", "" },
+};
+
+class stit_stav : public testing::TestWithParam<stav_atributov> { };
+
+TEST_P(stit_stav, zapamata_sa_v_kusoch_akychkolvek)
+{
+    const stav_atributov& p = GetParam();
+    for (std::size_t k = 0; k <= p.dnu.size(); ++k) {
+        stit_obrazovky st;
+        do_retazca von;
+        st.pridaj(p.dnu.data(), k, von);
+        st.pridaj(p.dnu.data() + k, p.dnu.size() - k, von);
+        EXPECT_EQ(st.atributy_suboru(), p.atributy) << "cut at " << k;
+        // Handed again before the next byte once the screen has its defaults back.
+        st.atributy_obnovene();
+        von.s.clear();
+        st.pridaj("z", 1, von);
+        st.koniec(von);
+        EXPECT_EQ(von.s, p.atributy + "z") << "cut at " << k;
+        EXPECT_EQ(st.atributy_suboru(), "") << "the next file starts afresh";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, stit_stav, testing::ValuesIn(stavy),
+    [](const testing::TestParamInfo<stav_atributov>& i) { return std::string(i.param.meno); });
+
+TEST(stit_prepis, pauza_zdroja_ukaze_drzany_znak)
+{
+    // The last character waits for a backspace that may strike it over, unless the source
+    // pauses: then all that came is shown, and a backspace after it too.
+    stit_obrazovky st;
+    do_retazca von;
+    st.pridaj("ab", 2, von);
+    EXPECT_EQ(von.s, "a");
+    st.odosli(von);
+    EXPECT_EQ(von.s, "ab");
+    st.odosli(von);
+    EXPECT_EQ(von.s, "ab");
+    st.pridaj("\bbc\b", 4, von);
+    st.pridaj("c", 1, von);
+    st.koniec(von);
+    EXPECT_EQ(von.s, "ab" + R("^H") + "b" + B("c"));
+}
+
+TEST(stit_atributy, po_zlome_strany_znova_a_len_raz)
+{
+    stit_obrazovky st;
+    do_retazca von;
+    const std::string a = "\x1b[7;33mriadok 22\n";
+    st.pridaj(a.data(), a.size(), von);
+    ASSERT_TRUE(st.zmenil_atributy());
+    st.atributy_obnovene(); // the page break's reset
+    EXPECT_FALSE(st.zmenil_atributy());
+    von.s.clear();
+    st.pridaj("riadok 24", 9, von);
+    st.pridaj("\x07\n", 2, von);
+    EXPECT_EQ(von.s, "\x1b[7;33mriadok 24\x1b[27m^G\x1b[7m\n");
+    EXPECT_TRUE(st.zmenil_atributy()) << "what is handed again needs the reset again";
+    // Nothing to hand where the file had put the defaults back itself.
+    st.pridaj("\x1b[0m\n", 5, von);
+    st.atributy_obnovene();
+    von.s.clear();
+    st.pridaj("x", 1, von);
+    st.koniec(von);
+    EXPECT_EQ(von.s, "x");
+}
+
 TEST(stit_atributy, nahodne_bajty_nic_neriadia)
 {
     // Bytes drawn mostly from those that start or end sequences, so that many are made.
     const std::string abeceda
-        = std::string("\x1b[;:0123456789m?\r\n\t\x07\xc2\x9b\x80\xe2\x82\xff]P\\ a", 31);
+        = std::string("\x1b[;:0123456789m?\r\n\t\x07\xc2\x9b\x80\xe2\x82\xff]P\\ a\b_\b", 34);
     std::mt19937 g(1234);
     for (int kolo = 0; kolo < 3000; ++kolo) {
         std::string dnu(g() % 200, '\0');
         for (char& c : dnu)
             c = g() % 4 == 0 ? static_cast<char>(g()) : abeceda[g() % abeceda.size()];
-        stit_obrazovky st({ kolo % 5 != 0, kolo % 7 != 0, true });
+        const stit_obrazovky::druh druh { kolo % 5 != 0, kolo % 7 != 0, true, kolo % 3 != 0 };
+        stit_obrazovky st(druh);
         do_retazca von;
         for (std::size_t od = 0; od < dnu.size();) {
             const std::size_t n = std::min<std::size_t>(1 + g() % 40, dnu.size() - od);
             st.pridaj(dnu.data() + od, n, von);
             od += n;
+            if (g() % 8 == 0) // a page break
+                st.atributy_obnovene();
         }
         st.koniec(von);
-        ASSERT_EQ(porus_stitu(dnu, von.s), "") << "round " << kolo;
+        ASSERT_EQ(porus_stitu(dnu, von.s, druh), "") << "round " << kolo;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 /// Collects what the stage hands on.
 struct do_retazca final : vystup_stitu {
@@ -17,10 +18,42 @@ struct do_retazca final : vystup_stitu {
     }
 };
 
-/// Empty when `von`, the stage's output for `dnu`, holds nothing a terminal would obey but
-/// colour sequences and the stage's own reverse video, and as many line feeds as `dnu`;
+/// Whether the parameters p[0, n) of a colour sequence hold a concealing 8 (the 8 in 38;5;8 is
+/// a colour, as is every number after 38, 48 or 58 up to its colour's end).
+inline bool skryva_text(const unsigned char* p, std::size_t n)
+{
+    std::vector<std::string> parametre(1);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (p[i] == ';')
+            parametre.emplace_back();
+        else
+            parametre.back() += static_cast<char>(p[i]);
+    }
+    // A parameter's first number; an empty one is 0.
+    const auto cislo = [](const std::string& s) {
+        unsigned long v = 0;
+        for (std::size_t k = 0; k < s.size() && s[k] != ':' && v < 100000; ++k)
+            v = v * 10 + static_cast<unsigned long>(s[k] - '0');
+        return v;
+    };
+    for (std::size_t i = 0; i < parametre.size(); ++i) {
+        const unsigned long c = cislo(parametre[i]);
+        if (c == 8)
+            return true;
+        if ((c == 38 || c == 48 || c == 58) && parametre[i].find(':') == std::string::npos) {
+            const unsigned long forma = i + 1 < parametre.size() ? cislo(parametre[i + 1]) : 0;
+            i += forma == 5 ? 2 : forma == 2 ? 4 : 1;
+        }
+    }
+    return false;
+}
+
+/// Empty when `von`, the stage's output for `dnu` on a screen of the kind `d`, holds nothing a
+/// terminal would obey but colour sequences (none of them concealing text) and the stage's own
+/// reverse video, no byte that a UTF-8 terminal would drop, and as many line feeds as `dnu`;
 /// otherwise what is wrong, and where.
-inline std::string porus_stitu(const std::string& dnu, const std::string& von)
+inline std::string porus_stitu(
+    const std::string& dnu, const std::string& von, const stit_obrazovky::druh& d = {})
 {
     if (std::count(dnu.begin(), dnu.end(), '\n') != std::count(von.begin(), von.end(), '\n'))
         return "line feeds differ";
@@ -37,6 +70,8 @@ inline std::string porus_stitu(const std::string& dnu, const std::string& von)
             }
             if (j == n || b[j] != 'm')
                 return "ESC [ that is no colour sequence" + kde;
+            if (skryva_text(b + i + 2, j - i - 2))
+                return "concealing colour sequence" + kde;
             i = j + 1;
             continue;
         }
@@ -52,11 +87,17 @@ inline std::string porus_stitu(const std::string& dnu, const std::string& von)
             ++i;
             continue;
         }
+        if (!d.utf8) {
+            if (c < 0xa0)
+                return "C1 byte" + kde;
+            ++i;
+            continue;
+        }
         const kus_utf8 k = rozpoznaj_utf8(b + i, n - i);
         if (k.druh == druh_utf8::znak && c == 0xc2 && b[i + 1] <= 0x9f)
             return "C1 control in UTF-8" + kde;
-        if (k.druh == druh_utf8::neplatny && c < 0xa0)
-            return "C1 byte" + kde;
+        if (k.druh != druh_utf8::znak && d.c1_bajty)
+            return "byte that forms no UTF-8" + kde;
         i += k.dlzka;
     }
     return "";

@@ -342,7 +342,8 @@ TEST_F(na_terminali, ctrl_z_pri_farbe_vrati_predvolene)
     t.fg();
     ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
     t.posli("x");
-    ASSERT_TRUE(t.cakaj_na(s_crlf(riadky(24, 30)) + V)) << t.vystup();
+    // The file's colour again for the next page, and the defaults for the prompt after it.
+    ASSERT_TRUE(t.cakaj_na("\x1b[41m" + s_crlf(riadky(24, 30)) + "\x1b[0m" + V)) << t.vystup();
     t.posli("k\r");
     EXPECT_TRUE(skoncil_nulou(t.skonci()));
 }

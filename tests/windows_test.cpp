@@ -7,12 +7,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sys/wait.h>
@@ -72,6 +72,18 @@ TEST_F(windows_cez_rury, dialog)
         { "zariadenia_s_dvojbodkou",
             "CON:\r\ncom1:\r\nCONIN$\r\nconin$:\r\nCONOUT$\r\npod\\con:\r\nLPT1:\r\nx:\r\nk\r\n",
             V + Nw + V + Nw + V + Nw + V + Nw + V + Nw + V + Nw + V + Nw + V + Nw + V },
+        // Answer files as Windows tools leave them: CR CR LF line ends (no Windows name ends
+        // in a CR), two Notepad files joined with `copy`, `cmd /u`'s UTF-16 with no mark.
+        { "cr_cr_lf", "a.txt\r\r\n\"a.txt\"\r\r\r\nk\r\n",
+            V + "ahoj\r\nsvet\r\n" + V + "ahoj\r\nsvet\r\n" + V },
+        { "znacka_v_kazdej_odpovedi",
+            "\xef\xbb\xbf"
+            "a.txt\r\n\xef\xbb\xbf"
+            "a.txt\r\n\xef\xbb\xbf"
+            "k\r\n",
+            V + "ahoj\r\nsvet\r\n" + V + "ahoj\r\nsvet\r\n" + V },
+        { "utf16le_bez_znacky", v_kodovani("\xc3\xbaloha.txt\r\na.txt\r\nk\r\n", "UTF-16LE"),
+            V + "s diakritikou\r\n" + V + "ahoj\r\nsvet\r\n" + V },
         { "nul_je_prazdny", "nul\r\nk\r\n", V + V },
         { "nul_s_dvojbodkou_je_prazdny", "NUL:\r\npod\\nul:\r\nk\r\n", V + V + V },
     };
@@ -81,6 +93,113 @@ TEST_F(windows_cez_rury, dialog)
         EXPECT_EQ(v.vystup, p.vystup) << p.meno;
         EXPECT_TRUE(skoncil_nulou(v.stav)) << p.meno;
     }
+}
+
+/// A Unix path as wine's drive Z: names it.
+std::string windows_cesta(std::string p)
+{
+    for (char& c : p)
+        if (c == '/')
+            c = '\\';
+    return "Z:" + p;
+}
+
+/// The test's named-pipe server (tests/windows/rura_server.cpp) on \\.\pipe\<meno>, running
+/// while the object lives; what it recorded of its clients is read back from a file.
+class rura_server {
+public:
+    rura_server(const std::string& meno, const std::string& zaznam)
+        : zaznam_(zaznam)
+    {
+        pid_ = fork();
+        if (pid_ == 0) {
+            const std::string z = windows_cesta(zaznam);
+            execl(WINE64, WINE64, RURA_SERVER_EXE, meno.c_str(), z.c_str(), nullptr);
+            _exit(127);
+        }
+    }
+    ~rura_server()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    rura_server(const rura_server&) = delete;
+    rura_server& operator=(const rura_server&) = delete;
+
+    /// What it has recorded: "pripraveny" once the pipe is there, then a row per client.
+    std::string zaznam() const
+    {
+        std::ifstream f(zaznam_, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    }
+    bool cakaj_na_ruru(std::chrono::milliseconds ms) const
+    {
+        for (auto koniec = std::chrono::steady_clock::now() + ms;
+             std::chrono::steady_clock::now() < koniec; std::this_thread::sleep_for(50ms))
+            if (zaznam().find("pripraveny") != std::string::npos)
+                return true;
+        return false;
+    }
+
+private:
+    std::string zaznam_;
+    pid_t pid_ = -1;
+};
+
+TEST_F(windows_cez_rury, rura_a_zariadenia_v_kazdom_zapise)
+{
+    // Whoever controls an answer file or a pasted name must not make the viewer connect to a
+    // pipe (where its server would keep it waiting and act as the user) or read a device,
+    // whatever the spelling: slashes either way, the Win32, NT and GLOBALROOT namespaces, a
+    // share's pipes, device names with anything after a colon or dot.
+    const std::string meno = "prezerac_test_" + std::to_string(getpid());
+    rura_server server(meno, a.cesta() + "/zaznam.txt");
+    ASSERT_TRUE(server.cakaj_na_ruru(60s)) << server.zaznam();
+    const std::vector<std::string> mena = {
+        "\\\\.\\pipe\\" + meno,
+        "//./pipe/" + meno,
+        "\\\\?\\pipe\\" + meno,
+        "\\??\\pipe\\" + meno,
+        "/?"
+        "?/pipe/"
+            + meno,
+        "\\\\?\\GLOBALROOT\\Device\\NamedPipe\\" + meno,
+        "\\\\.\\GLOBALROOT\\Device\\NamedPipe\\" + meno,
+        "\\/./pipe/" + meno,
+        "/\\.\\pipe\\" + meno,
+        "\\\\localhost\\pipe\\" + meno,
+        "\\\\?\\UNC\\localhost\\PIPE\\" + meno,
+        "\"//./pipe/" + meno + "\"",
+        "COM1:foo",
+        "COM1:.txt",
+        "com1.:x",
+        "pod\\lpt2 .:x",
+        "C:AUX",
+        "com0.log",
+        "CONERR$",
+        "clock$:",
+        "//./PhysicalDrive0",
+        "\\\\?\\PhysicalDrive0",
+        "\\??\\PhysicalDrive0",
+        "\\\\.\\C:",
+        "\\\\?\\C:",
+        "\\\\?\\Volume{00000000-0000-0000-0000-000000000000}\\",
+    };
+    std::string vstup, vystup = V;
+    for (const std::string& m : mena) {
+        vstup += m + "\r\n";
+        vystup += Nw + V;
+    }
+    // A file by the Win32 namespace's own spelling of a drive's path is still a file.
+    vstup += "\\\\?\\" + windows_cesta(a.cesta()) + "\\a.txt\r\nk\r\n";
+    vystup += "ahoj\r\nsvet\r\n" + V;
+    const vysledok v = spusti_cez_rury(vstup, a.cesta(), {}, 60000);
+    ASSERT_FALSE(v.vyprsal) << "waited on a pipe or a device: " << server.zaznam();
+    EXPECT_EQ(rozdiel(v.vystup, vystup), "");
+    EXPECT_TRUE(skoncil_nulou(v.stav));
+    EXPECT_EQ(server.zaznam(), "pripraveny\n") << "a client connected to the pipe";
 }
 
 /// Whether the Slovak locale is there for wine to take its code pages from (852, 1250).
@@ -105,6 +224,23 @@ TEST_F(windows_cez_rury, odpovede_ako_ich_pisu_nastroje_windows)
     a.subor(emil, "emil\r\n");
     const std::string mena = uloha + "\r\n" + caj + "\r\n" + emil + "\r\nk\r\nnie\r\n";
     const std::string vypis = V + "s diakritikou\r\n" + V + "caj\r\n" + V + "emil\r\n" + V;
+    std::string mena_852, vypis_852 = V, mena_1250, vypis_1250 = V;
+    for (const char* m : { "t\xc4\x9b\xc5\xbe"
+                           "ba",
+             "\xc4\x8e\xc3\xa1"
+             "blice",
+             "lo\xc4\x8f\xc3\xa1k" }) { // těžba, Ďáblice, loďák
+        a.subor(std::string(m) + ".txt", std::string(m) + "\r\n");
+        mena_852 += std::string(m) + ".txt\r\n";
+        vypis_852 += std::string(m) + "\r\n" + V;
+    }
+    for (const char* m : { "V\xc3\x9d\xc5\xa0KA",
+             "\xc3\x9a\xc5\xbd"
+             "AS" }) { // VÝŠKA, ÚŽAS
+        a.subor(std::string(m) + ".txt", "ascii\r\n");
+        mena_1250 += std::string(m) + ".txt\r\n";
+        vypis_1250 += "ascii\r\n" + V;
+    }
     struct pripad {
         const char* meno;
         std::string vstup;
@@ -121,6 +257,10 @@ TEST_F(windows_cez_rury, odpovede_ako_ich_pisu_nastroje_windows)
             V + "s diakritikou\r\n" + V + "caj\r\n" + V },
         { "ansi_1250", v_kodovani(uloha + "\r\n" + caj + "\r\n" + emil + "\r\nk\r\n", "CP1250"),
             vypis },
+        // Names whose bytes in 852 or 1250 happen to be valid UTF-8 too: the reading that
+        // names a file that is there wins.
+        { "oem_852_aj_platne_utf8", v_kodovani(mena_852 + "k\r\n", "CP852"), vypis_852 },
+        { "ansi_1250_aj_platne_utf8", v_kodovani(mena_1250 + "k\r\n", "CP1250"), vypis_1250 },
         { "ctrl_z_konci",
             "a.txt\r\n\x1a"
             "k\r\n",
@@ -226,22 +366,13 @@ public:
     {
     }
     /// With ComSpec naming `comspec` (a Windows path): wine takes ComSpec from its registry,
-    /// so the command processor sets it and starts us.
+    /// so the command processor sets it and starts us. It is named whole: wine would
+    /// take a cmd.exe in the working directory first.
     konzola(const std::string& adresar, const std::string& comspec, bool)
         : okno_tmux("cd '" + adresar + "' && LANG=C.UTF-8 WINEDEBUG=-all WINEPREFIX='" + WINEPREFIX
-            + "' " + WINE64 + " cmd /c 'set ComSpec=" + comspec + "&& "
+            + "' " + WINE64 + " 'C:\\windows\\system32\\cmd.exe' /c 'set ComSpec=" + comspec + "&& "
             + windows_cesta(PREZERAC_EXE) + "'")
     {
-    }
-
-private:
-    /// A Unix path as wine's drive Z: names it.
-    static std::string windows_cesta(std::string p)
-    {
-        for (char& c : p)
-            if (c == '/')
-                c = '\\';
-        return "Z:" + p;
     }
 };
 
@@ -295,9 +426,10 @@ TEST_F(windows_na_konzole, prikazovy_procesor_bez_autorun)
 
 TEST_F(windows_na_konzole, bez_prikazoveho_procesora_caka_sam)
 {
-    // ComSpec names no program: the wait and the clearing are the program's own, so no page
-    // scrolls past unread.
-    konzola k(a.cesta(), "C:\\nie\\je\\cmd.exe", true);
+    // ComSpec names a file that is no program: the wait and the clearing are the program's
+    // own, so no page scrolls past unread.
+    a.subor("nie_program.exe", "text\r\n");
+    konzola k(a.cesta(), windows_cesta(a.cesta()) + "\\nie_program.exe", true);
     ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
     k.pis("30.txt");
     k.klaves("Enter");
@@ -311,6 +443,32 @@ TEST_F(windows_na_konzole, bez_prikazoveho_procesora_caka_sam)
     EXPECT_EQ(k.obrazovka().rfind("riadok 24\n", 0), 0u) << k.obrazovka();
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
+TEST_F(windows_na_konzole, prikazovy_procesor_nie_z_priecinka)
+{
+    // A ComSpec that is no absolute path to a file that is there: the system's cmd.exe
+    // waits, never a cmd.exe left in the folder being listed.
+    std::filesystem::copy_file(UKAZ_PRIKAZ_EXE, a.cesta() + "/cmd.exe");
+    a.priecinok("pod");
+    std::filesystem::copy_file(UKAZ_PRIKAZ_EXE, a.cesta() + "/pod/cmd.exe");
+    for (const char* comspec : { "cmd.exe", "pod\\cmd.exe", "C:\\nie\\je\\cmd.exe" }) {
+        konzola k(a.cesta(), comspec, true);
+        ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << comspec << k.obrazovka();
+        k.pis("30.txt");
+        k.klaves("Enter");
+        ASSERT_TRUE(k.cakaj_na("riadok 23\n\n") && k.cakaj_na_ticho(500ms))
+            << comspec << k.obrazovka();
+        EXPECT_EQ(k.obrazovka().find("riadok 24"), std::string::npos) << "did not wait";
+        k.klaves("x");
+        ASSERT_TRUE(k.cakaj_na("riadok 30\n" + Vs)) << comspec << k.obrazovka();
+        EXPECT_EQ(k.obrazovka().find("PRIKAZ["), std::string::npos) << comspec << k.obrazovka();
+        // The system's own "pause" waited, not the program's.
+        EXPECT_EQ(k.obrazovka().find(pozvanka.substr(0, 20)), std::string::npos)
+            << comspec << k.obrazovka();
+        k.klaves("Enter");
+        EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << comspec << k.obrazovka();
+    }
 }
 
 TEST_F(windows_na_konzole, tab_s_presmerovanym_vystupom_nestrati_riadok)
@@ -431,11 +589,16 @@ INSTANTIATE_TEST_SUITE_P(, windows_obsah, testing::ValuesIn(obsah_pripady),
 TEST_F(windows_na_konzole, farby_suboru_ako_atributy_konzoly)
 {
     // wine's console draws the console's attributes as colour sequences, so capture-pane reads
-    // them back: console red as 31, bright green as 92, a control in black on grey. (It draws a
+    // them back: console red as 31, bright green as 92, a control in black on grey, a dark
+    // grey that would have been black on black as 90. (It draws a
     // blank by erasing to the end of the row, so a background is checked only under letters.)
+    // A sequence of 239 bytes, as a generated log may write: bright red at its end.
+    const std::string dlha_cervena = "\x1b[" + opakuj("38;2;10;20;30;", 16) + "38;2;255;0;0m";
     a.subor("f.txt",
         "\x1b[31mcervena\x1b[0m \x1b[1;32mjasna\x1b[m \x1b[38;5;21mmodra\x1b[m\r\n"
-        "\x1b[44mPOZADIE\x1b[49mx\r\nzly\rcr\r\n\x1b[33mzlta ostane\r\n");
+        "\x1b[44mPOZADIE\x1b[49mx\r\nzly\rcr\r\n\x1b[38;2;40;40;40mtmava\x1b[m "
+        "\x1b[38;5;233mseda\x1b[m\r\n"
+            + dlha_cervena + "dlha\x1b[m\r\n\x1b[33mzlta ostane\r\n");
     a.subor("dlhy.txt", "\x1b[35mfialova\r\n" + s_crlf(riadky(2, 30)));
     konzola k(a.cesta());
     ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
@@ -445,7 +608,9 @@ TEST_F(windows_na_konzole, farby_suboru_ako_atributy_konzoly)
     const std::string farebna = k.obrazovka(true);
     for (const std::string& s : { std::string("\x1b[31mcervena"), std::string("\x1b[92mjasna"),
              std::string("\x1b[94mmodra"), std::string("\x1b[44mPOZADIE"),
-             std::string("\x1b[30m\x1b[47m^M"), std::string("\x1b[33mzlta ostane") })
+             std::string("\x1b[30m\x1b[47m^M"), std::string("\x1b[90mtmava"),
+             std::string("\x1b[90mseda"), std::string("\x1b[91mdlha"),
+             std::string("\x1b[33mzlta ostane") })
         EXPECT_NE(farebna.find(s), std::string::npos) << s << "\n" << farebna;
     // The prompt after it in the console's own colours: the file left yellow on.
     ASSERT_TRUE(k.cakaj_na_ticho(300ms));
@@ -462,6 +627,38 @@ TEST_F(windows_na_konzole, farby_suboru_ako_atributy_konzoly)
     k.klaves("C-c");
     ASSERT_TRUE(k.cakaj_na("KONIEC")) << k.obrazovka();
     EXPECT_EQ(k.riadok_kurzora().find("\x1b["), std::string::npos) << k.obrazovka(true);
+}
+
+TEST_F(windows_na_konzole, farby_po_zlome_strany_a_znacke)
+{
+    // A colour set on line 22 and reset on line 25: the page after the wait starts in it. A
+    // mark inside the file's reverse video is drawn the plain way, and the reverse goes on.
+    // Overstruck text as nroff writes it is bold, which the console draws bright.
+    a.subor("z.txt",
+        s_crlf(riadky(1, 21))
+            + "\x1b[35mriadok 22\r\nriadok 23\r\nriadok 24\r\n\x1b[0mriadok 25\r\n"
+            + "\x1b[7mpred\azatym\x1b[27m N\bNA\bAM\bME\bE x\bz\r\n" + s_crlf(riadky(27, 30)));
+    konzola k(a.cesta());
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    k.pis("z.txt");
+    k.klaves("Enter");
+    ASSERT_TRUE(k.cakaj_na("riadok 23\n\n")) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    k.klaves("x");
+    ASSERT_TRUE(k.cakaj_na("riadok 30\n" + Vs)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    EXPECT_NE(k.obrazovka().find("pred^Gzatym NAME x^Hz\n"), std::string::npos) << k.obrazovka();
+    const std::string f = k.obrazovka(true);
+    // wine draws console magenta as 35, reverse video as the colours swapped (black on grey),
+    // bright grey as 97.
+    for (const std::string& s :
+        { std::string("\x1b[35mriadok 24"), std::string("\x1b[30m\x1b[47mpred"),
+            std::string("^G\x1b[30m\x1b[47mzatym"), std::string("\x1b[97mNAME") })
+        EXPECT_NE(f.find(s), std::string::npos) << s << "\n" << f;
+    EXPECT_EQ(f.find("\x1b[35mriadok 25"), std::string::npos) << f;
+    k.pis("k");
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
 
 TEST_F(windows_na_konzole, sprava_s_menom_s_diakritikou)
@@ -576,6 +773,71 @@ TEST_P(windows_doplnanie, tab)
 INSTANTIATE_TEST_SUITE_P(, windows_doplnanie, testing::ValuesIn(doplnania),
     [](const testing::TestParamInfo<doplnanie_pripad>& i) { return std::string(i.param.meno); });
 
+TEST_F(windows_na_konzole, tab_vypise_mena_ako_obsah)
+{
+    // Names with controls, as a drive wine maps or a share of another system can hold: the
+    // list shows them as a listing would, so none sets the title, a colour or the row.
+    a.subor("a\x1b]2;PWNED\x07.txt", "1\r\n");
+    a.subor("a\x1b[32mb.txt", "2\r\n");
+    a.subor("a\rc.txt", "3\r\n");
+    konzola k(a.cesta());
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(800ms)) << k.obrazovka();
+    k.pis("a");
+    for (const char* klaves : { "Tab", "Tab" }) {
+        k.klaves(klaves);
+        ASSERT_TRUE(k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    }
+    // Sorted by their characters, CR before ESC; columns as wide as the widest as shown.
+    EXPECT_TRUE(
+        k.cakaj_na("a^Mc.txt           a^[[32mb.txt       a^[]2;PWNED^G.txt\n" + Vs + " a\n"))
+        << k.obrazovka();
+    EXPECT_EQ(k.titul().find("PWNED"), std::string::npos) << k.titul();
+    // Each control in black on grey, as in a listing; nothing green.
+    const std::string farebna = k.obrazovka(true);
+    EXPECT_NE(farebna.find("\x1b[30m\x1b[47m^["), std::string::npos) << farebna;
+    EXPECT_EQ(farebna.find("\x1b[32m"), std::string::npos) << farebna;
+    k.klaves("BSpace");
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
+TEST_F(windows_na_konzole, tab_stlpce_v_bunkach_obrazovky)
+{
+    // Wide letters take two columns each: the list's columns are counted in them, so the
+    // next column stands straight after a name with them.
+    const std::string japonsky = "\xe6\x97\xa5\xe6\x9c\xac"; // 日本, 4 columns
+    const std::string tri = japonsky + "\xe8\xaa\x9e"; // 日本語, 6 columns
+    for (const std::string& m : { "a1" + japonsky + ".txt", "a2" + tri + ".txt",
+             std::string("a3.txt"), std::string("a4.txt") })
+        a.subor(m, "x\r\n");
+    konzola k(a.cesta());
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(800ms)) << k.obrazovka();
+    k.pis("a");
+    for (const char* klaves : { "Tab", "Tab" }) {
+        k.klaves(klaves);
+        ASSERT_TRUE(k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    }
+    EXPECT_TRUE(k.cakaj_na(
+        "a1" + japonsky + ".txt    a2" + tri + ".txt  a3.txt        a4.txt\n" + Vs + " a\n"))
+        << k.obrazovka();
+    k.klaves("BSpace");
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
+TEST_F(windows_na_konzole, sprava_s_menom_ukaze_riadiace_znaky)
+{
+    // A C1 control is a valid letter of a Windows name; in the message it is shown, as in a
+    // listing, never handed to the terminal as a control.
+    const std::string meno = "\xc2\x9b"
+                             "31mcitaj"; // CSI 31 m
+    std::filesystem::create_symlink("/proc/self/mem", a.cesta() + "/" + meno);
+    a.subor("odpovede.txt", meno + "\r\nk\r\n");
+    konzola k(a.cesta(), "< odpovede.txt");
+    EXPECT_TRUE(k.cakaj_na("Neda sa citat subor <U+009B>31mcitaj.\n" + Vs)) << k.obrazovka();
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
 TEST_F(windows_na_konzole, tab_sa_spyta_pred_obrazovkou_mien)
 {
     // 30 names too long for two columns: the list would not fit on 24 rows, so it is asked
@@ -645,35 +907,60 @@ TEST_F(windows_na_konzole, tab_v_strede_dlheho_riadku_po_posune)
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
 
-TEST_F(windows_na_konzole, fifo_sa_vypisuje_ako_prichadza)
+TEST_F(windows_na_konzole, tab_v_strede_riadku_po_posune_a_skrateni)
 {
-    // The writer is already waiting in open when wine opens the FIFO, as a shell's `> rura`
-    // would be: wine reads a FIFO that no writer holds as an empty file.
+    // The line wraps on the last row, so the console scrolls it up, then gets short again:
+    // the console does not scroll back, and Tab inside it must find the line where it now is.
+    a.subor("22.txt", s_crlf(riadky(1, 22)));
+    konzola k(a.cesta());
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(800ms)) << k.obrazovka();
+    k.pis("22.txt");
+    k.klaves("Enter");
+    ASSERT_TRUE(k.cakaj_na("riadok 22\n" + Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    k.pis(std::string(95, 'x') + ".txt");
+    ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    for (int i = 0; i < 60; ++i)
+        k.klaves("BSpace");
+    ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    for (const char* klaves : { "Left", "Left", "Left", "Tab" }) {
+        k.klaves(klaves);
+        ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    }
+    k.pis("X");
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na(
+        Vs + " " + std::string(39, 'x') + "X\n" + Nw.substr(0, Nw.size() - 2) + "\n" + Vs))
+        << k.obrazovka();
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
+TEST_F(windows_na_konzole, fifo_sa_odmietne)
+{
+    // A FIFO is no file on a disk: refused, even with its writer waiting to send, so that no
+    // writer can hold the viewer (wine's Unix FIFO is what Windows would reach as a device).
     a.fifo("rura");
     const std::string cesta = a.cesta() + "/rura";
-    std::promise<void> druhy_riadok;
-    std::thread pisar([&cesta, dalej = druhy_riadok.get_future()] {
+    std::signal(SIGPIPE, SIG_IGN); // the writer's bytes, should the FIFO have been closed
+    std::thread pisar([&cesta] {
         const int fd = open(cesta.c_str(), O_WRONLY | O_CLOEXEC);
         if (fd < 0)
             return;
-        if (write(fd, "prvy\n", 5) == 5 && dalej.wait_for(30s) == std::future_status::ready
-            && write(fd, "druhy\n", 6) == 6) { }
+        if (write(fd, "prvy\n", 5) == 5) { }
         close(fd);
     });
     konzola k(a.cesta());
     const bool vyzva = k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms);
     k.pis("rura");
     k.klaves("Enter");
-    // On the screen while the writer has yet to send the rest.
-    const bool prvy = vyzva && k.cakaj_na("rura\nprvy\n");
-    druhy_riadok.set_value();
-    // Should the program never have opened the FIFO, this lets the writer's open return.
+    const bool odmietnuty = vyzva && k.cakaj_na("rura\n" + Nw.substr(0, Nw.size() - 2) + "\n" + Vs);
+    // The writer's open returns, whether or not the program opened the FIFO.
     const int uvolni = open(cesta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     pisar.join();
     if (uvolni >= 0)
         close(uvolni);
-    ASSERT_TRUE(prvy) << k.obrazovka();
-    ASSERT_TRUE(k.cakaj_na("prvy\ndruhy\n" + Vs)) << k.obrazovka();
+    ASSERT_TRUE(odmietnuty) << k.obrazovka();
+    EXPECT_EQ(k.obrazovka().find("prvy"), std::string::npos) << k.obrazovka();
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
