@@ -256,7 +256,7 @@ void na_stdout::zapis(const std::string& s)
             od += static_cast<std::size_t>(r);
         } else if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             pollfd p { STDOUT_FILENO, POLLOUT, 0 }; // left non-blocking by someone before us
-            poll(&p, 1, -1);
+            cakaj_poll(&p, 1, -1);
         } else if (r == 0 || errno != EINTR) {
             zlyhal_ = true;
         }
