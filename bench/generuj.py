@@ -4,7 +4,8 @@
 A 4 MiB block of pseudo-random lines (fixed seed) is written again and again up to the size
 asked for, so the file is the same on every machine and quick to make. With a third argument
 "dlhe", the file is instead lines of 4 MiB each (16 of them in 64 MiB): a file that needs no
-page wait, for listing to a pseudo-terminal.
+page wait, for listing to a pseudo-terminal. With "kratke", lines of 1 to 20 short words, about
+60 bytes on average: the file where the page breaks, one every 23 lines, cost the most.
 """
 import random
 import sys
@@ -18,8 +19,14 @@ if sys.argv[3:] == ["dlhe"]:
         for _ in range(velkost // len(riadok)):
             f.write(riadok)
     sys.exit(0)
+kratke = sys.argv[3:] == ["kratke"]
+pismena = abeceda[:26]
 blok = bytearray()
 while len(blok) < 4 << 20:
+    if kratke:
+        slova = (bytes(r.choice(pismena) for _ in range(r.randint(2, 8))) for _ in range(r.randint(1, 20)))
+        blok += b" ".join(slova) + b"\n"
+        continue
     # Mostly short and medium lines as in prose and code, a few long ones, some empty.
     druh = r.random()
     if druh < 0.15:
@@ -34,7 +41,8 @@ while len(blok) < 4 << 20:
     if r.random() < 0.02:
         riadok += b"\xff"
     blok += riadok + b"\n"
-blok = bytes(blok[: 4 << 20])
+# Short lines stay whole where the block is repeated.
+blok = bytes(blok[: blok.rfind(b"\n", 0, 4 << 20) + 1 if kratke else 4 << 20])
 with open(cesta, "wb") as f:
     for _ in range(velkost // len(blok)):
         f.write(blok)

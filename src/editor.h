@@ -1,6 +1,7 @@
 // The line editor at the name prompt of a POSIX terminal: editing, recall of earlier names and
-// completion of file names. The console (konzola_posix.cpp) decides when it is used, and holds
-// the terminal's modes and signals whenever it runs.
+// completion of file names. The console (konzola_posix.cpp) decides when it is used; the
+// terminal's modes and signals belong to terminal_posix.h, through whose hold the console runs
+// it. The editor sets its own modes only inside that hold.
 #pragma once
 
 #include <cstddef>

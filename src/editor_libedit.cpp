@@ -4,6 +4,7 @@
 
 #include "editor.h"
 
+#include "cakanie_posix.h"
 #include "kandidati_posix.h"
 #include "klaves.h"
 #include "konzola.h"
@@ -34,7 +35,7 @@ struct stav_editora {
     // What the editor draws goes to a stream of its own on the same terminal, so that its
     // writes never mark standard output as failed; a terminal that fails shows at the next
     // answer.
-    FILE* obrazovka = nullptr;
+    FILE* kresba = nullptr;
     // The bytes of the last key read that libedit is still to get, one at a time.
     std::string klaves;
     std::size_t vydane_z_klavesu = 0;
@@ -114,7 +115,7 @@ void na_zaciatok_riadku(EditLine* e)
     stav_editora& s = stav(e);
     const std::size_t stlpec
         = s.odsadenie + stlpce(s.vyzva) + static_cast<std::size_t>(pred > 0 ? pred : 0);
-    FILE* von = s.obrazovka;
+    FILE* von = s.kresba;
     std::fputc('\r', von);
     for (std::size_t vyssie = stlpec / static_cast<std::size_t>(stara); vyssie > 0; --vyssie)
         std::fputs("\x1bM", von);
@@ -159,10 +160,7 @@ bool cakaj_na_vstup(EditLine* e, const std::function<void()>* ine = nullptr)
     const int rura = citanie_prekreslenia();
     for (;;) {
         pollfd p[2] = { { STDIN_FILENO, POLLIN, 0 }, { rura, POLLIN, 0 } };
-        const int r = poll(p, rura >= 0 ? 2 : 1, -1);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r < 0)
+        if (cakaj_poll(p, rura >= 0 ? 2 : 1, -1) < 0)
             return false;
         if (rura >= 0 && (p[1].revents & POLLIN)) {
             prekresli_co_je(e, precitaj_prekreslenie().okno, ine);
@@ -308,8 +306,8 @@ unsigned char dopln(EditLine* e, int)
         // The prompt comes again under the list, at the start of a line.
         s.bunky_pred = 0;
         nastav_odsadenie(s, 0);
-        vypis_kandidatov(s.obrazovka, h.k,
-            [e](std::string& klaves, const std::function<void()>& prekresli_otazku) {
+        vypis_kandidatov(
+            s.kresba, h.k, [e](std::string& klaves, const std::function<void()>& prekresli_otazku) {
                 return citaj_cely_klaves(e, klaves, &prekresli_otazku);
             });
         return CC_REDISPLAY;
@@ -344,16 +342,28 @@ bool priprav()
     if (s.el != nullptr)
         return true;
     const int fd = dup(STDOUT_FILENO);
-    s.obrazovka = fd >= 0 ? fdopen(fd, "w") : nullptr;
-    if (s.obrazovka == nullptr)
+    s.kresba = fd >= 0 ? fdopen(fd, "w") : nullptr;
+    if (s.kresba == nullptr) {
+        if (fd >= 0)
+            close(fd);
         return false;
+    }
     // libedit's own messages are English ("No entry for terminal type" at every start with an
     // unknown TERM): they go nowhere.
     static FILE* const ticho = std::fopen("/dev/null", "w");
-    s.el = el_init("prezerac", stdin, s.obrazovka, ticho != nullptr ? ticho : s.obrazovka);
+    s.el = el_init("prezerac", stdin, s.kresba, ticho != nullptr ? ticho : s.kresba);
     s.historia = history_init();
-    if (s.el == nullptr || s.historia == nullptr)
+    if (s.el == nullptr || s.historia == nullptr) {
+        // Nothing of a start that failed stays open, and a later call starts afresh. el_end
+        // sets the modes libedit found a moment ago, which are the ones still in place.
+        if (s.el != nullptr)
+            el_end(s.el);
+        if (s.historia != nullptr)
+            history_end(s.historia);
+        std::fclose(s.kresba);
+        s = stav_editora {};
         return false;
+    }
     // With no entry for TERM libedit would edit as on a terminal that cannot move its cursor,
     // where the rest of the program sends the ECMA-48 forms an xterm-like terminal takes.
     char* pohyb = nullptr;
@@ -400,7 +410,7 @@ bool edituj_riadok(const char* vyzva_riadku, std::size_t bunky_pred, std::string
     el_set(s.el, EL_PREP_TERM, 1);
     int n = 0;
     const char* r = el_gets(s.el, &n);
-    std::fflush(s.obrazovka);
+    std::fflush(s.kresba);
     if (r == nullptr || n <= 0)
         return false;
     riadok.assign(r, static_cast<std::size_t>(n));

@@ -1,10 +1,12 @@
 // What the viewer needs from the console it runs in. One implementation per platform.
 //
 // Who writes what: the listed file's bytes reach standard output only through pis_obsah (and
-// odosli_blok, dopis_obsah); the program's own texts through pis_text, ukaz_vyzvu and the page
-// break (prazdny_riadok, cakaj_na_klaves, zmaz_obrazovku), plus the single line end FCE writes
-// with putchar when the answers have ended. The line editor draws the prompt, the answer being
-// typed and Tab's list of names (each name through the screen stage), and nothing else.
+// odosli_blok, dopis_obsah); the program's own texts through pis_text, pis_nazov, ukaz_vyzvu
+// and the page break (prazdny_riadok, cakaj_na_klaves, zmaz_obrazovku), except two that FCE
+// writes itself through stdio, as plain ASCII means the same to every console: the message for
+// a name that does not open (puts) and the line end when the answers have ended (putchar).
+// The line editor draws the prompt, the answer being typed and Tab's list of names (each name
+// through the screen stage), and nothing else.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +14,7 @@
 
 /// What standard output is, asked once for the run: every decision that depends on a screen
 /// being there takes it from here.
-struct obrazovka {
+struct druh_vystupu {
     bool je = false; ///< a screen (a terminal, a console): a person reads what is written
     bool maze = false; ///< it can be cleared by us
     bool editor = false; ///< answers are typed at it in a line editor of ours
@@ -26,12 +28,12 @@ struct obrazovka {
 };
 
 /// Works the answer out: each platform's own. Only obrazovka_vystupu calls it.
-obrazovka zisti_obrazovku();
+druh_vystupu zisti_obrazovku();
 
 /// The answer for this run. Asked several times a page, so asking is inline: a test and a load.
-inline const obrazovka& obrazovka_vystupu()
+inline const druh_vystupu& obrazovka_vystupu()
 {
-    static const obrazovka o = zisti_obrazovku();
+    static const druh_vystupu o = zisti_obrazovku();
     return o;
 }
 

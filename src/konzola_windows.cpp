@@ -195,7 +195,7 @@ void zmaz_obrazovku()
         zmaz_sam();
 }
 
-obrazovka zisti_obrazovku()
+druh_vystupu zisti_obrazovku()
 {
     // A console, not merely a character device: NUL is one too, and _isatty says yes to it.
     // Tab completion shows what it adds on the screen, so it runs only where the line is

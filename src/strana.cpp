@@ -1,4 +1,4 @@
-// Where a page ends in a block of the file: line ends counted 64 bytes at a time, 128 where
+// Where a page ends in a block of the file: line ends counted 64 bytes at a time, 256 where
 // the processor has AVX2.
 
 #include "strana.h"
@@ -114,6 +114,13 @@ const char* za_koncom(const char* p, std::uint64_t m, int& zostava)
 // popcnt: twice the speed of the SSE2 count, and the scan is most of the time a listing takes
 // beyond reading the file (into /dev/null or a file).
 
+/// -1 in each of the 32 bytes at p that is a line end, 0 in every other.
+__attribute__((target("avx2"))) __m256i lf_avx2(const char* p)
+{
+    const auto b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    return _mm256_cmpeq_epi8(b, _mm256_set1_epi8('\n'));
+}
+
 __attribute__((target("avx2,popcnt"))) std::uint64_t maska_avx2(const char* p)
 {
     const __m256i lf = _mm256_set1_epi8('\n');
@@ -127,24 +134,54 @@ __attribute__((target("avx2,popcnt"))) std::uint64_t maska_avx2(const char* p)
 /// The page's end among whole pairs of 64-byte pieces from p on; p is left at the first pair
 /// not searched when the page does not end among them (the SSE2 loop takes a last lone piece).
 __attribute__((target("avx2,popcnt"))) const char* najdi_avx2(
-    const char*& p, const char* koniec, int& zostava)
+    const char*& p_, const char* koniec, int& zostava_)
 {
-    // Two pieces a step: their two counts are taken side by side.
+    // Kept in registers for the loop: stored through the references, they would be written
+    // back at every step, as the compiler cannot tell that the bytes read never alias them.
+    const char* p = p_;
+    int zostava = zostava_;
+    const char* zlom = nullptr;
+    // Far from the page's end, four pieces a step and only counted: the compares summed per
+    // byte (at most 8 in each), then the bytes summed by vpsadbw. Nearly half the
+    // instructions a byte of the exact loop below, which then takes the last 256 bytes.
+    const __m256i nula = _mm256_setzero_si256();
+    for (; koniec - p >= 256; p += 256) {
+        // Two sums of four, side by side, so that no add waits for the one before.
+        const __m256i a = _mm256_add_epi8(_mm256_add_epi8(lf_avx2(p), lf_avx2(p + 32)),
+            _mm256_add_epi8(lf_avx2(p + 64), lf_avx2(p + 96)));
+        const __m256i b = _mm256_add_epi8(_mm256_add_epi8(lf_avx2(p + 128), lf_avx2(p + 160)),
+            _mm256_add_epi8(lf_avx2(p + 192), lf_avx2(p + 224)));
+        const __m256i sucet = _mm256_sub_epi8(nula, _mm256_add_epi8(a, b));
+        const __m256i stvrtiny = _mm256_sad_epu8(sucet, nula);
+        const __m128i polovice = _mm_add_epi64(
+            _mm256_castsi256_si128(stvrtiny), _mm256_extracti128_si256(stvrtiny, 1));
+        const int pocet = _mm_cvtsi128_si32(polovice)
+            + _mm_cvtsi128_si32(_mm_unpackhi_epi64(polovice, polovice));
+        if (pocet >= zostava)
+            break;
+        zostava -= pocet;
+    }
+    // Two pieces a step: their four halves are counted side by side.
     for (; koniec - p >= 128; p += 128) {
         const std::uint64_t m = maska_avx2(p);
         const std::uint64_t n = maska_avx2(p + 64);
         const int pm = __builtin_popcountll(m);
-        const int pn = __builtin_popcountll(n);
-        if (pm + pn < zostava) {
-            zostava -= pm + pn;
+        const int pocet = pm + __builtin_popcountll(n);
+        if (pocet < zostava) {
+            zostava -= pocet;
             continue;
         }
-        if (pm >= zostava)
-            return za_koncom(p, m, zostava);
-        zostava -= pm;
-        return za_koncom(p + 64, n, zostava);
+        if (pm >= zostava) {
+            zlom = za_koncom(p, m, zostava);
+        } else {
+            zostava -= pm;
+            zlom = za_koncom(p + 64, n, zostava);
+        }
+        break;
     }
-    return nullptr;
+    p_ = p;
+    zostava_ = zostava;
+    return zlom;
 }
 
 // Asked once, before main; the processor's features are read first, as constructors may run

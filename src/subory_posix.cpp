@@ -2,6 +2,8 @@
 
 #include "subory.h"
 
+#include "cakanie_posix.h"
+
 #include <cerrno>
 #include <poll.h>
 #include <sys/stat.h>
@@ -54,7 +56,5 @@ bool pride_dalsie(FILE* f, int ms)
     if (fd < 0)
         return true;
     pollfd p { fd, POLLIN, 0 };
-    int r;
-    while ((r = poll(&p, 1, ms)) < 0 && errno == EINTR) { }
-    return r != 0;
+    return cakaj_poll(&p, 1, ms) != 0;
 }

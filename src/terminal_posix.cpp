@@ -3,6 +3,7 @@
 
 #include "terminal_posix.h"
 
+#include "cakanie_posix.h"
 #include "klaves.h"
 
 #include <atomic>
@@ -64,7 +65,7 @@ void predvolene_pri(int sig)
 
 /// Tells whoever holds the terminal to draw it again, and why: one byte waiting is as good as
 /// many of its kind.
-void prekresli(char preco)
+void poziadaj_o_prekreslenie(char preco)
 {
     if (zapis_prekreslenia >= 0 && write(zapis_prekreslenia, &preco, 1) < 0) { }
 }
@@ -121,7 +122,7 @@ extern "C" void pri_zastaveni(int sig)
         tcsetattr(fd_rezimu, TCSANOW, &drzany);
     if (na_obrazovke)
         zastavenim = 1;
-    prekresli(prekreslit_po_fg);
+    poziadaj_o_prekreslenie(prekreslit_po_fg);
     errno = e;
 }
 
@@ -129,7 +130,7 @@ extern "C" void pri_zastaveni(int sig)
 extern "C" void pri_zmene_okna(int)
 {
     const int e = errno;
-    prekresli(prekreslit_okno);
+    poziadaj_o_prekreslenie(prekreslit_okno);
     errno = e;
 }
 
@@ -173,9 +174,7 @@ const int* rura_prekreslenia()
 bool pride_bajt(int fd, int ms)
 {
     pollfd p { fd, POLLIN, 0 };
-    int r;
-    while ((r = poll(&p, 1, ms)) < 0 && errno == EINTR) { }
-    return r > 0;
+    return cakaj_poll(&p, 1, ms) > 0;
 }
 
 // No key or reply of a terminal is this long: a longer run is handed on as it is, rather than
@@ -204,9 +203,9 @@ prekreslit precitaj_prekreslenie()
     return r;
 }
 
-void chran_terminal(bool obrazovka)
+void chran_terminal(bool atributy)
 {
-    if (obrazovka)
+    if (atributy)
         na_obrazovke = 1;
     static bool chraneny = false;
     if (chraneny)

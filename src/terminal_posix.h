@@ -48,9 +48,9 @@ inline std::vector<int> ukoncujuce_signaly()
 /// Installs, once for the run, the handlers of the signals that end the program
 /// (ukoncujuce_signaly), stop it (TSTP) and resize its window (WINCH), unless whoever started
 /// us ignores them. Each puts the terminal back as found (its modes, while held, and with
-/// `obrazovka` the screen's default attributes) before the signal does what it does by
+/// `atributy` the screen's default attributes) before the signal does what it does by
 /// default; a fault's handler runs on a stack of its own, so that even a stack overflow does.
-void chran_terminal(bool obrazovka);
+void chran_terminal(bool atributy);
 
 /// Holds back, while it lives, the signals that stop or end the program from outside: one that
 /// comes meanwhile is handled once the holder is gone. What is written to the screen meanwhile

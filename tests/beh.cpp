@@ -1,6 +1,7 @@
 // Starting the built program on pipes or on a pseudo-terminal, and reading what it wrote.
 
 #include "beh.h"
+#include "pomocky.h"
 
 #include "klaves.h"
 #include "terminal_posix.h"
@@ -386,7 +387,15 @@ bool terminal::cakaj_na(std::string_view text, int ms)
 
 std::string terminal::ticho()
 {
-    return precitaj_pocas(3 * cakanie_na_zvysok_klavesu_ms);
+    // The event: the program waits with no time limit (not in its delay for the rest of a
+    // key, not writing). Keys typed are in its terminal's queue within microseconds, and what
+    // it wrote before that wait is on its way to the master just as fast.
+    if (!cakaj_na_necinnost(pid_))
+        throw std::runtime_error("the program never came to rest");
+    std::string nove = precitaj_pocas(20);
+    for (std::string dalsie; !(dalsie = precitaj_pocas(20)).empty();)
+        nove += dalsie;
+    return nove;
 }
 
 std::string terminal::precitaj_pocas(int ms)

@@ -81,8 +81,9 @@ public:
     bool cakaj_na(std::string_view text, int ms = 5000);
     /// Reads whatever arrives within `ms` milliseconds and returns it (and consumes it).
     std::string precitaj_pocas(int ms);
-    /// What arrives while the program should do nothing: given time for anything it might
-    /// still do, which is a few of its own key delays (klaves.h).
+    /// What the program wrote on its own before it came to rest: once it waits with no time
+    /// limit (cakaj_na_necinnost), so that a key it took for more than it is, or a page it
+    /// went on to unasked, shows here.
     std::string ticho();
     /// The process started on the terminal (the job-control shell, where there is one).
     pid_t pid() const

@@ -194,12 +194,27 @@ TEST(dialog_bezpecnost, odpoved_nespusti_prikaz)
 
 TEST(dialog_obrovska_odpoved, neskonci_zle)
 {
-    // Far longer than any path: read to its end, refused, and memory stays bounded.
+    // Far longer than any path: read to its end, refused, and memory stays bounded: the
+    // program keeps no more of an answer than the longest it could open (odpoved.h), so 32 MiB
+    // typed take no more than a few MiB beyond what a short answer took. Measured while the
+    // program waits for its next answer, one answer at a time.
     adresar a;
-    const vysledok v = spusti_cez_rury(std::string(3 << 20, 'x') + "\nk\n", a.cesta());
-    ASSERT_FALSE(v.vyprsal);
-    EXPECT_EQ(v.vystup, V + N + V);
-    EXPECT_TRUE(skoncil_nulou(v.stav));
+    nastavenie_terminalu n;
+    n.adresar = a.cesta();
+    n.bez_terminalu = true;
+    terminal t(n);
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("nie.txt\n");
+    ASSERT_TRUE(t.cakaj_na(N + V)) << t.vystup();
+    const long po_kratkej = spicka_pamate_kib(t.pid());
+    t.posli(std::string(32 << 20, 'x') + "\n");
+    ASSERT_TRUE(t.cakaj_na(N + V, 20000)) << t.zvysok();
+    const long po_dlhej = spicka_pamate_kib(t.pid());
+    ASSERT_GT(po_kratkej, 0);
+    EXPECT_LT(po_dlhej - po_kratkej, 8 * 1024) << po_dlhej << " KiB against " << po_kratkej;
+    t.posli("k\n");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    EXPECT_EQ(t.vystup(), V + N + V + N + V);
 }
 
 TEST(dialog_vela_kol, konci_nulou)

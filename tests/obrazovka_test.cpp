@@ -52,8 +52,8 @@ TEST_F(obrazovka_tmux, subor_neprevezme_terminal)
     EXPECT_NE(farebna.find("\x1b[31mcervena"), std::string::npos) << farebna;
     EXPECT_NE(o.obrazovka().find("^[[6n^[[c^[[>c"), std::string::npos) << o.obrazovka();
     EXPECT_NE(o.obrazovka().find("^[(0^Nqqq^O^[]2;titul^G^[[?1049h"), std::string::npos);
-    // No answer to a query has ended the wait.
-    std::this_thread::sleep_for(300ms);
+    // No answer to a query has ended the wait: once the program rests, the page stays.
+    ASSERT_TRUE(o.cakaj_na_ticho(50ms));
     EXPECT_EQ(o.obrazovka().find("riadok 24"), std::string::npos) << "did not wait for a key";
     EXPECT_EQ(o.rezimy(), rezimy);
 

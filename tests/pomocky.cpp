@@ -3,15 +3,20 @@
 #include "pomocky.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -26,7 +31,145 @@ const bool standardne_fd = [] {
     return true;
 }();
 
+/// The process's state letter (R, S, D, T, Z...); 0 when it is gone.
+char stav_procesu(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string riadok;
+    std::getline(f, riadok);
+    const std::size_t zatvorka = riadok.rfind(')');
+    return zatvorka == std::string::npos || zatvorka + 2 >= riadok.size() ? 0
+                                                                          : riadok[zatvorka + 2];
+}
+
+/// The system call `pid` is blocked in, with its arguments, as /proc shows it: empty where it
+/// cannot be read, the single -1 where the process is running.
+std::vector<unsigned long long> volanie(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/syscall");
+    std::vector<unsigned long long> r;
+    std::string slovo;
+    while (f >> slovo) {
+        if (slovo.find_first_not_of("0123456789abcdefx") != std::string::npos)
+            return { ~0ull }; // "running"
+        r.push_back(std::stoull(slovo, nullptr, 0));
+    }
+    return r;
+}
+
+/// Whether a call blocked with these arguments waits for ever: no timeout given.
+bool bez_limitu(const std::vector<unsigned long long>& v)
+{
+    if (v.size() < 7)
+        return false;
+    const long long cislo = static_cast<long long>(v[0]);
+    const auto cele = [](unsigned long long a) { return static_cast<int>(a & 0xffffffffu); };
+    if (cislo == SYS_read || cislo == SYS_wait4 || cislo == SYS_rt_sigsuspend)
+        return true;
+#ifdef SYS_poll
+    if (cislo == SYS_poll)
+        return cele(v[3]) < 0;
+#endif
+#ifdef SYS_select
+    if (cislo == SYS_select)
+        return v[5] == 0;
+#endif
+#ifdef SYS_pause
+    if (cislo == SYS_pause)
+        return true;
+#endif
+    if (cislo == SYS_ppoll)
+        return v[3] == 0;
+    if (cislo == SYS_pselect6)
+        return v[5] == 0;
+    return false;
+}
+
+/// 1 when `pid` waits for ever, as cakaj_na_necinnost means it; 0 when not; -1 when /proc
+/// cannot tell.
+int necinny(pid_t pid)
+{
+    const char stav = stav_procesu(pid);
+    if (stav == 0 || stav == 'Z' || stav == 'T' || stav == 't')
+        return 1;
+    if (stav != 'S')
+        return 0;
+    const auto v = volanie(pid);
+    if (v.empty())
+        return -1;
+    // Asleep on both sides of the look: not woken in between.
+    return bez_limitu(v) && stav_procesu(pid) == 'S' && volanie(pid) == v ? 1 : 0;
+}
+
+bool strom_necinny(pid_t pid, bool& da_sa_zistit)
+{
+    const int n = necinny(pid);
+    if (n < 0)
+        da_sa_zistit = false;
+    if (n <= 0)
+        return false;
+    for (const auto& [d, meno] : deti_procesu(pid)) {
+        if (!strom_necinny(d, da_sa_zistit))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+std::vector<std::pair<pid_t, std::string>> deti_procesu(pid_t pid)
+{
+    std::vector<std::pair<pid_t, std::string>> r;
+    for (const auto& z : std::filesystem::directory_iterator("/proc")) {
+        const std::string cislo = z.path().filename();
+        if (cislo.find_first_not_of("0123456789") != std::string::npos)
+            continue; // not a process
+        std::ifstream f(z.path() / "stat");
+        std::string riadok;
+        std::getline(f, riadok);
+        // The name in parentheses may hold blanks; the state and the parent follow the last ')'.
+        const std::size_t od = riadok.find('(');
+        const std::size_t zatvorka = riadok.rfind(')');
+        if (od == std::string::npos || zatvorka == std::string::npos || zatvorka < od)
+            continue;
+        std::istringstream zvysok(riadok.substr(zatvorka + 1));
+        char stav = 0;
+        pid_t rodic = -1;
+        if (zvysok >> stav >> rodic && rodic == pid)
+            r.emplace_back(
+                static_cast<pid_t>(std::stol(cislo)), riadok.substr(od + 1, zatvorka - od - 1));
+    }
+    return r;
+}
+
+long spicka_pamate_kib(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    for (std::string riadok; std::getline(f, riadok);) {
+        if (riadok.rfind("VmHWM:", 0) == 0)
+            return std::stol(riadok.substr(6));
+    }
+    return 0;
+}
+
+bool cakaj_na_necinnost(pid_t pid, int ms)
+{
+    using namespace std::chrono;
+    const auto koniec = steady_clock::now() + milliseconds(ms);
+    // Twice in a row, 10 ms apart: a process between two waits, or about to be woken by what
+    // was just sent to it, is caught by one look or the other.
+    int za_sebou = 0;
+    while (steady_clock::now() < koniec) {
+        bool da_sa_zistit = true;
+        za_sebou = strom_necinny(pid, da_sa_zistit) ? za_sebou + 1 : 0;
+        if (!da_sa_zistit)
+            return false;
+        if (za_sebou == 2)
+            return true;
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+    return false;
+}
 
 std::string rozdiel(const std::string& dostal, const std::string& cakal)
 {

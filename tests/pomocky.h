@@ -2,6 +2,9 @@
 #pragma once
 
 #include <string>
+#include <sys/types.h>
+#include <utility>
+#include <vector>
 
 /// `s` (ASCII) as UTF-16LE with its byte order mark, as Notepad saves "Unicode".
 std::string utf16le(const std::string& s);
@@ -59,6 +62,20 @@ std::string opakuj(const std::string& s, int krat);
 /// `ms` milliseconds. Never blocks for longer, so a reader that never comes fails the test
 /// instead of hanging it.
 int otvor_fifo_na_zapis(const std::string& cesta, int ms = 5000);
+
+/// The processes whose parent is `pid`, with the names they run under (comm).
+std::vector<std::pair<pid_t, std::string>> deti_procesu(pid_t pid);
+
+/// The peak resident memory of the running process `pid` since it started its program
+/// (VmHWM), in KiB; 0 where it cannot be read.
+long spicka_pamate_kib(pid_t pid);
+
+/// Waits until the process `pid` and every process under it waits, with no time limit, for
+/// something from outside: asleep in poll, select or read with no timeout, waiting for a child,
+/// stopped, or ended. That is the event that "the program has done all it will do by itself"
+/// (it is not in its delay for the rest of a key, nor still writing). False after `ms`
+/// milliseconds without it, or where the processes' state cannot be read.
+bool cakaj_na_necinnost(pid_t pid, int ms = 10000);
 
 /// A fresh directory that is removed with everything in it when the object goes.
 class adresar {

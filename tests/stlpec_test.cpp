@@ -1,10 +1,15 @@
 // The cells a terminal's last line takes after what it was given, in pieces cut anywhere.
 
+#include "konzola.h"
 #include "stlpec_posix.h"
 
 #include <clocale>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,6 +65,35 @@ TEST(stlpec, po_kusoch_kdekolvek)
     s.novy_riadok();
     EXPECT_EQ(s.bunky(), 0u);
     std::setlocale(LC_CTYPE, predtym.c_str());
+}
+
+TEST(obrazovka_vystupu, znakova_sada_pre_toho_kto_sa_spyta_prvy)
+{
+    // The column count and the editor measure letters in the locale that the answer about the
+    // screen names. At a terminal in the C locale the answer is UTF-8: asked before anything
+    // else (no priprav_konzolu first), the locale must be a UTF-8 one by then too.
+    int rura[2];
+    ASSERT_EQ(pipe(rura), 0);
+    int pty = -1;
+    const pid_t pid = forkpty(&pty, nullptr, nullptr, nullptr);
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        unsetenv("LC_ALL");
+        unsetenv("LC_CTYPE");
+        setenv("LANG", "C", 1);
+        const bool utf8 = obrazovka_vystupu().utf8;
+        const char odpoved[2] = { utf8 ? 'u' : '-', MB_CUR_MAX > 1 ? 'm' : '-' };
+        _exit(write(rura[1], odpoved, 2) == 2 ? 0 : 1);
+    }
+    close(rura[1]);
+    char odpoved[2] = {};
+    const ssize_t n = read(rura[0], odpoved, 2);
+    int stav = 0;
+    waitpid(pid, &stav, 0);
+    close(rura[0]);
+    close(pty);
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(std::string(odpoved, 2), "um") << "u: the answer says UTF-8, m: the locale is one";
 }
 
 } // namespace

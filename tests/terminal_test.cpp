@@ -378,9 +378,13 @@ TEST_F(na_terminali, zmazanie_podla_terminfo)
         { "ziadny-taky-terminal", "\x1b[H\x1b[2J" },
     };
     for (const pripad& p : pripady) {
-        if (p.term != std::string("ziadny-taky-terminal")
-            && std::system(("infocmp " + std::string(p.term) + " >/dev/null 2>&1").c_str()) != 0)
-            continue; // no entry installed: nothing to compare with
+        // Debian's ncurses-base has these entries on every system: a missing one fails the
+        // row rather than leave the terminal it names unchecked.
+        if (p.term != std::string("ziadny-taky-terminal")) {
+            ASSERT_EQ(
+                std::system(("infocmp " + std::string(p.term) + " >/dev/null 2>&1").c_str()), 0)
+                << "no terminfo entry for " << p.term;
+        }
         nastavenie_terminalu n = nastavenie();
         n.term = p.term;
         terminal t(n);

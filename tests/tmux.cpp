@@ -2,10 +2,14 @@
 
 #include "tmux.h"
 
+#include "pomocky.h"
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
 
@@ -50,6 +54,29 @@ void okno_tmux::klaves(const std::string& meno)
 void okno_tmux::zmen_velkost(int stlpcov, int riadkov)
 {
     tmux("resize-window -t p -x " + std::to_string(stlpcov) + " -y " + std::to_string(riadkov));
+    // tmux hands the pane its size a moment later: returns once the pane's terminal has it,
+    // which is when the program is sent SIGWINCH.
+    const std::string tty = vystup_tmux("display -p -t p '#{pane_tty}'");
+    const int fd = open(tty.substr(0, tty.find('\n')).c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    const auto koniec = std::chrono::steady_clock::now() + 20s;
+    winsize w {};
+    while (fd >= 0 && ioctl(fd, TIOCGWINSZ, &w) == 0 && (w.ws_col != stlpcov || w.ws_row != riadkov)
+        && std::chrono::steady_clock::now() < koniec)
+        std::this_thread::sleep_for(5ms);
+    if (fd < 0 || w.ws_col != stlpcov || w.ws_row != riadkov)
+        ADD_FAILURE() << "the pane never got the size " << stlpcov << "x" << riadkov;
+    if (fd >= 0)
+        close(fd);
+}
+
+pid_t okno_tmux::program() const
+{
+    const pid_t shell = std::atoi(vystup_tmux("display -p -t p '#{pane_pid}'").c_str());
+    for (const auto& [pid, meno] : deti_procesu(shell)) {
+        if (meno == "prezerac")
+            return pid;
+    }
+    return -1;
 }
 
 std::string okno_tmux::obrazovka(bool farby) const
@@ -109,6 +136,8 @@ bool okno_tmux::dobehni()
 bool okno_tmux::cakaj_na_ticho(std::chrono::milliseconds ticho, std::chrono::milliseconds cas) const
 {
     const auto koniec = std::chrono::steady_clock::now() + cas;
+    if (const pid_t p = program(); p > 0 && !cakaj_na_necinnost(p, static_cast<int>(cas.count())))
+        return false;
     std::string bolo = obrazovka();
     auto od = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() < koniec) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <sys/types.h>
 
 /// A shell command run in a pane of its own tmux server, 80x24. The pane keeps its last
 /// screen after the command ends.
@@ -39,13 +40,16 @@ public:
     /// never goes.
     bool dobehni();
 
-    /// Returns once the screen has stayed the same for `ticho`: the program has drawn what it
-    /// had to. False when it keeps changing for `cas`.
+    /// Returns once the pane's prezerac has come to rest (cakaj_na_necinnost: it waits for a
+    /// key, or has ended) and the screen has then stayed the same for `ticho`, the time tmux
+    /// takes to draw what it read. False when either does not come within `cas`.
     bool cakaj_na_ticho(std::chrono::milliseconds ticho,
         std::chrono::milliseconds cas = std::chrono::milliseconds(20000)) const;
 
 private:
     std::string vystup_tmux(const std::string& prikaz) const;
+    /// The pane's prezerac, under the pane's shell; -1 once it has ended.
+    pid_t program() const;
     void tmux(const std::string& prikaz) const;
     std::string socket_;
 };

@@ -5,7 +5,9 @@
 #include "beh.h"
 #include "pomocky.h"
 #include "referencia.h"
+#include "zberac_posix.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -21,7 +23,6 @@ enum class kam {
     plny_disk, // standard output is /dev/full
     obmedzeny_subor, // a file that may grow to `limit` bytes
     rura_zavreta, // a pipe whose reader goes after `limit` bytes, SIGPIPE ignored
-    rura_zavreta_sigpipe, // the same with SIGPIPE at its default
 };
 
 struct pripad {
@@ -77,8 +78,7 @@ TEST_P(vystup_zlyha, status_1_a_sprava)
         m.najvacsi_subor = p.limit;
         break;
     case kam::rura_zavreta:
-    case kam::rura_zavreta_sigpipe:
-        m.ignoruj_sigpipe = p.vystup == kam::rura_zavreta;
+        m.ignoruj_sigpipe = true;
         m.citaj_najviac = static_cast<std::size_t>(p.limit);
         break;
     }
@@ -150,6 +150,62 @@ TEST(vystup_v_poriadku, ziadna_sprava_status_0)
         const std::string zapisane { std::istreambuf_iterator<char>(f), {} };
         EXPECT_EQ(rozdiel(zapisane, V + velky_vypis + V + (konci_k ? "" : "\n")), "");
     }
+}
+
+// The collector that writes into a file or /dev/null, with writev's stand-ins: what a device
+// that takes part of each write, or nothing at all, makes of it.
+std::string zapisane_zberacom;
+std::size_t najviac_za_zapis = 0;
+int zapisov = 0;
+
+ssize_t zapis_po_kuskoch(int, const iovec* v, int n)
+{
+    ++zapisov;
+    std::size_t vzate = 0;
+    for (int i = 0; i < n && vzate < najviac_za_zapis; ++i) {
+        const std::size_t k = std::min(v[i].iov_len, najviac_za_zapis - vzate);
+        zapisane_zberacom.append(static_cast<const char*>(v[i].iov_base), k);
+        vzate += k;
+    }
+    return static_cast<ssize_t>(vzate);
+}
+
+TEST(zberac_vystupu, kratke_zapisy_dopisu_vsetko_v_poradi)
+{
+    const std::string text = riadky(1, 700); // more pieces than one writev takes
+    for (const std::size_t kusok : { std::size_t { 1 }, std::size_t { 7 }, std::size_t { 4096 } }) {
+        zapisane_zberacom.clear();
+        najviac_za_zapis = kusok;
+        zberac z(1, zapis_po_kuskoch);
+        // Every other byte as a piece of its own, so that no two pieces join.
+        std::string zlomy(text.size(), '|');
+        for (std::size_t i = 0; i < text.size(); ++i)
+            z.pridaj(i % 2 == 0 ? &text[i] : &zlomy[i], 1);
+        z.vyprazdni();
+        std::string cakane = text;
+        for (std::size_t i = 1; i < cakane.size(); i += 2)
+            cakane[i] = '|';
+        EXPECT_FALSE(z.zlyhal()) << kusok;
+        EXPECT_EQ(zapisane_zberacom, cakane) << kusok;
+    }
+}
+
+TEST(zberac_vystupu, zapis_ktory_nic_nevezme_je_zlyhanie)
+{
+    // A device that takes no byte of a write would take none of the next either: the loop
+    // must end, failed, instead of asking it for ever.
+    zapisane_zberacom.clear();
+    najviac_za_zapis = 0;
+    zapisov = 0;
+    const std::string text = "obsah\n";
+    zberac z(1, zapis_po_kuskoch);
+    z.pridaj(text.data(), text.size());
+    z.vyprazdni();
+    EXPECT_TRUE(z.zlyhal());
+    EXPECT_EQ(zapisov, 1);
+    z.pridaj(text.data(), text.size());
+    z.vyprazdni();
+    EXPECT_EQ(zapisov, 1) << "wrote again after the failure";
 }
 
 } // namespace

@@ -1,0 +1,256 @@
+// The POSIX console's output, in the way standard output takes it best: a pipe through stdio
+// in pieces its reader takes while they are in the processor's cache, a file or /dev/null
+// through the collector with no copy, a screen through the screen stage in whole pieces; the
+// program's own texts on each.
+
+#include "vystup_posix.h"
+
+#include "cakanie_posix.h"
+#include "stit.h"
+#include "terminal_posix.h"
+#include "terminfo_posix.h"
+#include "znacky.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <poll.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Where on its line the cursor stands after what a screen was given, so that the editor knows
+// the column its prompt starts at after a file whose last line has no line end.
+stlpec_terminalu stlpec_vystupu;
+
+namespace {
+
+/// How much one write into a pipe (or a socket) hands over: what its reader takes while it is
+/// still in the processor's cache (4 KiB to 8 KiB measured some twice as fast as 64 KiB through
+/// a pipe into cat, and 16 KiB no faster than 64).
+constexpr std::size_t zapis_do_rury = 8 * 1024;
+
+// stdio's buffer for a pipe's output.
+char blok_vystupu[zapis_do_rury];
+
+} // namespace
+
+zberac zberac_vystupu;
+
+/// How much one write into where standard output goes is to hand over: zapis_do_rury into a
+/// pipe or a socket; anything else (a file, /dev/null) 0, for whole blocks without a copy.
+std::size_t velkost_zapisu()
+{
+    struct stat st;
+    if (fstat(STDOUT_FILENO, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)))
+        return zapis_do_rury;
+    return 0;
+}
+
+void priprav_vystup()
+{
+    // A buffer may only be given while the stream is still untouched.
+    if (!obrazovka_vystupu().je && obrazovka_vystupu().zapis > 0)
+        std::setvbuf(stdout, blok_vystupu, _IOFBF, obrazovka_vystupu().zapis);
+    else // a listed file's colours must not outlive a signal, where the terminal has colours
+        chran_terminal(obrazovka_vystupu().maze);
+}
+
+namespace {
+
+stit_obrazovky& stit();
+
+/// What the screen stage hands on for the terminal, gathered and written in whole pieces: a
+/// write ends only where a piece of the stage ends, and no stop or ending signal comes inside
+/// one, so the reset its handler writes never cuts a sequence or a character in two. After a
+/// stop, the file's attributes as written so far go out again first.
+class na_stdout final : public vystup_stitu {
+public:
+    void pis(const char* p, std::size_t n) override
+    {
+        b_.append(p, n);
+        stlpec_vystupu.pridaj(p, n);
+        if (b_.size() >= 64 * 1024)
+            vyprazdni();
+    }
+    void vyprazdni();
+    /// The next file starts with the defaults.
+    void novy_subor()
+    {
+        atributy_.clear();
+    }
+    bool zlyhal() const
+    {
+        return zlyhal_;
+    }
+
+private:
+    void zapis(const std::string& s);
+    std::string b_;
+    std::string atributy_; // the sequence that sets what the file had set at the last write's end
+    bool zlyhal_ = false;
+};
+
+void na_stdout::zapis(const std::string& s)
+{
+    for (std::size_t od = 0; od < s.size() && !zlyhal_;) {
+        const ssize_t r = write(STDOUT_FILENO, s.data() + od, s.size() - od);
+        if (r > 0) {
+            od += static_cast<std::size_t>(r);
+        } else if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd p { STDOUT_FILENO, POLLOUT, 0 }; // left non-blocking by someone before us
+            cakaj_poll(&p, 1, -1);
+        } else if (r == 0 || errno != EINTR) {
+            zlyhal_ = true;
+        }
+    }
+}
+
+void na_stdout::vyprazdni()
+{
+    if (zlyhal_)
+        b_.clear(); // nothing more reaches the screen: the listing ends on it
+    if (b_.empty())
+        return;
+    std::fflush(stdout); // the program's own texts before it go first
+    {
+        zapis_celkom z;
+        if (atributy_po_zastaveni())
+            zapis(atributy_);
+        zapis(b_);
+        atributy_ = stit().atributy_suboru();
+    }
+    b_.clear();
+}
+
+na_stdout stdout_stitu;
+
+/// What the terminal can show: one that cannot be cleared knows no escape sequences at all
+/// (TERM=dumb), so no colours; reverse video where it has it.
+stit_obrazovky::druh druh_terminalu(bool farby)
+{
+    const bool sekvencie = obrazovka_vystupu().maze;
+    return { obrazovka_vystupu().utf8, farby && sekvencie, sekvencie && schopnosti().inverzne };
+}
+
+/// What a listed file may show on the terminal: see stit.h.
+stit_obrazovky& stit()
+{
+    static stit_obrazovky s(druh_terminalu(true));
+    return s;
+}
+
+// Echo off from a listing's first bytes at a screen to its end: keys typed meanwhile wait
+// unseen for the page wait or the next answer.
+std::optional<bez_ozveny> ticho_pri_vypise;
+
+} // namespace
+
+namespace {
+
+// The file's bytes handed to the screen since the last block: fewer than a block's half, and
+// the source has paused (a FIFO, a program), or ended.
+std::size_t od_bloku = 0;
+
+// Apart, so that the collector's way in pis_obsah stays a few instructions.
+[[gnu::noinline]] void pis_obsah_cez_stdio(const char* data, std::size_t n)
+{
+    if (obrazovka_vystupu().je) {
+        od_bloku += n;
+        if (!ticho_pri_vypise)
+            ticho_pri_vypise.emplace(klavesnica());
+        stit().pridaj(data, n, stdout_stitu);
+    } else {
+        std::fwrite(data, 1, n, stdout);
+    }
+}
+
+} // namespace
+
+void pis_obsah(const char* data, std::size_t n)
+{
+    if (zbiera_sa())
+        zberac_vystupu.pridaj(data, n);
+    else
+        pis_obsah_cez_stdio(data, n);
+}
+
+void odosli_blok()
+{
+    if (obrazovka_vystupu().je && od_bloku < 64 * 1024)
+        stit().odosli(stdout_stitu); // all that came is seen while the source waits
+    od_bloku = 0;
+    if (obrazovka_vystupu().je)
+        stdout_stitu.vyprazdni();
+    else if (zbiera_sa())
+        zberac_vystupu.vyprazdni();
+}
+
+bool vystup_zlyhal()
+{
+    const bool zlyhal
+        = zberac_vystupu.zlyhal() || std::ferror(stdout) != 0 || stdout_stitu.zlyhal();
+    // The program ends at once on it, past every destructor: the echo comes back first.
+    if (zlyhal)
+        ticho_pri_vypise.reset();
+    return zlyhal;
+}
+
+void dopis_obsah()
+{
+    if (zbiera_sa())
+        zberac_vystupu.vyprazdni();
+    if (!obrazovka_vystupu().je)
+        return;
+    stit().koniec(stdout_stitu);
+    obnov_atributy();
+    stdout_stitu.novy_subor();
+    std::fflush(stdout);
+    ticho_pri_vypise.reset();
+}
+
+void obnov_atributy()
+{
+    // Only a screen is handed a file's bytes and colours.
+    if (!obrazovka_vystupu().je)
+        return;
+    stdout_stitu.vyprazdni(); // the file's part first, before anything of ours
+    if (!stit().zmenil_atributy())
+        return;
+    std::fputs("\x1b[0m", stdout);
+    stit().atributy_obnovene();
+}
+
+void pis_text(const char* text)
+{
+    // After a listing (its messages): what was gathered first, then stdio's turn until the
+    // next listing.
+    if (zbiera_sa())
+        zberac_vystupu.vyprazdni();
+    obnov_atributy();
+    if (!obrazovka_vystupu().je) {
+        std::fputs(text, stdout);
+        return;
+    }
+    // A name as typed may hold controls too; in our message it gets no colours either.
+    stit_obrazovky s(druh_terminalu(false));
+    s.pridaj(text, std::strlen(text), stdout_stitu);
+    s.koniec(stdout_stitu);
+    stdout_stitu.vyprazdni();
+}
+
+void pis_nazov(const char* nazov)
+{
+    if (!obrazovka_vystupu().je) {
+        pis_text(nazov);
+        return;
+    }
+    // Its marks stand out as a listing's controls do, where the terminal has reverse video.
+    const bool rev = obrazovka_vystupu().maze && schopnosti().inverzne;
+    obnov_atributy();
+    const std::string s = nazov_so_znackami(
+        nazov, obrazovka_vystupu().utf8, rev ? "\x1b[7m" : "", rev ? "\x1b[27m" : "");
+    std::fputs(s.c_str(), stdout);
+    stlpec_vystupu.pridaj(s.data(), s.size());
+}

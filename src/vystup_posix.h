@@ -1,0 +1,35 @@
+// What the POSIX console's two files share about standard output: the collector that writes
+// into a file or /dev/null, the column a screen's cursor stands at, and the keyboard.
+#pragma once
+
+#include "konzola.h"
+#include "stlpec_posix.h"
+#include "zberac_posix.h"
+
+#include <cstddef>
+
+/// Where on its line the cursor stands after what a screen was given, so that the editor knows
+/// the column its prompt starts at after a file whose last line has no line end.
+extern stlpec_terminalu stlpec_vystupu;
+
+/// Output into a file or a device (/dev/null) goes through it, with no copy on the way.
+extern zberac zberac_vystupu;
+
+/// Whether output goes out through the collector above, rather than through stdio. Asked a
+/// few times at every page break: after the first time, one load.
+[[gnu::always_inline]] inline bool zbiera_sa()
+{
+    static const bool zbiera = !obrazovka_vystupu().je && obrazovka_vystupu().zapis == 0;
+    return zbiera;
+}
+
+/// How much one write into where standard output goes is to hand over (druh_vystupu::zapis).
+std::size_t velkost_zapisu();
+
+/// Readies standard output before anything is written: a pipe's buffer, or at a screen the
+/// signals that put its attributes back.
+void priprav_vystup();
+
+/// The terminal keys come from: standard input when it is one, else the controlling terminal;
+/// -1 when there is none, or once it has hung up.
+int& klavesnica();
