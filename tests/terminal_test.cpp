@@ -83,6 +83,16 @@ std::ostream& operator<<(std::ostream& o, const klaves_pripad& p)
     return o << p.meno;
 }
 
+/// Types the key, its second part (if any) well within the program's delay for the rest of a key.
+void posli_klaves(terminal& t, const klaves_pripad& k)
+{
+    t.posli(k.prvy);
+    if (!k.potom.empty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(cakanie_na_zvysok_klavesu_ms / 10));
+        t.posli(k.potom);
+    }
+}
+
 class cely_klaves : public na_terminali, public testing::WithParamInterface<klaves_pripad> { };
 
 TEST_P(cely_klaves, nic_nezvysi)
@@ -92,12 +102,7 @@ TEST_P(cely_klaves, nic_nezvysi)
     ASSERT_TRUE(t.cakaj_na(V));
     t.posli("23.txt\r");
     ASSERT_TRUE(t.cakaj_na(pozvanka));
-    t.posli(k.prvy);
-    if (!k.potom.empty()) {
-        // Well within the program's delay for the rest of a key.
-        std::this_thread::sleep_for(std::chrono::milliseconds(cakanie_na_zvysok_klavesu_ms / 10));
-        t.posli(k.potom);
-    }
+    posli_klaves(t, k);
     ASSERT_TRUE(t.cakaj_na("\r\n" + cls + V)) << t.vystup();
     // Had any byte of the key stayed behind, it would start this answer and name no file.
     t.posli("k\r");
@@ -145,11 +150,7 @@ TEST_P(hlasenie_pri_cakani, nie_je_klaves)
     ASSERT_TRUE(t.cakaj_na(V));
     t.posli("23.txt\r");
     ASSERT_TRUE(t.cakaj_na(pozvanka));
-    t.posli(k.prvy);
-    if (!k.potom.empty()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(cakanie_na_zvysok_klavesu_ms / 10));
-        t.posli(k.potom);
-    }
+    posli_klaves(t, k);
     EXPECT_EQ(t.ticho(), "") << "taken for a key";
     t.posli("x");
     ASSERT_TRUE(t.cakaj_na("\r\n" + cls + V)) << t.vystup();
