@@ -34,8 +34,9 @@ template <typename S> struct pravidla_mien {
 template <typename S> bool je_kandidat(const S& meno, const S& zaciatok, const pravidla_mien<S>& p)
 {
     using Z = typename S::value_type;
-    const S bodka(1, Z('.'));
-    if (meno == bodka || meno == bodka + bodka || meno.size() < zaciatok.size()
+    const bool bodky // "." and ".."
+        = (meno.size() == 1 || meno.size() == 2) && meno[0] == Z('.') && meno.back() == Z('.');
+    if (bodky || meno.size() < zaciatok.size()
         || !p.rovnake(meno.data(), zaciatok.data(), zaciatok.size()))
         return false;
     return !p.skryte_s_bodkou || meno[0] != Z('.') || (!zaciatok.empty() && zaciatok[0] == Z('.'));
@@ -55,8 +56,16 @@ std::size_t spolocny_zaciatok(const std::vector<kandidat<S>>& k, const pravidla_
     std::size_t n = k[0].meno.size();
     for (const kandidat<S>& c : k) {
         n = n < c.meno.size() ? n : c.meno.size();
-        while (n > 0 && !p.rovnake(c.meno.data(), k[0].meno.data(), n))
-            --n;
+        if (p.rovnake(c.meno.data(), k[0].meno.data(), n))
+            continue;
+        // A start shared is shared by every shorter start too: halving finds the longest in
+        // a few comparisons, however long the names.
+        std::size_t spolocne = 0, rozne = n;
+        while (rozne - spolocne > 1) {
+            const std::size_t m = spolocne + (rozne - spolocne) / 2;
+            (p.rovnake(c.meno.data(), k[0].meno.data(), m) ? spolocne : rozne) = m;
+        }
+        n = spolocne;
     }
     return p.cele_znaky(k[0].meno, n);
 }

@@ -67,7 +67,7 @@ std::string ako_na_obrazovke(const std::string& meno, bool inverzne)
         meno, obrazovka_vystupu().utf8, rev ? "\x1b[7m" : "", rev ? "\x1b[27m" : "");
 }
 
-/// Whether the user wants to see `pocet` names that take more rows than the window has.
+/// Whether the user, asked `otazka`, wants to see names that take more rows than the window has.
 bool chce_vidiet(std::FILE* von, const std::string& otazka, const citanie_klavesu& citaj)
 {
     std::fputc('\n', von);

@@ -211,6 +211,9 @@ TEST(doplnanie, spolocny_zaciatok_v_celych_znakoch)
             1 },
         { "jedno_je_zaciatkom_druheho", { "ab", "abc" }, 2 },
         { "nic_spolocne", { "a", "b" }, 0 },
+        { "dlhe_mena_rozne_skoro_aj_neskoro",
+            { std::string(200, 'a') + "x", std::string(200, 'a') + "y", std::string(7, 'a') + "b" },
+            7 },
     };
     for (const pripad& p : pripady) {
         std::vector<kand> k;
