@@ -1,5 +1,5 @@
-// What Tab decides, from the names it could complete to: the one decision both the POSIX
-// editor and the Windows console act on.
+// What Tab decides for both the POSIX editor and the Windows console: which names, in what
+// order, their common start, when a second Tab lists, and the list with its question.
 
 #include "doplnanie.h"
 
