@@ -39,10 +39,8 @@ struct stav_editora {
     // The bytes of the last key read that libedit is still to get, one at a time.
     std::string klaves;
     std::size_t vydane_z_klavesu = 0;
-    // Where the last Tab that listed nothing left the line (it could add nothing, or added a
-    // common start of several): the next Tab there lists.
-    std::wstring riadok_po_tabe;
-    std::ptrdiff_t kurzor_po_tabe = -1;
+    // Where the last Tab left the line for the next one there to list.
+    tab_naposledy tab;
     // What stands on the prompt's line before it (the last line of a file without its line
     // end): its cells as if no row wrapped, and the column the prompt starts at.
     std::size_t bunky_pred = 0;
@@ -233,13 +231,6 @@ std::string na_bajty(const wchar_t* od, const wchar_t* po)
     return s;
 }
 
-/// Notes the line as it now stands: the next Tab with it as it is lists.
-void dalsi_tab_vypise(stav_editora& s, const LineInfoW* li)
-{
-    s.riadok_po_tabe.assign(li->buffer, li->lastchar);
-    s.kurzor_po_tabe = li->cursor - li->buffer;
-}
-
 /// The names Tab can complete the line before the cursor, `slovo`, to, and the part of its last
 /// component that they all begin with.
 struct hladanie {
@@ -290,16 +281,14 @@ unsigned char dopln(EditLine* e, int)
             }
         }
     }
-    const bool opakovany = s.kurzor_po_tabe == kurzor && s.riadok_po_tabe == riadok;
     const doplnenie<std::string> d
-        = rozhodni_tab(h.k, h.zaciatok, '/', opakovany, spolocny_zaciatok);
-    s.kurzor_po_tabe = -1;
+        = rozhodni_tab(h.k, h.zaciatok, s.tab.opakovany(riadok, kurzor), pravidla_posix);
+    if (d.krok == krok_doplnenia::pridaj)
+        el_insertstr(e, na_vlozenie(d.pridat, v_slove_shellu).c_str());
+    const LineInfoW* po = el_wline(e);
+    s.tab.po_tabe(d, std::wstring(po->buffer, po->lastchar), po->cursor - po->buffer);
     switch (d.krok) {
     case krok_doplnenia::pridaj:
-        el_insertstr(e, na_vlozenie(d.pridat, v_slove_shellu).c_str());
-        if (d.dalsi_vypise)
-            dalsi_tab_vypise(s, el_wline(e));
-        return CC_REFRESH;
     case krok_doplnenia::hotovy:
         return CC_REFRESH;
     case krok_doplnenia::vypis:
@@ -312,8 +301,6 @@ unsigned char dopln(EditLine* e, int)
             });
         return CC_REDISPLAY;
     case krok_doplnenia::viac:
-        dalsi_tab_vypise(s, li);
-        return CC_ERROR;
     case krok_doplnenia::ziadny:
         break;
     }
@@ -404,7 +391,7 @@ bool edituj_riadok(const char* vyzva_riadku, std::size_t bunky_pred, std::string
     s.bunky_pred = bunky_pred;
     nastav_odsadenie(s, stlpec_po(bunky_pred));
     el_resize(s.el); // the window may have changed while a file was listed
-    s.kurzor_po_tabe = -1;
+    s.tab.zabudni();
     // The editor's modes before its prompt is drawn: a key typed the moment the prompt shows
     // must not be echoed by the terminal as well.
     el_set(s.el, EL_PREP_TERM, 1);

@@ -1,17 +1,27 @@
-// Finding and listing the names Tab can complete to, at a POSIX terminal.
+// Reading the names Tab can complete to from a directory, and drawing their list, at a POSIX
+// terminal.
 
 #include "kandidati_posix.h"
 
 #include "konzola.h"
 #include "terminal_posix.h"
 #include "terminfo_posix.h"
-#include "texty.h"
 #include "znacky.h"
 
-#include <algorithm>
 #include <cwchar>
 #include <dirent.h>
+#include <string>
 #include <sys/stat.h>
+
+const pravidla_mien<std::string> pravidla_posix {
+    '/',
+    true,
+    [](const char* a, const char* b, std::size_t n) {
+        return std::char_traits<char>::compare(a, b, n) == 0;
+    },
+    [](const std::string& a, const std::string& b) { return a < b; },
+    cele_znaky_locale,
+};
 
 std::vector<kandidat_posix> kandidati(const std::string& adresar, const std::string& zaciatok)
 {
@@ -21,9 +31,7 @@ std::vector<kandidat_posix> kandidati(const std::string& adresar, const std::str
         return k;
     while (const dirent* z = readdir(d)) {
         const std::string meno = z->d_name;
-        if (meno == "." || meno == ".." || meno.compare(0, zaciatok.size(), zaciatok) != 0)
-            continue;
-        if (meno[0] == '.' && (zaciatok.empty() || zaciatok[0] != '.'))
+        if (!je_kandidat(meno, zaciatok, pravidla_posix))
             continue;
         bool priecinok = z->d_type == DT_DIR;
         if (z->d_type == DT_UNKNOWN || z->d_type == DT_LNK) {
@@ -33,37 +41,8 @@ std::vector<kandidat_posix> kandidati(const std::string& adresar, const std::str
         k.push_back({ meno, priecinok });
     }
     closedir(d);
-    std::sort(k.begin(), k.end(),
-        [](const kandidat_posix& a, const kandidat_posix& b) { return a.meno < b.meno; });
+    zorad_kandidatov(k, pravidla_posix);
     return k;
-}
-
-std::size_t spolocny_zaciatok(const std::vector<kandidat_posix>& k)
-{
-    std::size_t n = k[0].meno.size();
-    for (const kandidat_posix& c : k) {
-        n = std::min(n, c.meno.size());
-        n = static_cast<std::size_t>(
-            std::mismatch(
-                c.meno.begin(), c.meno.begin() + static_cast<std::ptrdiff_t>(n), k[0].meno.begin())
-                .first
-            - c.meno.begin());
-    }
-    std::size_t cele = 0;
-    std::mbstate_t stav {};
-    while (cele < n) {
-        const std::size_t d = std::mbrlen(k[0].meno.data() + cele, n - cele, &stav);
-        if (d == static_cast<std::size_t>(-1)) {
-            // A byte that forms no character stands for itself, as the list marks it.
-            stav = {};
-            ++cele;
-            continue;
-        }
-        if (d == 0 || d > n - cele)
-            break;
-        cele += d;
-    }
-    return cele;
 }
 
 std::size_t stlpce(const std::string& s)
@@ -88,20 +67,21 @@ std::string ako_na_obrazovke(const std::string& meno, bool inverzne)
         meno, obrazovka_vystupu().utf8, rev ? "\x1b[7m" : "", rev ? "\x1b[27m" : "");
 }
 
-/// Whether the user wants to see `pocet` names that take more rows than the window has.
-bool chce_vidiet(std::FILE* von, std::size_t pocet, const citanie_klavesu& citaj)
+/// Whether the user, asked `otazka`, wants to see names that take more rows than the window has.
+bool chce_vidiet(std::FILE* von, const std::string& otazka, const citanie_klavesu& citaj)
 {
     std::fputc('\n', von);
-    std::fprintf(von, text_ukazat_moznosti, pocet);
+    std::fputs(otazka.c_str(), von);
     std::fflush(von);
     // Drawn again on its own row, so that it never takes a key unseen.
-    const auto otazka = [von, pocet] {
+    const auto znova = [von, &otazka] {
         std::fputs("\r\x1b[K", von);
-        std::fprintf(von, text_ukazat_moznosti, pocet);
+        std::fputs(otazka.c_str(), von);
         std::fflush(von);
     };
     std::string k;
-    const bool ano = citaj(k, otazka) && (k == "a" || k == "A" || k == "y");
+    const bool ano
+        = citaj(k, znova) && k.size() == 1 && ano_na_otazku(static_cast<unsigned char>(k[0]));
     std::fputs(ano ? "\r\x1b[K" : "\n", von);
     return ano;
 }
@@ -111,22 +91,17 @@ bool chce_vidiet(std::FILE* von, std::size_t pocet, const citanie_klavesu& citaj
 bool vypis_kandidatov(
     std::FILE* von, const std::vector<kandidat_posix>& k, const citanie_klavesu& citaj)
 {
-    std::vector<std::string> mena;
-    std::vector<std::size_t> sirky;
-    for (const kandidat_posix& c : k) {
-        const std::string meno = c.meno + (c.priecinok ? "/" : "");
-        mena.push_back(ako_na_obrazovke(meno, true));
-        sirky.push_back(stlpce(ako_na_obrazovke(meno, false)));
-    }
     const winsize okno = okno_terminalu();
-    const rozlozenie_zoznamu r = rozloz_zoznam(sirky, okno.ws_col);
-    if (spytat_sa_pred_zoznamom(r.riadkov, okno.ws_row) && !chce_vidiet(von, k.size(), citaj)) {
+    const zoznam_kandidatov z = rozloz_kandidatov(
+        k, pravidla_posix, okno.ws_col, okno.ws_row,
+        [](const std::string& meno, bool inverzne) { return ako_na_obrazovke(meno, inverzne); },
+        [](const std::string& s) { return stlpce(s); });
+    if (z.spytat && !chce_vidiet(von, z.otazka, citaj)) {
         std::fflush(von);
         return false;
     }
     std::fputc('\n', von);
-    for (const std::string& riadok :
-        riadky_zoznamu(mena, sirky, r, [](std::size_t n) { return std::string(n, ' '); })) {
+    for (const std::string& riadok : z.riadky) {
         std::fputs(riadok.c_str(), von);
         std::fputc('\n', von);
     }

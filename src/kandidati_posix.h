@@ -1,5 +1,5 @@
-// The names Tab can complete to at a POSIX terminal, and the list of them under the line: what
-// doplnanie.h decides, found in a directory and drawn.
+// The names Tab can complete to at a POSIX terminal, and the list of them under the line: read
+// from a directory and drawn, by what doplnanie.h decides.
 #pragma once
 
 #include "doplnanie.h"
@@ -12,12 +12,13 @@
 
 using kandidat_posix = kandidat<std::string>;
 
+/// Names here: byte for byte, a leading dot hides them, the locale's characters, a slash after
+/// a directory.
+extern const pravidla_mien<std::string> pravidla_posix;
+
 /// The names in `adresar` (empty: the working directory) that begin with `zaciatok`, sorted.
 /// Hidden names only when asked for by a leading dot, as in a shell.
 std::vector<kandidat_posix> kandidati(const std::string& adresar, const std::string& zaciatok);
-
-/// How many leading bytes all the names share, cut back to a whole character of the locale.
-std::size_t spolocny_zaciatok(const std::vector<kandidat_posix>& k);
 
 /// The columns `s` takes on the screen: a two-byte letter takes one.
 std::size_t stlpce(const std::string& s);

@@ -7,10 +7,8 @@
 
 #include "doplnanie.h"
 #include "stit.h"
-#include "texty.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +26,20 @@ bool rovnake(const wchar_t* a, const wchar_t* b, std::size_t n)
         || CompareStringOrdinal(a, static_cast<int>(n), b, static_cast<int>(n), TRUE) == CSTR_EQUAL;
 }
 
+// Names here: without regard to case, none hidden by a dot, UTF-16, a backslash after a
+// directory.
+const pravidla_mien<std::wstring> pravidla_windows {
+    L'\\',
+    false,
+    rovnake,
+    [](const std::wstring& a, const std::wstring& b) {
+        return CompareStringOrdinal(
+                   a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE)
+            == CSTR_LESS_THAN;
+    },
+    cele_znaky_utf16,
+};
+
 /// The names in `adresar` that begin with `zaciatok`, sorted.
 std::vector<kandidat> kandidati(const std::wstring& adresar, const std::wstring& zaciatok)
 {
@@ -38,17 +50,11 @@ std::vector<kandidat> kandidati(const std::wstring& adresar, const std::wstring&
         return k;
     do {
         const std::wstring meno = d.cFileName;
-        if (meno == L"." || meno == L".." || meno.size() < zaciatok.size()
-            || !rovnake(meno.data(), zaciatok.data(), zaciatok.size()))
-            continue;
-        k.push_back({ meno, (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 });
+        if (je_kandidat(meno, zaciatok, pravidla_windows))
+            k.push_back({ meno, (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 });
     } while (FindNextFileW(f, &d));
     FindClose(f);
-    std::sort(k.begin(), k.end(), [](const kandidat& a, const kandidat& b) {
-        return CompareStringOrdinal(a.meno.data(), static_cast<int>(a.meno.size()), b.meno.data(),
-                   static_cast<int>(b.meno.size()), TRUE)
-            == CSTR_LESS_THAN;
-    });
+    zorad_kandidatov(k, pravidla_windows);
     return k;
 }
 
@@ -131,16 +137,13 @@ std::wstring siroky(const char* ascii)
     return s;
 }
 
-/// Whether the user wants to see `pocet` names that take more rows than the window has: one
+/// Whether the user wants to see the names that take more rows than the window has: one
 /// key answers, a, A or y for yes, as a shell asks. A key is read whole, as the console gives
 /// it: an arrow or F-key answers no, and types nothing.
-bool chce_vidiet(HANDLE h, std::size_t pocet)
+bool chce_vidiet(HANDLE h, const std::string& otazka)
 {
-    char otazka[80];
-    std::snprintf(otazka, sizeof otazka, text_ukazat_moznosti, pocet);
-    pis(L"\r\n" + siroky(otazka));
-    const wchar_t z = precitaj_klaves_konzoly(h);
-    return z == L'a' || z == L'A' || z == L'y';
+    pis(L"\r\n" + siroky(otazka.c_str()));
+    return ano_na_otazku(precitaj_klaves_konzoly(h));
 }
 
 /// UTF-16 as UTF-8 (a lone surrogate as U+FFFD).
@@ -218,23 +221,16 @@ void pis_zo_stitu(const std::string& s)
 void vypis_kandidatov(
     HANDLE h, const std::vector<kandidat>& k, const char* vyzva, const std::wstring& w)
 {
-    std::vector<std::string> mena;
-    std::vector<std::size_t> sirky;
-    for (const kandidat& c : k) {
-        const std::wstring meno = c.meno + (c.priecinok ? L"\\" : L"");
-        mena.push_back(ako_na_obrazovke(meno, true));
-        sirky.push_back(sirka_na_obrazovke(utf16(ako_na_obrazovke(meno, false))));
-    }
     const CONSOLE_SCREEN_BUFFER_INFO i = obrazovka();
     // A row filled to its last column wraps the cursor on: one column is left free.
-    const rozlozenie_zoznamu r
-        = rozloz_zoznam(sirky, static_cast<std::size_t>(i.dwSize.X > 1 ? i.dwSize.X - 1 : 1));
-    const auto riadkov_okna = static_cast<std::size_t>(i.srWindow.Bottom - i.srWindow.Top + 1);
+    const zoznam_kandidatov z = rozloz_kandidatov(k, pravidla_windows,
+        static_cast<std::size_t>(i.dwSize.X > 1 ? i.dwSize.X - 1 : 1),
+        static_cast<std::size_t>(i.srWindow.Bottom - i.srWindow.Top + 1), ako_na_obrazovke,
+        [](const std::string& t) { return sirka_na_obrazovke(utf16(t)); });
     // Under the question when there is one: its answer stays on the screen as at a shell.
     std::string s = "\r\n";
-    if (!spytat_sa_pred_zoznamom(r.riadkov, riadkov_okna) || chce_vidiet(h, k.size())) {
-        for (const std::string& riadok :
-            riadky_zoznamu(mena, sirky, r, [](std::size_t n) { return std::string(n, ' '); }))
+    if (!z.spytat || chce_vidiet(h, z.otazka)) {
+        for (const std::string& riadok : z.riadky)
             s += riadok + "\r\n";
     }
     pis_zo_stitu(s + vyzva);
@@ -277,21 +273,9 @@ void zaciatok_od_kurzora(const std::wstring& w, std::size_t pred)
     zaciatok_riadku = { static_cast<SHORT>(poloha % sirka), static_cast<SHORT>(poloha / sirka) };
 }
 
-// The line as the last Tab that could add nothing left it: a second Tab there lists.
-std::wstring riadok_po_tabe;
-bool tab_bez_zmeny = false;
-
-/// How many leading characters all the names share, without regard to case.
-std::size_t spolocny_zaciatok(const std::vector<kandidat>& k)
-{
-    std::size_t n = k[0].meno.size();
-    for (const kandidat& c : k) {
-        n = std::min(n, c.meno.size());
-        while (n > 0 && !rovnake(c.meno.data(), k[0].meno.data(), n))
-            --n;
-    }
-    return n;
-}
+// Where the last Tab left the line for the next one there to list; the cursor is always at
+// its end.
+tab_naposledy tab;
 
 /// Completes the name at the end of `w` on the screen and in `w`. A line that opens with a
 /// double quote and has not closed it (as a path with blanks is typed) completes the name
@@ -304,31 +288,25 @@ void dopln(HANDLE h, std::wstring& w, const char* vyzva)
     const std::size_t od = lomka == std::wstring::npos ? 0 : lomka + 1;
     const std::wstring zaciatok = cesta.substr(od);
     const std::vector<kandidat> k = kandidati(cesta.substr(0, od), zaciatok);
-    const bool opakovany = tab_bez_zmeny && riadok_po_tabe == w;
-    doplnenie<std::wstring> d = rozhodni_tab(k, zaciatok, L'\\', opakovany, spolocny_zaciatok);
-    tab_bez_zmeny = false;
+    doplnenie<std::wstring> d = rozhodni_tab(
+        k, zaciatok, tab.opakovany(w, static_cast<std::ptrdiff_t>(w.size())), pravidla_windows);
     const bool jediny_subor = k.size() == 1 && !k[0].priecinok;
     if (v_uvodzovkach && jediny_subor
         && (d.krok == krok_doplnenia::pridaj || d.krok == krok_doplnenia::hotovy)) {
         d.krok = krok_doplnenia::pridaj;
         d.pridat += L'"';
     }
+    if (d.krok == krok_doplnenia::pridaj)
+        w += d.pridat;
+    tab.po_tabe(d, w, static_cast<std::ptrdiff_t>(w.size()));
     switch (d.krok) {
     case krok_doplnenia::pridaj:
         pis(d.pridat);
-        w += d.pridat;
-        if (d.dalsi_vypise) { // the next Tab lists what is still left
-            tab_bez_zmeny = true;
-            riadok_po_tabe = w;
-        }
         return;
     case krok_doplnenia::vypis:
         vypis_kandidatov(h, k, vyzva, w);
         return;
     case krok_doplnenia::viac:
-        tab_bez_zmeny = true;
-        riadok_po_tabe = w;
-        break;
     case krok_doplnenia::hotovy:
     case krok_doplnenia::ziadny:
         break;
@@ -356,7 +334,7 @@ wchar_t precitaj_klaves_konzoly(HANDLE h)
 void citaj_riadok_konzoly(HANDLE h, const char* vyzva, bool doplnanie, std::wstring& w)
 {
     w.clear();
-    tab_bez_zmeny = false;
+    tab.zabudni();
     std::vector<wchar_t> b(najdlhsi_riadok);
     CONSOLE_READCONSOLE_CONTROL c {};
     c.nLength = sizeof c;

@@ -751,6 +751,11 @@ const doplnanie_pripad doplnania[] = {
         "priponou: \xc4\x8d"
         "aj.txt\nobsah caj\n"
             + Vs },
+    // Two names whose emoji differ only in the second half of their surrogate pairs share just
+    // the x: no half of a character goes into the line, so one BSpace takes the x away. (How
+    // wine's console draws such names is its own affair: the row never shows them.)
+    { "spolocny_zaciatok_nedeli_znak", { { "x", "Tab" }, { "", "BSpace" }, { "a.txt", "Enter" } },
+        "priponou: a.txt\nobsah a\n" + Vs },
     { "potom_hore_zopakuje", { { "bx", "Tab" }, { "", "Enter" }, { "", "Up" }, { "", "Enter" } },
         "priponou: bx.txt\nobsah bx\n" + Vs + " bx.txt\nobsah bx\n" + Vs },
 };
@@ -770,6 +775,9 @@ TEST_P(windows_doplnanie, tab)
     a.subor("\xc4\x8d"
             "aj.txt",
         "obsah caj\r\n");
+    for (const char* nazov :
+        { "x\xf0\x9f\x98\x80.txt", "x\xf0\x9f\x98\x81.txt" }) // U+1F600, U+1F601
+        a.subor(nazov, "emoji\r\n");
     a.priecinok("pod");
     a.subor("pod/subor.txt", "obsah pod\r\n");
     konzola k(a.cesta());
