@@ -765,6 +765,7 @@ kodovanie urc_kodovanie(
         const model_jazyka* jazyk;
         citanie c;
         double s_predpokladom;
+        double bonus; // what the prior gave it
     };
     // Each language's reading of the text with letters nobody knows where its bytes beyond
     // ASCII stand: what every page's reading in it is measured against, so that how well a
@@ -815,9 +816,9 @@ kodovanie urc_kodovanie(
         auto it = std::find_if(stranok.begin(), stranok.end(),
             [&](const vysledok& v) { return v.stranka == cs.stranka; });
         if (it == stranok.end())
-            stranok.push_back({ cs.stranka, cs.jazyk, c, sp });
+            stranok.push_back({ cs.stranka, cs.jazyk, c, sp, bonus });
         else if (sp > it->s_predpokladom)
-            *it = { cs.stranka, cs.jazyk, c, sp };
+            *it = { cs.stranka, cs.jazyk, c, sp, bonus };
     }
     const vysledok* najlepsi = nullptr;
     for (const vysledok& v : stranok) {
@@ -828,7 +829,17 @@ kodovanie urc_kodovanie(
     const kodovanie inak = utf8 ? kodovanie::utf8 : kodovanie::ziadne;
     if (najlepsi == nullptr)
         return inak;
-    // Far ahead of every page that would draw other letters.
+    // Far ahead of every page that would draw other letters. The prior decides between close
+    // readings only for the user's own language: a neighbour's page of the family (ń, ć of
+    // Polish for Breton's ñ, Danish's æ) must be sure without it.
+    const bool vlastny
+        = pred.jazyk != nullptr && blizky_jazyk(pred.jazyk, najlepsi->jazyk->jazyk->kod);
+    for (const vysledok& v : stranok) {
+        if (!vlastny && &v != najlepsi && v.c.skore > -nemozne
+            && v.s_predpokladom - v.bonus > najlepsi->s_predpokladom - najlepsi->bonus - naskok
+            && !rovnake_pismena(z, najlepsi->stranka, v.stranka, pritomne))
+            return inak;
+    }
     for (const vysledok& v : stranok) {
         if (&v != najlepsi && v.s_predpokladom > najlepsi->s_predpokladom - naskok
             && !rovnake_pismena(z, najlepsi->stranka, v.stranka, pritomne))

@@ -286,7 +286,8 @@ TEST(kodovanie, nikdy_ine_pismena)
     // letters: each now gets its own letters or its bytes as they are. A guillemet that closes
     // nothing (ť in ISO-8859-2 as » in windows-1250), box lines that join nothing (KOI8 as a DOS
     // page), a capital inside a small word, a UTF-8 letter of another script glued to a Latin
-    // word, a script without capitals read as one letter case of a script that has them.
+    // word, a script without capitals read as one letter case of a script that has them, a
+    // neighbour language's page winning by the prior alone.
     struct pripad {
         const char* meno;
         const char* utf8;
@@ -303,6 +304,9 @@ TEST(kodovanie, nikdy_ine_pismena)
         { "utf8_ine_pismo_v_slove", "Reiðhjól «klónið» hedgehog\n", "CP850" },
         { "hebrejcina_ako_koi8", "Bareheaded סוקלותיכם\n", "CP1255" },
         { "hebrejcina_ako_koi8_iso", "Bareheaded סוקלותיכם\n", "ISO-8859-8" },
+        // Breton's ñ as Polish ń: the prior of a Slovak machine decides for Slovak only.
+        { "susedov_jazyk_len_s_istotou", "Gwiadetañ fornicate\n", "CP1252" },
+        { "susedov_jazyk_len_s_istotou_2", "Bactria zistaliñ POELLADUSAÑ\n", "CP1252" },
         { "hebrejcina_ako_1251", "Alternate מעטירי Pentecost agrochemical\n", "CP1255" },
     };
     for (const pripad& p : pripady) {
