@@ -471,6 +471,10 @@ template <typename B> citanie precitaj(const model_jazyka& m, B bunky)
         if ((b.znaky & pismeno_f) && !(b.znaky & velke_f) && (z1 & velke_f) && (z1 & nad_ascii_f)
             && (z2 & pismeno_f) && !(z2 & velke_f))
             nezmysel = true;
+        // And a small one inside a word of capitals (ЕТОИЛОХэМАТА).
+        if ((b.znaky & velke_f) && (z1 & pismeno_f) && !(z1 & velke_f) && (z1 & nad_ascii_f)
+            && (z2 & velke_f))
+            nezmysel = true;
         if (nezmysel) {
             s -= 8;
             ++r.nezmyslov;
@@ -578,6 +582,10 @@ constexpr double bonus_rodiny = 3;
 constexpr double bonus_jazyka = 2;
 // How much of a language's fit to the ASCII around the bytes is set aside.
 constexpr double vaha_bez_jazyka = 0.3;
+
+// Below this many small letters of a cased script and no capital, a Hebrew reading of the same
+// bytes leaves the judgement unsure.
+constexpr std::size_t malo_malych = 24;
 
 // Enough to judge by: the pairs of a few thousand letters.
 constexpr std::size_t najviac_na_posudenie = 16 * 1024;
@@ -851,8 +859,11 @@ kodovanie urc_kodovanie(
     if (najlepsi->c.nezmyslov > 0)
         return inak;
     // Letters of a script with capitals, all of one case, where a Hebrew page reads the same
-    // bytes as clean Hebrew: a script without capitals gives only one case in another page, so
-    // unless the user's machine expects the cased script, it is no sure reading.
+    // bytes as clean Hebrew: a script without capitals gives only one case in another page.
+    // Capitals throughout (KOI8) are rare in text, so none is sure; small letters throughout
+    // are common, so they make it unsure only where they are few (a short line has no capital
+    // nor many of the letters the Hebrew page cannot give) or the Hebrew reading is close.
+    // Unless the user's machine expects the cased script.
     const citanie& nc = najlepsi->c;
     const rodina_jazyka rodina = stranky[najlepsi->stranka].rodina;
     if (rodina != pred.rodina && rodina != rodina_jazyka::hebrejska
@@ -860,7 +871,9 @@ kodovanie urc_kodovanie(
         && (nc.velkych_inych == 0 || nc.malych_inych == 0)) {
         for (const vysledok& v : stranok) {
             if (stranky[v.stranka].rodina == rodina_jazyka::hebrejska && v.c.ciste
-                && v.c.skore > -nemozne)
+                && v.c.skore > -nemozne
+                && (nc.malych_inych == 0 || nc.malych_inych < malo_malych
+                    || v.s_predpokladom > najlepsi->s_predpokladom - 2 * naskok))
                 return inak;
         }
     }

@@ -285,7 +285,8 @@ TEST(kodovanie, nikdy_ine_pismena)
     // Lines of words from the dictionaries' word lists that a wrong page once drew with other
     // letters: each now gets its own letters or its bytes as they are. A guillemet that closes
     // nothing (ť in ISO-8859-2 as » in windows-1250), box lines that join nothing (KOI8 as a DOS
-    // page), a capital inside a small word, a UTF-8 letter of another script glued to a Latin
+    // page), a capital inside a small word or a small letter inside
+    // a word of capitals, a UTF-8 letter of another script glued to a Latin
     // word, a script without capitals read as one letter case of a script that has them, a
     // neighbour language's page winning by the prior alone.
     struct pripad {
@@ -307,6 +308,8 @@ TEST(kodovanie, nikdy_ine_pismena)
         // Breton's ñ as Polish ń: the prior of a Slovak machine decides for Slovak only.
         { "susedov_jazyk_len_s_istotou", "Gwiadetañ fornicate\n", "CP1252" },
         { "susedov_jazyk_len_s_istotou_2", "Bactria zistaliñ POELLADUSAÑ\n", "CP1252" },
+        { "male_v_slove_velkych", "Lividness aqueduct ετοιμοθάνατα\n", "CP1253" },
+        { "hebrejcina_ako_1251_kratka", "Glibber אדונך lossless חטיה\n", "CP1255" },
         { "hebrejcina_ako_1251", "Alternate מעטירי Pentecost agrochemical\n", "CP1255" },
     };
     for (const pripad& p : pripady) {
