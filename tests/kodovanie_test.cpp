@@ -285,10 +285,9 @@ TEST(kodovanie, nikdy_ine_pismena)
     // Lines of words from the dictionaries' word lists that a wrong page once drew with other
     // letters: each now gets its own letters or its bytes as they are. A guillemet that closes
     // nothing (ť in ISO-8859-2 as » in windows-1250), box lines that join nothing (KOI8 as a DOS
-    // page), a capital inside a small word or a small letter inside
-    // a word of capitals, a UTF-8 letter of another script glued to a Latin
-    // word, a script without capitals read as one letter case of a script that has them, a
-    // neighbour language's page winning by the prior alone.
+    // page), a capital inside a small word or a small letter inside a word of capitals, a UTF-8
+    // letter of another script glued to a Latin word, a script without capitals read as one
+    // letter case of a script that has them, a neighbour language's page winning by the prior.
     struct pripad {
         const char* meno;
         const char* utf8;
