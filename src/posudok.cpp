@@ -583,10 +583,6 @@ constexpr double bonus_jazyka = 2;
 // How much of a language's fit to the ASCII around the bytes is set aside.
 constexpr double vaha_bez_jazyka = 0.3;
 
-// Below this many small letters of a cased script and no capital, a Hebrew reading of the same
-// bytes leaves the judgement unsure.
-constexpr std::size_t malo_malych = 24;
-
 // Enough to judge by: the pairs of a few thousand letters.
 constexpr std::size_t najviac_na_posudenie = 16 * 1024;
 
@@ -859,11 +855,8 @@ kodovanie urc_kodovanie(
     if (najlepsi->c.nezmyslov > 0)
         return inak;
     // Letters of a script with capitals, all of one case, where a Hebrew page reads the same
-    // bytes as clean Hebrew: a script without capitals gives only one case in another page.
-    // Capitals throughout (KOI8) are rare in text, so none is sure; small letters throughout
-    // are common, so they make it unsure only where they are few (a short line has no capital
-    // nor many of the letters the Hebrew page cannot give) or the Hebrew reading is close.
-    // Unless the user's machine expects the cased script.
+    // bytes as clean Hebrew: a script without capitals gives only one case in another page, so
+    // unless the user's machine expects the cased script, none is sure.
     const citanie& nc = najlepsi->c;
     const rodina_jazyka rodina = stranky[najlepsi->stranka].rodina;
     if (rodina != pred.rodina && rodina != rodina_jazyka::hebrejska
@@ -871,9 +864,7 @@ kodovanie urc_kodovanie(
         && (nc.velkych_inych == 0 || nc.malych_inych == 0)) {
         for (const vysledok& v : stranok) {
             if (stranky[v.stranka].rodina == rodina_jazyka::hebrejska && v.c.ciste
-                && v.c.skore > -nemozne
-                && (nc.malych_inych == 0 || nc.malych_inych < malo_malych
-                    || v.s_predpokladom > najlepsi->s_predpokladom - 2 * naskok))
+                && v.c.skore > -nemozne)
                 return inak;
         }
     }
