@@ -304,7 +304,99 @@ struct citanie {
     std::size_t necistych = 0; // characters beyond ASCII that are neither
     std::size_t dobrych = 0; // letters of the language, the commonest punctuation, box lines
     std::size_t nad = 0; // characters beyond ASCII
+    // What text never looks like: a box's line that joins nothing, a quote glued to a word on
+    // the wrong side, a capital inside a small word. Any one of them and the reading is no text.
+    std::size_t nezmyslov = 0;
+    // Letters beyond ASCII of a script other than Latin, capitals and small ones.
+    std::size_t velkych_inych = 0;
+    std::size_t malych_inych = 0;
 };
+
+/// The arms a box-drawing character stretches to its left and right: 0 none, 1 a single line,
+/// 2 a double one; -1 for a character that is no box line (blocks and shades have none either).
+struct ramena {
+    int vlavo;
+    int vpravo;
+};
+
+ramena ramena_znaku(char32_t c)
+{
+    switch (c) {
+    case U'─':
+    case U'┬':
+    case U'┴':
+    case U'┼':
+    case U'╥':
+    case U'╨':
+    case U'╫':
+        return { 1, 1 };
+    case U'═':
+    case U'╤':
+    case U'╦':
+    case U'╧':
+    case U'╩':
+    case U'╪':
+    case U'╬':
+        return { 2, 2 };
+    case U'┌':
+    case U'└':
+    case U'├':
+    case U'╓':
+    case U'╙':
+    case U'╟':
+        return { 0, 1 };
+    case U'┐':
+    case U'┘':
+    case U'┤':
+    case U'╖':
+    case U'╜':
+    case U'╢':
+        return { 1, 0 };
+    case U'╒':
+    case U'╔':
+    case U'╘':
+    case U'╚':
+    case U'╞':
+    case U'╠':
+        return { 0, 2 };
+    case U'╕':
+    case U'╗':
+    case U'╛':
+    case U'╝':
+    case U'╡':
+    case U'╣':
+        return { 2, 0 };
+    default:
+        return { -1, -1 };
+    }
+}
+
+bool je_ramcek(char32_t c)
+{
+    return c >= 0x2500 && c <= 0x25a0;
+}
+
+/// Whether two characters side by side could be a table's: each arm meets an arm of the same
+/// line, and a corner's or a joint's arm never ends in the air. A plain line may end at a
+/// space or a line's end (a rule under a title); blocks and shades stand anywhere.
+bool ramcek_nespojeny(char32_t a, char32_t b)
+{
+    const ramena ra = ramena_znaku(a), rb = ramena_znaku(b);
+    const bool rovna_a = a == U'─' || a == U'═', rovna_b = b == U'─' || b == U'═';
+    if (ra.vpravo >= 0 && rb.vlavo >= 0)
+        return ra.vpravo != rb.vlavo;
+    if (ra.vpravo > 0 && !rovna_a && !je_ramcek(b))
+        return true;
+    if (rb.vlavo > 0 && !rovna_b && !je_ramcek(a))
+        return true;
+    // A box line beside a block: no table draws them touching.
+    return (ra.vpravo >= 0 && je_ramcek(b)) || (rb.vlavo >= 0 && je_ramcek(a));
+}
+
+bool guillemet(char32_t c)
+{
+    return c == U'«' || c == U'»' || c == U'‹' || c == U'›';
+}
 
 /// Scores the cells `bunky` hands out one by one, in the language `m`.
 template <typename B> citanie precitaj(const model_jazyka& m, B bunky)
@@ -316,6 +408,10 @@ template <typename B> citanie precitaj(const model_jazyka& m, B bunky)
     std::uint8_t z1 = 0, z2 = 0; // the flags of the last two characters
     bool mozne = true;
     char32_t predosly_znak = 0;
+    char32_t znak2 = 0; // the one before
+    // Guillemets opened on this line and not yet closed, double and single.
+    int otvorene_dvojite = 0, otvorene_jednoduche = 0;
+    bool nezmysel_pri_konci = false; // one opened and never closed by the line's end
     bunky([&](const bunka& b, char32_t znak) {
         if (b.znaky & nemozne_f) {
             mozne = false;
@@ -343,6 +439,49 @@ template <typename B> citanie precitaj(const model_jazyka& m, B bunky)
         }
         if ((b.znaky & pismeno_f) && (z1 & symbol_f) && (z2 & pismeno_f))
             s -= 4;
+        bool nezmysel = false;
+        // A table's neighbours join: ═ beside ╔, never ╙ beside ╔ nor ╔ before a space.
+        if ((je_ramcek(znak) || je_ramcek(predosly_znak)) && predosly_znak != 0
+            && predosly_znak != '\n' && znak != '\n' && predosly_znak != '\r' && znak != '\r'
+            && ramcek_nespojeny(predosly_znak, znak))
+            nezmysel = true;
+        // A guillemet opens before a word and closes after one (»so« and «so», also »so»);
+        // one glued to letters on both sides, or closing what nothing opened, is a letter of
+        // another page.
+        if (guillemet(predosly_znak)) {
+            int& otvorene = predosly_znak == U'«' || predosly_znak == U'»' ? otvorene_dvojite
+                                                                           : otvorene_jednoduche;
+            const bool pismeno_pred = je_pismeno(znak2), pismeno_za = je_pismeno(znak);
+            if (pismeno_pred && pismeno_za)
+                nezmysel = true;
+            else if (pismeno_pred) {
+                if (otvorene == 0)
+                    nezmysel = true;
+                else
+                    --otvorene;
+            } else if (pismeno_za)
+                ++otvorene;
+        }
+        if (znak == '\n') {
+            nezmysel_pri_konci
+                = nezmysel_pri_konci || otvorene_dvojite > 0 || otvorene_jednoduche > 0;
+            otvorene_dvojite = otvorene_jednoduche = 0;
+        }
+        // A capital beyond ASCII inside a word of small letters (doktrinÉr).
+        if ((b.znaky & pismeno_f) && !(b.znaky & velke_f) && (z1 & velke_f) && (z1 & nad_ascii_f)
+            && (z2 & pismeno_f) && !(z2 & velke_f))
+            nezmysel = true;
+        // And a small one inside a word of capitals (ЕТОИЛОХэМАТА).
+        if ((b.znaky & velke_f) && (z1 & pismeno_f) && !(z1 & velke_f) && (z1 & nad_ascii_f)
+            && (z2 & velke_f))
+            nezmysel = true;
+        if (nezmysel) {
+            s -= 8;
+            ++r.nezmyslov;
+            r.ciste = false;
+        }
+        if ((b.znaky & pismeno_f) && (b.znaky & ine_pismo_f))
+            ++((b.znaky & velke_f) ? r.velkych_inych : r.malych_inych);
         if ((b.znaky & velke_f) && (z1 & pismeno_f) && !(z1 & velke_f))
             s -= 3;
         // Two scripts in one word: Latin letters with Cyrillic, Greek or Hebrew ones.
@@ -350,12 +489,18 @@ template <typename B> citanie precitaj(const model_jazyka& m, B bunky)
             s -= 6;
         z2 = z1;
         z1 = b.znaky;
+        znak2 = predosly_znak;
         predosly_znak = znak;
         if (b.symbol == hranica && predosly == hranica)
             return;
         s += m.logp[predosly * v + b.symbol];
         predosly = b.symbol;
     });
+    if (nezmysel_pri_konci || otvorene_dvojite > 0 || otvorene_jednoduche > 0) {
+        s -= 8;
+        ++r.nezmyslov;
+        r.ciste = false;
+    }
     if (mozne)
         r.skore = s;
     return r;
@@ -548,6 +693,9 @@ bool utf8_v_stranke(
     const auto& z = vz.znaky[stranka];
     const auto& vlastne = vz.pismena_rodiny[static_cast<std::size_t>(stranky[stranka].rodina)];
     const auto ramcek = [](char32_t d) { return d >= 0x2500 && d <= 0x25a0; };
+    // A letter of another script glued to a Latin one is no word (blóðrauЯ for blóðrauð»).
+    if (je_pismeno(pred) && je_pismeno(c) && ((pred >= 0x370) != (c >= 0x370)))
+        return false;
     bool vsetky_ramcek = true;
     bool text = true;
     char32_t pred_v_stranke = pred;
@@ -621,6 +769,7 @@ kodovanie urc_kodovanie(
         const model_jazyka* jazyk;
         citanie c;
         double s_predpokladom;
+        double bonus; // what the prior gave it
     };
     // Each language's reading of the text with letters nobody knows where its bytes beyond
     // ASCII stand: what every page's reading in it is measured against, so that how well a
@@ -656,8 +805,8 @@ kodovanie urc_kodovanie(
                     i += d;
                     continue;
                 }
-                f(cs.bunky[p[i]], char32_t(p[i]));
                 pred_znak = p[i] < 0x80 ? char32_t(p[i]) : tab[p[i] - 0x80];
+                f(cs.bunky[p[i]], pred_znak);
                 ++i;
             }
         });
@@ -671,9 +820,9 @@ kodovanie urc_kodovanie(
         auto it = std::find_if(stranok.begin(), stranok.end(),
             [&](const vysledok& v) { return v.stranka == cs.stranka; });
         if (it == stranok.end())
-            stranok.push_back({ cs.stranka, cs.jazyk, c, sp });
+            stranok.push_back({ cs.stranka, cs.jazyk, c, sp, bonus });
         else if (sp > it->s_predpokladom)
-            *it = { cs.stranka, cs.jazyk, c, sp };
+            *it = { cs.stranka, cs.jazyk, c, sp, bonus };
     }
     const vysledok* najlepsi = nullptr;
     for (const vysledok& v : stranok) {
@@ -684,7 +833,17 @@ kodovanie urc_kodovanie(
     const kodovanie inak = utf8 ? kodovanie::utf8 : kodovanie::ziadne;
     if (najlepsi == nullptr)
         return inak;
-    // Far ahead of every page that would draw other letters.
+    // Far ahead of every page that would draw other letters. The prior decides between close
+    // readings only for the user's own language: a neighbour's page of the family (ń, ć of
+    // Polish for Breton's ñ, Danish's æ) must be sure without it.
+    const bool vlastny
+        = pred.jazyk != nullptr && blizky_jazyk(pred.jazyk, najlepsi->jazyk->jazyk->kod);
+    for (const vysledok& v : stranok) {
+        if (!vlastny && &v != najlepsi && v.c.skore > -nemozne
+            && v.s_predpokladom - v.bonus > najlepsi->s_predpokladom - najlepsi->bonus - naskok
+            && !rovnake_pismena(z, najlepsi->stranka, v.stranka, pritomne))
+            return inak;
+    }
     for (const vysledok& v : stranok) {
         if (&v != najlepsi && v.s_predpokladom > najlepsi->s_predpokladom - naskok
             && !rovnake_pismena(z, najlepsi->stranka, v.stranka, pritomne))
@@ -692,6 +851,23 @@ kodovanie urc_kodovanie(
     }
     if (utf8 && (!najlepsi->c.ciste || najlepsi->c.skore < u.skore + naskok_pred_utf8))
         return kodovanie::utf8;
+    // Something no text holds stays on the screen in the best reading: none is sure.
+    if (najlepsi->c.nezmyslov > 0)
+        return inak;
+    // Letters of a script with capitals, all of one case, where a Hebrew page reads the same
+    // bytes as clean Hebrew: a script without capitals gives only one case in another page, so
+    // unless the user's machine expects the cased script, none is sure.
+    const citanie& nc = najlepsi->c;
+    const rodina_jazyka rodina = stranky[najlepsi->stranka].rodina;
+    if (rodina != pred.rodina && rodina != rodina_jazyka::hebrejska
+        && nc.velkych_inych + nc.malych_inych > 0
+        && (nc.velkych_inych == 0 || nc.malych_inych == 0)) {
+        for (const vysledok& v : stranok) {
+            if (stranky[v.stranka].rodina == rodina_jazyka::hebrejska && v.c.ciste
+                && v.c.skore > -nemozne)
+                return inak;
+        }
+    }
     // Text: hardly a character that no text of the language holds, and mostly its letters, its
     // commonest punctuation and a DOS table's lines, not symbols here and there.
     const std::size_t nad = najlepsi->c.nad;

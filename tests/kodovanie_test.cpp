@@ -280,6 +280,45 @@ TEST(kodovanie, kratke_a_nejasne)
     EXPECT_EQ(na_obrazovke(c1), c1);
 }
 
+TEST(kodovanie, nikdy_ine_pismena)
+{
+    // Lines of words from the dictionaries' word lists that a wrong page once drew with other
+    // letters: each now gets its own letters or its bytes as they are. A guillemet that closes
+    // nothing (ť in ISO-8859-2 as » in windows-1250), box lines that join nothing (KOI8 as a DOS
+    // page), a capital inside a small word or a small letter inside a word of capitals, a UTF-8
+    // letter of another script glued to a Latin word, a script without capitals read as one
+    // letter case of a script that has them, a neighbour language's page winning by the prior.
+    struct pripad {
+        const char* meno;
+        const char* utf8;
+        const char* stranka;
+    };
+    const pripad pripady[] = {
+        { "guillemet_nic_nezatvara", "Endometrial Chardonnay frézarka rozvárať\n", "ISO-8859-2" },
+        { "guillemet_nic_nezatvara_2", "FEVEROUS SÓJACH grázel Bezbrehosť\n", "ISO-8859-2" },
+        { "ramcek_nespojeny_bg", "Cherry елиминиране пърчов\n", "KOI8-R" },
+        { "ramcek_nespojeny_bg_2", "Orientalism разтърквам\n", "KOI8-R" },
+        { "ramcek_nespojeny_ru", "CD резцов Muhammadanism bal farmer\n", "KOI8-R" },
+        { "velke_v_slove_mac", "Czechoslovakian %s kodeerder doktrinêr\n", "MACINTOSH" },
+        { "velke_v_slove_1252", "Czechoslovakian %s kodeerder doktrinêr\n", "CP1252" },
+        { "utf8_ine_pismo_v_slove", "Reiðhjól «klónið» hedgehog\n", "CP850" },
+        { "hebrejcina_ako_koi8", "Bareheaded סוקלותיכם\n", "CP1255" },
+        { "hebrejcina_ako_koi8_iso", "Bareheaded סוקלותיכם\n", "ISO-8859-8" },
+        // Breton's ñ as Polish ń: the prior of a Slovak machine decides for Slovak only.
+        { "susedov_jazyk_len_s_istotou", "Gwiadetañ fornicate\n", "CP1252" },
+        { "susedov_jazyk_len_s_istotou_2", "Bactria zistaliñ POELLADUSAÑ\n", "CP1252" },
+        { "male_v_slove_velkych", "Lividness aqueduct ετοιμοθάνατα\n", "CP1253" },
+        { "hebrejcina_ako_1251_kratka", "Glibber אדונך lossless חטיה\n", "CP1255" },
+        { "hebrejcina_ako_1251", "Alternate מעטירי Pentecost agrochemical\n", "CP1255" },
+    };
+    for (const pripad& p : pripady) {
+        const std::string bajty = v_kodovani(p.utf8, p.stranka);
+        const std::string o = na_obrazovke(bajty, predpoklad_locale("sk_SK.UTF-8"));
+        EXPECT_TRUE(o == p.utf8 || o == bajty)
+            << p.meno << " as " << meno(posud(bajty)) << ": " << o;
+    }
+}
+
 TEST(kodovanie, ine_ako_text)
 {
     struct pripad {
