@@ -11,6 +11,7 @@
 #include "vstup_konzoly_windows.h"
 #include "znacky.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include <io.h>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <windows.h>
 
 namespace {
@@ -121,15 +123,31 @@ bool prikaz(const wchar_t* p)
         return true;
     const std::wstring cmd = prikazovy_procesor();
     std::wstring riadok = L"\"" + cmd + L"\" /d /c " + p;
-    STARTUPINFOW si {};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdInput = klavesnica();
-    si.hStdOutput = obrazovka;
-    si.hStdError = obrazovka;
+    // Only the console's two handles are inherited: a child given every inheritable handle of
+    // ours would hold, for one, the file our error output goes to, or a pipe's end open.
+    HANDLE dedene[] = { klavesnica(), obrazovka };
+    SIZE_T velkost = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &velkost);
+    // Aligned as the list's pointers need.
+    std::vector<std::max_align_t> pamat(
+        (velkost + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t));
+    const auto zoznam = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(pamat.data());
+    if (!InitializeProcThreadAttributeList(zoznam, 1, 0, &velkost))
+        return false;
+    STARTUPINFOEXW si {};
+    si.StartupInfo.cb = sizeof si;
+    si.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+    si.StartupInfo.hStdInput = dedene[0];
+    si.StartupInfo.hStdOutput = obrazovka;
+    si.StartupInfo.hStdError = obrazovka;
+    si.lpAttributeList = zoznam;
     PROCESS_INFORMATION pi {};
-    if (!CreateProcessW(
-            cmd.c_str(), riadok.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi))
+    const bool spusteny = UpdateProcThreadAttribute(zoznam, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
+                              dedene, sizeof dedene, nullptr, nullptr)
+        && CreateProcessW(cmd.c_str(), riadok.data(), nullptr, nullptr, TRUE,
+            EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr, &si.StartupInfo, &pi);
+    DeleteProcThreadAttributeList(zoznam);
+    if (!spusteny)
         return false;
     WaitForSingleObject(pi.hProcess, INFINITE);
     CloseHandle(pi.hThread);
