@@ -232,7 +232,8 @@ void pis_bajty(const char* p, std::size_t n)
 }
 
 /// Valid UTF-8, drawn as its characters whatever the console's code page. Should the console
-/// refuse it, the bytes go the plain way, so that a failure shows on the stream as any other.
+/// refuse it, what it has not drawn goes the plain way, so that a failure shows on the stream
+/// as any other.
 void pis_znaky(const char* p, std::size_t n)
 {
     static std::wstring w;
@@ -240,15 +241,16 @@ void pis_znaky(const char* p, std::size_t n)
     const int dlzka = MultiByteToWideChar(
         CP_UTF8, 0, p, static_cast<int>(n), w.data(), static_cast<int>(w.size()));
     std::fflush(stdout);
-    DWORD zapisane = 0;
-    for (int od = 0; od < dlzka; od += static_cast<int>(zapisane)) {
-        if (!WriteConsoleW(vystupna_konzola(), w.data() + od, static_cast<DWORD>(dlzka - od),
-                &zapisane, nullptr)
-            || zapisane == 0) {
-            pis_bajty(p, n);
-            return;
-        }
-    }
+    pis_utf16(
+        p, n, dlzka > 0 ? static_cast<std::size_t>(dlzka) : 0,
+        [](std::size_t od, std::size_t kolko) -> std::size_t {
+            DWORD zapisane = 0;
+            return WriteConsoleW(vystupna_konzola(), w.data() + od, static_cast<DWORD>(kolko),
+                       &zapisane, nullptr)
+                ? zapisane
+                : 0;
+        },
+        pis_bajty);
 }
 
 /// Writes with no line-end translation: text mode would turn each LF of the file into CR LF,
