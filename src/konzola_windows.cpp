@@ -11,6 +11,7 @@
 #include "vstup_konzoly_windows.h"
 #include "znacky.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include <io.h>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <windows.h>
 
 namespace {
@@ -121,15 +123,31 @@ bool prikaz(const wchar_t* p)
         return true;
     const std::wstring cmd = prikazovy_procesor();
     std::wstring riadok = L"\"" + cmd + L"\" /d /c " + p;
-    STARTUPINFOW si {};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESTDHANDLES;
-    si.hStdInput = klavesnica();
-    si.hStdOutput = obrazovka;
-    si.hStdError = obrazovka;
+    // Only the console's two handles are inherited: a child given every inheritable handle of
+    // ours would hold, for one, the file our error output goes to, or a pipe's end open.
+    HANDLE dedene[] = { klavesnica(), obrazovka };
+    SIZE_T velkost = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &velkost);
+    // Aligned as the list's pointers need.
+    std::vector<std::max_align_t> pamat(
+        (velkost + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t));
+    const auto zoznam = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(pamat.data());
+    if (!InitializeProcThreadAttributeList(zoznam, 1, 0, &velkost))
+        return false;
+    STARTUPINFOEXW si {};
+    si.StartupInfo.cb = sizeof si;
+    si.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+    si.StartupInfo.hStdInput = dedene[0];
+    si.StartupInfo.hStdOutput = obrazovka;
+    si.StartupInfo.hStdError = obrazovka;
+    si.lpAttributeList = zoznam;
     PROCESS_INFORMATION pi {};
-    if (!CreateProcessW(
-            cmd.c_str(), riadok.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi))
+    const bool spusteny = UpdateProcThreadAttribute(zoznam, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
+                              dedene, sizeof dedene, nullptr, nullptr)
+        && CreateProcessW(cmd.c_str(), riadok.data(), nullptr, nullptr, TRUE,
+            EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr, &si.StartupInfo, &pi);
+    DeleteProcThreadAttributeList(zoznam);
+    if (!spusteny)
         return false;
     WaitForSingleObject(pi.hProcess, INFINITE);
     CloseHandle(pi.hThread);
@@ -214,7 +232,8 @@ void pis_bajty(const char* p, std::size_t n)
 }
 
 /// Valid UTF-8, drawn as its characters whatever the console's code page. Should the console
-/// refuse it, the bytes go the plain way, so that a failure shows on the stream as any other.
+/// refuse it, what it has not drawn goes the plain way, so that a failure shows on the stream
+/// as any other.
 void pis_znaky(const char* p, std::size_t n)
 {
     static std::wstring w;
@@ -222,15 +241,16 @@ void pis_znaky(const char* p, std::size_t n)
     const int dlzka = MultiByteToWideChar(
         CP_UTF8, 0, p, static_cast<int>(n), w.data(), static_cast<int>(w.size()));
     std::fflush(stdout);
-    DWORD zapisane = 0;
-    for (int od = 0; od < dlzka; od += static_cast<int>(zapisane)) {
-        if (!WriteConsoleW(vystupna_konzola(), w.data() + od, static_cast<DWORD>(dlzka - od),
-                &zapisane, nullptr)
-            || zapisane == 0) {
-            pis_bajty(p, n);
-            return;
-        }
-    }
+    pis_utf16(
+        p, n, dlzka > 0 ? static_cast<std::size_t>(dlzka) : 0,
+        [](std::size_t od, std::size_t kolko) -> std::size_t {
+            DWORD zapisane = 0;
+            return WriteConsoleW(vystupna_konzola(), w.data() + od, static_cast<DWORD>(kolko),
+                       &zapisane, nullptr)
+                ? zapisane
+                : 0;
+        },
+        pis_bajty);
 }
 
 /// Writes with no line-end translation: text mode would turn each LF of the file into CR LF,

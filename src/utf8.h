@@ -25,6 +25,36 @@ std::size_t dlzka_utf8(unsigned char prvy);
 /// What starts at `p`, of `n` bytes (at least 1).
 kus_utf8 rozpoznaj_utf8(const unsigned char* p, std::size_t n);
 
+/// Draws valid UTF-8 `p` (`n` bytes), converted into `jednotiek` UTF-16 code units, by
+/// `znaky(od, kolko)`, which draws `kolko` units from unit `od` on and returns how many it drew,
+/// 0 when it failed. A console may draw fewer than asked: the next call goes on after them.
+/// Once it fails (or there are no units to draw), what is not on the screen yet goes to `bajty`
+/// as UTF-8, from the first character not drawn whole, so no text is written twice. (A
+/// character of two units cut after its first draws nothing of its own and goes whole.)
+template <typename Z, typename B>
+void pis_utf16(const char* p, std::size_t n, std::size_t jednotiek, Z znaky, B bajty)
+{
+    std::size_t od = 0;
+    while (od < jednotiek) {
+        const std::size_t z = znaky(od, jednotiek - od);
+        if (z == 0 || z > jednotiek - od)
+            break;
+        od += z;
+    }
+    if (od == jednotiek && jednotiek > 0)
+        return;
+    std::size_t bajt = 0;
+    for (std::size_t cely = 0; bajt < n;) {
+        const std::size_t d = dlzka_utf8(static_cast<unsigned char>(p[bajt]));
+        cely += d == 4 ? 2 : 1; // beyond U+FFFF: a surrogate pair
+        if (cely > od)
+            break;
+        bajt += d;
+    }
+    if (bajt < n)
+        bajty(p + bajt, n - bajt);
+}
+
 /// Splits the bytes of a file into runs for such a console: runs that hold UTF-8 characters
 /// beyond ASCII, to be drawn as those characters, and runs of bytes, to be drawn in the code
 /// page as they are (ASCII, and bytes that are no UTF-8, as in a file in that code page).

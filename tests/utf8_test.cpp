@@ -1,5 +1,6 @@
 // UTF-8 for a console that draws bytes in its own code page: which bytes form characters, and
-// how the bytes of a file are split into runs of characters and runs of bytes.
+// how the bytes of a file are split into runs of characters and runs of bytes, and what
+// goes on after a console that stopped partway.
 
 #include "utf8.h"
 
@@ -192,5 +193,60 @@ TEST(utf8_delenie_nahodne, nic_sa_nestrati)
         ASSERT_EQ(spolu, bez_bom) << "seed " << semienko;
     }
 }
+
+/// A console that draws at most the given counts of UTF-16 units, call after call (0: the call
+/// fails), and what reaches the screen by units and by bytes.
+struct zapis_konzoly {
+    const char* meno;
+    std::string text;
+    std::size_t jednotiek;
+    std::vector<std::size_t> kresli;
+    std::vector<std::size_t> od; // where each call starts
+    std::string bajty; // what goes the plain way
+};
+
+std::ostream& operator<<(std::ostream& o, const zapis_konzoly& p)
+{
+    return o << p.meno;
+}
+
+const zapis_konzoly zapisy_konzoly[] = {
+    { "naraz", "ahoj", 4, { 4 }, { 0 }, "" },
+    { "po_castiach", "ahoj", 4, { 1, 2, 1 }, { 0, 1, 3 }, "" },
+    { "zlyha_hned", "ahoj", 4, { 0 }, { 0 }, "ahoj" },
+    { "zlyha_v_polovici", "ahoj", 4, { 2, 0 }, { 0, 2 }, "oj" },
+    { "zlyha_za_dvojbajtovym",
+        "\xc4\x8d"
+        "aj",
+        3, { 1, 0 }, { 0, 1 }, "aj" },
+    { "zlyha_za_parom", "x\xf0\x9f\x98\x80y", 4, { 3, 0 }, { 0, 3 }, "y" },
+    // The first half of a pair shows nothing: the character goes again whole, as bytes.
+    { "zlyha_v_pare", "x\xf0\x9f\x98\x80y", 4, { 2, 0 }, { 0, 2 }, "\xf0\x9f\x98\x80y" },
+    { "ziadne_jednotky", "ahoj", 0, {}, {}, "ahoj" },
+    { "viac_nez_pyta", "ahoj", 4, { 2, 9 }, { 0, 2 }, "oj" },
+};
+
+class utf8_zapis_konzoly : public testing::TestWithParam<zapis_konzoly> { };
+
+TEST_P(utf8_zapis_konzoly, nic_dvakrat)
+{
+    const zapis_konzoly& p = GetParam();
+    std::vector<std::size_t> od;
+    std::string bajty;
+    pis_utf16(
+        p.text.data(), p.text.size(), p.jednotiek,
+        [&](std::size_t zaciatok, std::size_t kolko) -> std::size_t {
+            EXPECT_EQ(zaciatok + kolko, p.jednotiek) << "asks for the rest";
+            const std::size_t i = od.size();
+            od.push_back(zaciatok);
+            return i < p.kresli.size() ? p.kresli[i] : 0;
+        },
+        [&](const char* b, std::size_t n) { bajty.append(b, n); });
+    EXPECT_EQ(od, p.od);
+    EXPECT_EQ(bajty, p.bajty);
+}
+
+INSTANTIATE_TEST_SUITE_P(, utf8_zapis_konzoly, testing::ValuesIn(zapisy_konzoly),
+    [](const testing::TestParamInfo<zapis_konzoly>& i) { return std::string(i.param.meno); });
 
 } // namespace

@@ -370,10 +370,11 @@ public:
     /// With ComSpec naming `comspec` (a Windows path): wine takes ComSpec from its registry,
     /// so the command processor sets it and starts us. It is named whole: wine would
     /// take a cmd.exe in the working directory first.
-    konzola(const std::string& adresar, const std::string& comspec, bool)
+    konzola(const std::string& adresar, const std::string& comspec, bool,
+        const std::string& presmerovanie = "")
         : okno_tmux("cd '" + adresar + "' && LANG=C.UTF-8 WINEDEBUG=-all WINEPREFIX='" + WINEPREFIX
             + "' " + WINE64 + " 'C:\\windows\\system32\\cmd.exe' /c 'set ComSpec=" + comspec + "&& "
-            + windows_cesta(PREZERAC_EXE) + "'")
+            + windows_cesta(PREZERAC_EXE) + "' " + presmerovanie)
     {
     }
 };
@@ -424,6 +425,32 @@ TEST_F(windows_na_konzole, prikazovy_procesor_bez_autorun)
     EXPECT_NE(obrazovka.find("\" /d /c cls]riadok 24"), std::string::npos) << k.obrazovka();
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
+TEST_F(windows_na_konzole, prikazovy_procesor_nededi_subor)
+{
+    // The command processor gets the console and nothing else of ours: not the file being
+    // listed, nor a file our own error output goes to.
+    for (const char* hladany : { "30.txt", "chyby.txt" }) {
+        konzola k(a.cesta(),
+            "Z:" + std::string(UKAZ_PRIKAZ_EXE) + "&& set HLADANY_SUBOR=" + windows_cesta(a.cesta())
+                + "\\" + hladany,
+            true, "2> chyby.txt");
+        ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << hladany << k.obrazovka();
+        k.pis("30.txt");
+        k.klaves("Enter");
+        ASSERT_TRUE(k.cakaj_na("riadok 30\n" + Vs)) << hladany << k.obrazovka();
+        // Once for "pause", once for "cls".
+        const std::string obrazovka = k.obrazovka();
+        std::size_t n = 0;
+        for (std::size_t i = 0; (i = obrazovka.find("ZDEDENE[", i)) != std::string::npos; ++i) {
+            EXPECT_EQ(obrazovka.compare(i, 10, "ZDEDENE[0]"), 0) << hladany << obrazovka;
+            ++n;
+        }
+        EXPECT_EQ(n, 2u) << hladany << obrazovka;
+        k.klaves("Enter");
+        EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << hladany << k.obrazovka();
+    }
 }
 
 TEST_F(windows_na_konzole, bez_prikazoveho_procesora_caka_sam)
