@@ -173,22 +173,11 @@ druh_mena posud(const std::wstring& w, std::wstring* uplne = nullptr)
     return druh_mena::subor;
 }
 
-/// `w` without the CRs at its end (an answer file with CR CR LF line ends): no Windows name
-/// ends in one. Explorer's quotes are taken off with the other platform's forms (nazov.h).
-std::wstring bez_cr_na_konci(std::wstring w)
-{
-    while (!w.empty() && w.back() == L'\r')
-        w.pop_back();
-    return w;
-}
-
 /// Whether `w` names a file or directory that is there; devices and names outside the file
 /// systems are not even asked about, as asking may open them.
 bool je_tam(const std::wstring& w)
 {
-    const std::wstring cesta = bez_cr_na_konci(w);
-    return posud(cesta) == druh_mena::subor
-        && GetFileAttributesW(cesta.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return posud(w) == druh_mena::subor && GetFileAttributesW(w.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 /// The name the bytes of an answer stand for. They may be UTF-8 (what the console layer
@@ -248,9 +237,10 @@ FILE* otvor_na_citanie(const char* nazov)
 {
     // Binary, not text mode: text mode ends the file at its first Ctrl-Z byte and drops every
     // CR before an LF. Lines are still counted by their LF, so pages break where they would.
-    // The name is opened by its wide form: fopen's ANSI code page cannot spell every name.
+    // The name is opened by its wide form: fopen's ANSI code page cannot spell every name. A CR
+    // a CR CR LF answer leaves goes with the other forms of a name as written (nazov.h).
     std::wstring uplne;
-    switch (posud(bez_cr_na_konci(citanie_mena(nazov)), &uplne)) {
+    switch (posud(citanie_mena(nazov), &uplne)) {
     case druh_mena::nul:
         return _wfopen(L"NUL", L"rb");
     case druh_mena::zariadenie:
