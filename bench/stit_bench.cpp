@@ -14,14 +14,19 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace {
 
 struct nikam final : vystup_stitu {
     std::size_t bajtov = 0;
-    void pis(const char*, std::size_t n) override
+    void text(const char*, std::size_t n) override
     {
         bajtov += n;
+    }
+    void farba(std::string_view sekvencia, const atributy_textu&) override
+    {
+        bajtov += sekvencia.size();
     }
 };
 
@@ -47,17 +52,14 @@ template <typename F> double najlepsie(const std::string& obsah, F kolo)
     return obsah.size() / t;
 }
 
-/// The Windows console's share on top of the stage: each colour sequence mapped to the
-/// console's attributes.
+/// The Windows console's share on top of the stage: each change of the attributes mapped to
+/// the console's.
 struct na_atributy final : vystup_stitu {
-    farby_konzoly f;
     unsigned zmeny = 0;
-    void pis(const char* p, std::size_t n) override
+    void text(const char*, std::size_t) override { }
+    void farba(std::string_view, const atributy_textu& a) override
     {
-        if (n > 3 && p[0] == '\x1b') {
-            f = po_sgr(f, farby_konzoly {}, std::string_view(p + 2, n - 3));
-            zmeny += atribut_konzoly(f);
-        }
+        zmeny += atribut_konzoly(farby_pre_konzolu(a, farby_konzoly {}));
     }
 };
 
@@ -113,7 +115,7 @@ int main(int argc, char** argv)
             for (std::size_t i = 0; i < strana.size(); i += blok) {
                 const std::string_view t
                     = d.pridaj(strana.data() + i, std::min(blok, strana.size() - i));
-                von.pis(t.data(), t.size());
+                von.text(t.data(), t.size());
             }
             k = d.urcene();
             d.koniec();

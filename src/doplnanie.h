@@ -190,8 +190,8 @@ struct zoznam_kandidatov {
 
 /// Lays out `k` for a screen `stlpcov` columns wide and `riadkov` rows high (0: not known).
 /// `ukaz(meno, inverzne)` gives a name, its directory mark included, as the screen is to show
-/// it (its marks standing out with `inverzne`), and `bunky(s)` the screen cells such a text
-/// without `inverzne` takes.
+/// it (its marks standing out with `inverzne`), or as it is where the rows are drawn through
+/// the screen stage, and `bunky(s)` the screen cells `ukaz(meno, false)` takes.
 template <typename S, typename U, typename B>
 zoznam_kandidatov rozloz_kandidatov(const std::vector<kandidat<S>>& k, const pravidla_mien<S>& p,
     std::size_t stlpcov, std::size_t riadkov, U ukaz, B bunky)

@@ -1,5 +1,5 @@
-// Colour sequences as 16 console colours. Parameters are split at ';' and, within one, at ':'
-// (ITU T.416's own form of 38 and 48); a number too long for a colour is simply out of range.
+// The screen stage's attributes as 16 console colours: the palette, and the nearest of its
+// colours to one of 256 or an RGB one.
 
 #include "farby_konzoly.h"
 
@@ -82,127 +82,39 @@ unsigned char z_256(unsigned n, int pozadie)
     return viditelna(rgb_256(n), pozadie);
 }
 
-constexpr unsigned prilis_velke = 100000;
-
-/// One parameter: its numbers, split at ':'; an empty one is 0. Numbers past the sixth are
-/// of no form we know, and only counted.
-struct parameter {
-    std::array<unsigned, 6> c {};
-    std::size_t n = 1;
-};
-
-parameter cisla(std::string_view p)
+/// The console's colour number for a colour of the stage's (atributy_textu), a foreground kept
+/// off the background `pozadie` (-1: none to avoid) where only the mapping made it that; -1 for
+/// the default.
+int farba_konzoly(unsigned f, int pozadie)
 {
-    parameter v;
-    for (const char c : p) {
-        if (c == ':')
-            ++v.n;
-        else if (v.n <= v.c.size() && v.c[v.n - 1] < prilis_velke)
-            v.c[v.n - 1] = v.c[v.n - 1] * 10 + static_cast<unsigned>(c - '0');
-    }
-    return v;
-}
-
-/// The colour of a 38 or 48 given as `forma` (5 or 2) and the numbers after it, or -1; kept
-/// off `pozadie` (-1: none) where only the mapping made it that.
-int rozsirena(unsigned forma, const unsigned* c, std::size_t n, int pozadie)
-{
-    if (forma == 5 && n >= 1 && c[0] < 256)
-        return z_256(c[0], pozadie);
-    if (forma == 2 && n >= 3 && c[0] < 256 && c[1] < 256 && c[2] < 256)
-        return viditelna(
-            { static_cast<int>(c[0]), static_cast<int>(c[1]), static_cast<int>(c[2]) }, pozadie);
-    return -1;
-}
-
-/// The parameters of a sequence, one after another.
-class citac {
-public:
-    explicit citac(std::string_view p)
-        : p_(p)
-    {
-    }
-    bool koniec() const
-    {
-        return hotovo_;
-    }
-    parameter dalsi()
-    {
-        const std::size_t bodkociarka = p_.find(';');
-        const parameter v = cisla(p_.substr(0, bodkociarka));
-        if (bodkociarka == std::string_view::npos)
-            hotovo_ = true;
-        else
-            p_.remove_prefix(bodkociarka + 1);
-        return v;
-    }
-
-private:
-    std::string_view p_;
-    bool hotovo_ = false;
-};
-
-/// The colour of 38 or 48 from its numbers after ':' (38:5:n, 38:2:r:g:b, 38:2:space:r:g:b)
-/// or the parameters after it (38;5;n, 38;2;r;g;b), which it takes; -1 when none.
-int farba_rozsirena(const parameter& p, citac& dalsie, int pozadie)
-{
-    if (p.n > 1) {
-        const std::size_t od = p.c[1] == 2 && p.n >= 6 ? 3 : 2;
-        const std::size_t mame = p.n < p.c.size() ? p.n : p.c.size();
-        return rozsirena(p.c[1], p.c.data() + od, mame > od ? mame - od : 0, pozadie);
-    }
-    if (dalsie.koniec())
+    const unsigned kod = f & ~atributy_textu::trieda;
+    switch (f & atributy_textu::trieda) {
+    case atributy_textu::zakladna: // 30 to 37 and 40 to 47 dark, 90 to 97 and 100 to 107 bright
+        return kod >= 90 ? z_ansi(kod % 10) | 8 : z_ansi(kod % 10);
+    case atributy_textu::z_256:
+        return z_256(kod & 0xff, pozadie);
+    case atributy_textu::rgb:
+        return viditelna({ static_cast<int>((kod >> 16) & 0xff),
+                             static_cast<int>((kod >> 8) & 0xff), static_cast<int>(kod & 0xff) },
+            pozadie);
+    default:
         return -1;
-    const unsigned forma = dalsie.dalsi().c[0];
-    const std::size_t treba = forma == 5 ? 1 : forma == 2 ? 3 : 0;
-    unsigned c[3] {};
-    std::size_t mame = 0;
-    for (; mame < treba && !dalsie.koniec(); ++mame)
-        c[mame] = dalsie.dalsi().c[0];
-    return rozsirena(forma, c, mame, pozadie);
+    }
 }
 
 } // namespace
 
-farby_konzoly po_sgr(farby_konzoly f, const farby_konzoly& povodne, std::string_view parametre)
+farby_konzoly farby_pre_konzolu(const atributy_textu& a, const farby_konzoly& povodne)
 {
-    citac p(parametre);
-    while (!p.koniec()) {
-        const parameter a = p.dalsi();
-        const unsigned n = a.c[0];
-        if (n == 0) {
-            f = povodne;
-        } else if (n == 1) {
-            f.tucne = true;
-        } else if (n == 22) {
-            f.tucne = false;
-        } else if (n == 4 || n == 21) { // 4:0 is none, 4:1 to 4:5 a style of it
-            f.podciarknute = n == 21 || a.n == 1 || a.c[1] != 0;
-        } else if (n == 24) {
-            f.podciarknute = false;
-        } else if (n == 7) {
-            f.inverzne = true;
-        } else if (n == 27) {
-            f.inverzne = false;
-        } else if (n >= 30 && n <= 37) {
-            f.popredie = z_ansi(n - 30);
-        } else if (n >= 90 && n <= 97) {
-            f.popredie = static_cast<unsigned char>(z_ansi(n - 90) | 8);
-        } else if (n >= 40 && n <= 47) {
-            f.pozadie = z_ansi(n - 40);
-        } else if (n >= 100 && n <= 107) {
-            f.pozadie = static_cast<unsigned char>(z_ansi(n - 100) | 8);
-        } else if (n == 39) {
-            f.popredie = povodne.popredie;
-        } else if (n == 49) {
-            f.pozadie = povodne.pozadie;
-        } else if (n == 38 || n == 48) {
-            // A foreground the mapping put on the background's colour would vanish.
-            const int farba = farba_rozsirena(a, p, n == 38 ? f.pozadie : -1);
-            if (farba >= 0)
-                (n == 38 ? f.popredie : f.pozadie) = static_cast<unsigned char>(farba);
-        }
-    }
+    farby_konzoly f = povodne;
+    if (const int pozadie = farba_konzoly(a.farby[1], -1); pozadie >= 0)
+        f.pozadie = static_cast<unsigned char>(pozadie);
+    // A foreground the mapping put on the background's colour would vanish.
+    if (const int popredie = farba_konzoly(a.farby[0], f.pozadie); popredie >= 0)
+        f.popredie = static_cast<unsigned char>(popredie);
+    f.tucne = (a.znaky & atributy_textu::tucne) != 0;
+    f.inverzne = (a.znaky & atributy_textu::obratene) != 0;
+    f.podciarknute = a.podciarknutie != 0;
     return f;
 }
 

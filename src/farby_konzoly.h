@@ -1,9 +1,9 @@
-// A file's colour sequences as a console that knows 16 colours and no escape sequences keeps
-// them: a foreground and a background of 4 bits each (1 blue, 2 green, 4 red, 8 bright), the
-// word the Windows console takes in SetConsoleTextAttribute.
+// A file's attributes as a console that knows 16 colours and no escape sequences keeps them: a
+// foreground and a background of 4 bits each (1 blue, 2 green, 4 red, 8 bright), the word the
+// Windows console takes in SetConsoleTextAttribute.
 #pragma once
 
-#include <string_view>
+#include "stit.h"
 
 /// The colours and attributes a file has set so far.
 struct farby_konzoly {
@@ -18,12 +18,12 @@ struct farby_konzoly {
     bool operator==(const farby_konzoly&) const = default;
 };
 
-/// The colours after a colour sequence whose parameters (what stands between ESC [ and m) are
-/// `parametre`, from `teraz`; `povodne` are the console's colours as found, which 0, 39 and 49
-/// put back. The 8 colours and their bright forms, bold (as bright), default foreground and
-/// background, reverse video, underline, and the 256-colour and RGB forms as the nearest of
-/// the 16 are honoured; every other attribute (italics, blink...) is dropped.
-farby_konzoly po_sgr(farby_konzoly teraz, const farby_konzoly& povodne, std::string_view parametre);
+/// The console's colours for text drawn with `a` (as the screen stage keeps a file's
+/// attributes), on a console whose own colours are `povodne`, which the defaults stand for.
+/// The 8 colours and their bright forms, bold (as bright), reverse video, underline, and the
+/// 256-colour and RGB forms as the nearest of the 16 (a foreground kept off the background it
+/// would vanish on) are honoured; every other attribute (italics, blink...) is dropped.
+farby_konzoly farby_pre_konzolu(const atributy_textu& a, const farby_konzoly& povodne);
 
 /// The console's attribute word for `f`: background in bits 4 to 7, foreground in 0 to 3, the
 /// grid line under the cell (COMMON_LVB_UNDERSCORE) in bit 15.

@@ -67,11 +67,15 @@ std::size_t najdi_zvlastny(const unsigned char* b, std::size_t i, std::size_t n)
     return i;
 }
 
-// The file's attributes as the stage keeps them: a bit each.
-constexpr unsigned tucne = 1, slabe = 2, kurziva = 4, blika = 8, blika_rychlo = 16, obratene = 32,
-                   preskrtnute = 64, nadciarknute = 128;
-// A colour: the class in the top byte, then a colour code of 30 to 107, one of 256, or RGB.
-constexpr unsigned zakladna = 1u << 24, z_256 = 2u << 24, rgb = 3u << 24;
+// The file's attributes as the stage keeps them (atributy_textu): a bit each, and a colour's
+// class.
+constexpr unsigned tucne = atributy_textu::tucne, slabe = atributy_textu::slabe,
+                   kurziva = atributy_textu::kurziva, blika = atributy_textu::blika,
+                   blika_rychlo = atributy_textu::blika_rychlo, obratene = atributy_textu::obratene,
+                   preskrtnute = atributy_textu::preskrtnute,
+                   nadciarknute = atributy_textu::nadciarknute;
+constexpr unsigned zakladna = atributy_textu::zakladna, z_256 = atributy_textu::z_256,
+                   rgb = atributy_textu::rgb;
 
 /// The number at `p` up to the next ';' or ':' (an empty one is 0); p moves past it. The
 /// sequence holds only digits, ';' and ':', which come after the digits.
@@ -192,7 +196,7 @@ void pridaj_farbu(std::string& s, unsigned f, unsigned rozsirena, char medzi)
 
 std::string stit_obrazovky::atributy_suboru() const
 {
-    if (a_ == atributy {})
+    if (a_ == atributy_textu {})
         return {};
     std::string s = "\x1b[";
     const auto dalsi = [&s] {
@@ -229,7 +233,8 @@ std::string stit_obrazovky::atributy_suboru() const
 }
 
 /// A colour sequence, whole in `p` (ESC [ parameters m): its settings become the file's, and
-/// it goes on without a concealing 8, or not at all when nothing else is left of it.
+/// they go on, the sequence without a concealing 8, or not at all when nothing else is left of
+/// it.
 void stit_obrazovky::sgr(const char* p, std::size_t n, vystup_stitu& von)
 {
     const char* const z = p + 2;
@@ -315,7 +320,7 @@ void stit_obrazovky::sgr(const char* p, std::size_t n, vystup_stitu& von)
             }
         });
     if (!skryte) {
-        von.pis(p, n);
+        von.farba(std::string_view(p, n), a_);
         atributy_ = true;
         return;
     }
@@ -333,7 +338,7 @@ void stit_obrazovky::sgr(const char* p, std::size_t n, vystup_stitu& von)
     if (nic)
         return;
     bez += 'm';
-    von.pis(bez.data(), bez.size());
+    von.farba(bez, a_);
     atributy_ = true;
 }
 
@@ -343,8 +348,7 @@ void stit_obrazovky::pridaj(const char* p, std::size_t n, vystup_stitu& von)
         return;
     if (obnovit_) {
         obnovit_ = false;
-        const std::string a = atributy_suboru();
-        von.pis(a.data(), a.size());
+        von.farba(atributy_suboru(), a_);
         atributy_ = true;
     }
     const auto* b = reinterpret_cast<const unsigned char*>(p);
@@ -368,7 +372,7 @@ void stit_obrazovky::koniec(vystup_stitu& von)
         break;
     case stav::znak: // a character cut short: its bytes start none
         if (bajt_prejde())
-            von.pis(drzane_.data(), drzane_.size());
+            von.bajty(drzane_.data(), drzane_.size());
         else
             for (const char c : drzane_)
                 ukaz_bajt(von, static_cast<unsigned char>(c), false);
@@ -402,20 +406,16 @@ void stit_obrazovky::koniec(vystup_stitu& von)
 /// file shows reversed is drawn the plain way; then the file's setting again.
 void stit_obrazovky::ukaz(vystup_stitu& von, const char* znacka, std::size_t n)
 {
+    if (!druh_.inverzne) {
+        von.text(znacka, n);
+        return;
+    }
     const bool obratene_uz = (a_.znaky & obratene) != 0;
-    if (druh_.inverzne) {
-        if (obratene_uz)
-            von.pis(vypni, sizeof vypni - 1);
-        else
-            von.pis(zapni, sizeof zapni - 1);
-    }
-    von.pis(znacka, n);
-    if (druh_.inverzne) {
-        if (obratene_uz)
-            von.pis(zapni, sizeof zapni - 1);
-        else
-            von.pis(vypni, sizeof vypni - 1);
-    }
+    atributy_textu m = a_;
+    m.znaky ^= obratene;
+    von.farba(obratene_uz ? vypni : zapni, m);
+    von.text(znacka, n);
+    von.farba(obratene_uz ? zapni : vypni, a_);
 }
 
 /// A C0 control or DEL in caret notation: ^@ to ^_, and ^?.
@@ -447,7 +447,7 @@ void stit_obrazovky::ukaz_drzane(vystup_stitu& von)
     // ESC or a lone CR; what followed ESC in a sequence is printable ASCII.
     ukaz_riadiaci(von, static_cast<unsigned char>(drzane_[0]));
     if (drzane_.size() > 1)
-        von.pis(drzane_.data() + 1, drzane_.size() - 1);
+        von.text(drzane_.data() + 1, drzane_.size() - 1);
     drzane_.clear();
     stav_ = stav::text;
 }
@@ -458,17 +458,29 @@ void stit_obrazovky::pis_bunku(vystup_stitu& von)
 {
     const bool t = bunka_tucne_ && (a_.znaky & tucne) == 0;
     const bool p = bunka_podciarknuta_ && a_.podciarknutie == 0;
-    if (t)
-        von.pis("\x1b[1m", 4);
-    if (p)
-        von.pis("\x1b[4m", 4);
-    von.pis(bunka_.data(), bunka_.size());
-    if (p)
-        von.pis("\x1b[24m", 5);
+    atributy_textu s = a_;
     if (t) {
-        von.pis("\x1b[22m", 5); // which ends faint text too
+        s.znaky |= tucne;
+        von.farba("\x1b[1m", s);
+    }
+    if (p) {
+        s.podciarknutie = 1;
+        von.farba("\x1b[4m", s);
+    }
+    // At a UTF-8 screen a single byte from 0x80 on is a letter of the code page, no character.
+    if (druh_.utf8 && bunka_.size() == 1 && static_cast<unsigned char>(bunka_[0]) >= 0x80)
+        von.bajty(bunka_.data(), 1);
+    else
+        von.text(bunka_.data(), bunka_.size());
+    if (p) {
+        s.podciarknutie = 0;
+        von.farba("\x1b[24m", s);
+    }
+    if (t) {
+        s.znaky &= ~(tucne | slabe);
+        von.farba("\x1b[22m", s); // which ends faint text too
         if (a_.znaky & slabe)
-            von.pis("\x1b[2m", 4);
+            von.farba("\x1b[2m", a_);
     }
     bunka_.clear();
     bunka_tucne_ = bunka_podciarknuta_ = false;
@@ -527,10 +539,16 @@ std::size_t stit_obrazovky::text(const unsigned char* b, std::size_t n, vystup_s
                 continue;
             }
             if (k.druh == druh_utf8::neplatny) {
-                if (!bajt_prejde()) { // a mark, and the run goes on after it
+                // A mark, or a letter of the screen's code page handed on apart; the run goes
+                // on after it. A letter that may be struck over is left at the run's end.
+                const bool bunka = druh_.farby && (i + 1 == n || b[i + 1] == bs);
+                if (!bajt_prejde() || !bunka) {
                     if (i > od)
-                        von.pis(reinterpret_cast<const char*>(b + od), i - od);
-                    ukaz_bajt(von, c, false);
+                        von.text(reinterpret_cast<const char*>(b + od), i - od);
+                    if (bajt_prejde())
+                        von.bajty(reinterpret_cast<const char*>(b + i), 1);
+                    else
+                        ukaz_bajt(von, c, false);
                     od = i + 1;
                 }
                 ++i;
@@ -554,7 +572,7 @@ std::size_t stit_obrazovky::text(const unsigned char* b, std::size_t n, vystup_s
         }
     }
     if (po > od)
-        von.pis(reinterpret_cast<const char*>(b + od), po - od);
+        von.text(reinterpret_cast<const char*>(b + od), po - od);
     return i;
 }
 
@@ -567,7 +585,7 @@ std::size_t stit_obrazovky::v_stave(const unsigned char* b, std::size_t n, vystu
         return zaciatok(b, n, von);
     case stav::cr:
         if (c == '\n') {
-            von.pis("\r\n", 2);
+            von.text("\r\n", 2);
             drzane_.clear();
             stav_ = stav::text;
             return 1;
@@ -666,7 +684,7 @@ std::size_t stit_obrazovky::zvysok_znaku(const unsigned char* b, std::size_t n, 
             bunka_.assign(t.data(), k.dlzka);
             stav_ = stav::bunka;
         } else {
-            von.pis(t.data(), k.dlzka);
+            von.text(t.data(), k.dlzka);
         }
         return k.dlzka - mal;
     }
@@ -674,7 +692,7 @@ std::size_t stit_obrazovky::zvysok_znaku(const unsigned char* b, std::size_t n, 
     // it can start none either, and b[0] is judged afresh.
     const auto prvy = static_cast<unsigned char>(drzane[0]);
     if (bajt_prejde())
-        von.pis(drzane.data(), 1);
+        von.bajty(drzane.data(), 1);
     else
         ukaz_bajt(von, prvy, false);
     pridaj(drzane.data() + 1, drzane.size() - 1, von);

@@ -4,27 +4,67 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
-/// Where the stage hands on what may be shown.
+/// The attributes text is drawn with, as far as a screen can be set to them again: those a
+/// file's colour sequences have set, and the stage's own for a control's mark and for
+/// overstruck text.
+struct atributy_textu {
+    /// The bits of `znaky`.
+    enum : unsigned {
+        tucne = 1,
+        slabe = 2,
+        kurziva = 4,
+        blika = 8,
+        blika_rychlo = 16,
+        obratene = 32,
+        preskrtnute = 64,
+        nadciarknute = 128,
+    };
+    /// A colour: its class in the top byte (`trieda`), then a code of 30 to 107 (`zakladna`),
+    /// one of 256 (`z_256`) or red, green and blue a byte each (`rgb`); 0 the screen's default.
+    static constexpr unsigned trieda = 0xff000000u, zakladna = 1u << 24, z_256 = 2u << 24,
+                              rgb = 3u << 24;
+
+    unsigned znaky = 0; ///< bold, faint, italic, blink, reverse...: a bit each
+    unsigned podciarknutie = 0; ///< 0 none, else the style (1 single, 2 double, 3 curly...)
+    unsigned farby[3] = {}; ///< foreground, background, underline
+    bool operator==(const atributy_textu&) const = default;
+};
+
+/// Where the stage hands on what may be shown: text, and changes of the attributes it is drawn
+/// with, each as a call of its own, so that nothing after the stage reads escape sequences.
 class vystup_stitu {
 public:
-    virtual void pis(const char* p, std::size_t n) = 0;
+    /// Text to draw as it is: printable characters of the screen's encoding (whole UTF-8
+    /// characters at a UTF-8 screen), line feeds, tabs, CR LF.
+    virtual void text(const char* p, std::size_t n) = 0;
+    /// What follows is drawn with `a`. `sekvencia` is the colour sequence (ESC [ ... m) that
+    /// sets a terminal so from the attributes before it.
+    virtual void farba(std::string_view sekvencia, const atributy_textu& a) = 0;
+    /// At a UTF-8 screen that draws a byte forming no UTF-8 as a letter of its code page
+    /// (druh::c1_bajty false): such bytes. A sink that hands bytes on as they are takes them
+    /// as text.
+    virtual void bajty(const char* p, std::size_t n)
+    {
+        text(p, n);
+    }
 
 protected:
     ~vystup_stitu() = default;
 };
 
-/// A state machine between the listing and a terminal. Printable ASCII, line feed, tab, a
-/// carriage return just before a line feed and the characters of the screen's encoding pass as
-/// they are; so do colour and attribute sequences (ESC [ digits ; : m), less any concealing 8
-/// in them, so that no text is hidden. Overstruck text as nroff writes it is drawn as a pager
-/// draws it: `x BS x` bold, `_ BS x` underlined. Every other control is shown in reverse video
-/// (against the file's own) and never reaches the terminal as a control: C0 bytes and DEL in
-/// caret notation (^[ ^G ^M ^?), C1 controls as <9B> (a byte) or <U+009B> (UTF-8), followed by
-/// the rest of an escape sequence as plain text; so is a byte that forms no UTF-8 at a UTF-8
-/// terminal (<B9>), which would otherwise be lost there. Bytes come in pieces of any size; a
-/// sequence or a character cut by the end of a piece is judged whole with the next one. Nothing
-/// is added or dropped that would change the number of line feeds.
+/// A state machine between the listing and a terminal. Printable ASCII, line feed, tab, a carriage
+/// return just before a line feed and the characters of the screen's encoding pass as they are; so
+/// do colour and attribute sequences (ESC [ digits ; : m), less any concealing 8 in them, so that
+/// no text is hidden, each handed on with the attributes it leaves. Overstruck text as nroff writes
+/// it is drawn as a pager draws it: `x BS x` bold, `_ BS x` underlined. Every other control is
+/// shown in reverse video (against the file's own) and never reaches the terminal as a control: C0
+/// bytes and DEL in caret notation (^[ ^G ^M ^?), C1 controls as <9B> (a byte) or <U+009B> (UTF-8),
+/// followed by the rest of an escape sequence as plain text; so is a byte that forms no UTF-8 at a
+/// UTF-8 terminal (<B9>), which would otherwise be lost there. Bytes come in pieces of any size; a
+/// sequence or a character cut by the end of a piece is judged whole with the next one. Nothing is
+/// added or dropped that would change the number of line feeds.
 class stit_obrazovky {
 public:
     /// What the screen can do.
@@ -69,7 +109,7 @@ public:
     void atributy_obnovene()
     {
         atributy_ = false;
-        obnovit_ = !(a_ == atributy {});
+        obnovit_ = !(a_ == atributy_textu {});
     }
 
     /// The colour sequence that gives a screen with its default attributes those the file has
@@ -82,14 +122,6 @@ public:
 
 private:
     enum class stav { text, cr, esc, csi, znak, bunka, bunka_bs };
-
-    /// The attributes a file has set, as far as they can be set again.
-    struct atributy {
-        unsigned znaky = 0; // bold, faint, italic, blink, reverse...: a bit each
-        unsigned podciarknutie = 0; // 0 none, else the style (1 single, 2 double, 3 curly...)
-        unsigned farby[3] = {}; // foreground, background, underline: 0 the default
-        bool operator==(const atributy&) const = default;
-    };
 
     std::size_t v_stave(const unsigned char* b, std::size_t n, vystup_stitu& von);
     std::size_t text(const unsigned char* b, std::size_t n, vystup_stitu& von);
@@ -114,7 +146,7 @@ private:
     druh druh_;
     bool atributy_ = false;
     bool obnovit_ = false; // the file's attributes go out again before its next byte
-    atributy a_;
+    atributy_textu a_; // what the file has set
     stav stav_ = stav::text;
     bool len_sgr_ = true; // the sequence held so far can still be a colour sequence
     std::string drzane_; // bytes of a sequence or a character not yet judged

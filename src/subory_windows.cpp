@@ -241,8 +241,8 @@ FILE* otvor_na_citanie(const char* nazov)
     // a CR CR LF answer leaves goes with the other forms of a name as written (nazov.h).
     std::wstring uplne;
     switch (posud(citanie_mena(nazov), &uplne)) {
-    case druh_mena::nul:
-        return _wfopen(L"NUL", L"rb");
+    case druh_mena::nul: // N: no child inherits it, as no file of ours is
+        return _wfopen(L"NUL", L"rbN");
     case druh_mena::zariadenie:
         return nullptr;
     case druh_mena::subor:

@@ -1,9 +1,8 @@
-// UTF-8 in the bytes of a listed file, for a console that draws bytes in a code page of its
-// own: which bytes form UTF-8 characters, and how to hand them to it whole.
+// UTF-8 in the bytes of a listed file: which bytes form UTF-8 characters, and how a console
+// that draws UTF-16 is handed them whole.
 #pragma once
 
 #include <cstddef>
-#include <string>
 
 /// What the bytes at the start of a piece of text are, as UTF-8.
 enum class druh_utf8 {
@@ -25,14 +24,10 @@ std::size_t dlzka_utf8(unsigned char prvy);
 /// What starts at `p`, of `n` bytes (at least 1).
 kus_utf8 rozpoznaj_utf8(const unsigned char* p, std::size_t n);
 
-/// Draws valid UTF-8 `p` (`n` bytes), converted into `jednotiek` UTF-16 code units, by
-/// `znaky(od, kolko)`, which draws `kolko` units from unit `od` on and returns how many it drew,
-/// 0 when it failed. A console may draw fewer than asked: the next call goes on after them.
-/// Once it fails (or there are no units to draw), what is not on the screen yet goes to `bajty`
-/// as UTF-8, from the first character not drawn whole, so no text is written twice. (A
-/// character of two units cut after its first draws nothing of its own and goes whole.)
-template <typename Z, typename B>
-void pis_utf16(const char* p, std::size_t n, std::size_t jednotiek, Z znaky, B bajty)
+/// Draws `jednotiek` UTF-16 code units by `znaky(od, kolko)`, which draws `kolko` units from
+/// unit `od` on and returns how many it drew, 0 when it failed. A console may draw fewer than
+/// asked: the next call goes on after them. Returns the units drawn before a call failed.
+template <typename Z> std::size_t kresli_utf16(std::size_t jednotiek, Z znaky)
 {
     std::size_t od = 0;
     while (od < jednotiek) {
@@ -41,6 +36,18 @@ void pis_utf16(const char* p, std::size_t n, std::size_t jednotiek, Z znaky, B b
             break;
         od += z;
     }
+    return od;
+}
+
+/// Draws valid UTF-8 `p` (`n` bytes), converted into `jednotiek` UTF-16 code units, by
+/// `znaky` as kresli_utf16 does. Once it fails (or there are no units to draw), what is not
+/// on the screen yet goes to `bajty` as UTF-8, from the first character not drawn whole, so no
+/// text is written twice. (A character of two units cut after its first draws nothing of its
+/// own and goes whole.)
+template <typename Z, typename B>
+void pis_utf16(const char* p, std::size_t n, std::size_t jednotiek, Z znaky, B bajty)
+{
+    const std::size_t od = kresli_utf16(jednotiek, znaky);
     if (od == jednotiek && jednotiek > 0)
         return;
     std::size_t bajt = 0;
@@ -53,92 +60,4 @@ void pis_utf16(const char* p, std::size_t n, std::size_t jednotiek, Z znaky, B b
     }
     if (bajt < n)
         bajty(p + bajt, n - bajt);
-}
-
-/// Splits the bytes of a file into runs for such a console: runs that hold UTF-8 characters
-/// beyond ASCII, to be drawn as those characters, and runs of bytes, to be drawn in the code
-/// page as they are (ASCII, and bytes that are no UTF-8, as in a file in that code page).
-/// A character cut by the end of a piece is held back until the next piece.
-class delenie_utf8 {
-public:
-    /// `bez_bom`: a UTF-8 byte order mark at the very start is not to be drawn.
-    explicit delenie_utf8(bool bez_bom)
-        : bez_bom_(bez_bom)
-        , zaciatok_(bez_bom)
-    {
-    }
-
-    /// Hands the runs of the next piece, in order, to `znaky` (valid UTF-8) and `bajty`.
-    template <typename Z, typename B> void pridaj(const char* p, std::size_t n, Z znaky, B bajty);
-
-    /// The end of the text: what was held back goes out as bytes, and the next text starts
-    /// afresh.
-    template <typename B> void koniec(B bajty)
-    {
-        if (dlzka_ > 0)
-            bajty(zvysok_, dlzka_);
-        dlzka_ = 0;
-        zaciatok_ = bez_bom_;
-    }
-
-private:
-    bool bez_bom_;
-    bool zaciatok_; // nothing of the text has gone out yet, so a byte order mark may come
-    char zvysok_[4] {};
-    std::size_t dlzka_ = 0;
-    std::string spojene_; // what was held back and the piece after it
-};
-
-template <typename Z, typename B>
-void delenie_utf8::pridaj(const char* p, std::size_t n, Z znaky, B bajty)
-{
-    if (dlzka_ > 0) {
-        spojene_.assign(zvysok_, dlzka_);
-        spojene_.append(p, n);
-        p = spojene_.data();
-        n = spojene_.size();
-        dlzka_ = 0;
-    }
-    if (zaciatok_) {
-        static constexpr char bom[] = "\xef\xbb\xbf";
-        const std::size_t k = n < 3 ? n : 3;
-        if (std::char_traits<char>::compare(p, bom, k) == 0) {
-            if (k < 3) { // perhaps a byte order mark, cut short: wait for the rest
-                std::char_traits<char>::copy(zvysok_, p, k);
-                dlzka_ = k;
-                return;
-            }
-            p += 3;
-            n -= 3;
-        }
-        zaciatok_ = false;
-    }
-    const auto* b = reinterpret_cast<const unsigned char*>(p);
-    // The run being built: [od, i), holding characters beyond ASCII or bytes that are no
-    // UTF-8, never both. Plain ASCII goes with either.
-    std::size_t od = 0, i = 0;
-    bool ma_znaky = false, ma_bajty = false;
-    const auto vypust = [&] {
-        if (i > od)
-            ma_znaky ? znaky(p + od, i - od) : bajty(p + od, i - od);
-        od = i;
-        ma_znaky = ma_bajty = false;
-    };
-    while (i < n) {
-        const kus_utf8 k = rozpoznaj_utf8(b + i, n - i);
-        if (k.druh == druh_utf8::neuplny) {
-            vypust();
-            std::char_traits<char>::copy(zvysok_, p + i, k.dlzka);
-            dlzka_ = k.dlzka;
-            return;
-        }
-        if (k.druh == druh_utf8::znak && ma_bajty)
-            vypust();
-        if (k.druh == druh_utf8::neplatny && ma_znaky)
-            vypust();
-        ma_znaky = ma_znaky || k.druh == druh_utf8::znak;
-        ma_bajty = ma_bajty || k.druh == druh_utf8::neplatny;
-        i += k.dlzka;
-    }
-    vypust();
 }

@@ -6,7 +6,9 @@
 #include "vstup_konzoly_windows.h"
 
 #include "doplnanie.h"
+#include "konzola.h"
 #include "stit.h"
+#include "vystup_windows.h"
 
 #include <algorithm>
 #include <string_view>
@@ -60,9 +62,7 @@ std::vector<kandidat> kandidati(const std::wstring& adresar, const std::wstring&
 
 void pis(const std::wstring& s)
 {
-    DWORD n;
-    WriteConsoleW(
-        GetStdHandle(STD_OUTPUT_HANDLE), s.data(), static_cast<DWORD>(s.size()), &n, nullptr);
+    kresli_na_konzolu(s.data(), s.size());
 }
 
 /// Where the cursor stands on the console's screen.
@@ -166,74 +166,48 @@ std::wstring utf16(std::string_view s)
     return w;
 }
 
+/// Collects the stage's text: without colours or reverse video it hands on nothing else.
 struct do_retazca final : vystup_stitu {
     std::string s;
-    void pis(const char* p, std::size_t n) override
+    void text(const char* p, std::size_t n) override
     {
         s.append(p, n);
     }
+    void farba(std::string_view, const atributy_textu&) override { }
 };
 
-/// A name as the screen stage lets the console show it (a name on a drive wine maps, or on a
-/// share of another system, can hold ESC or CR): its controls as text, marked by reverse
-/// video with `inverzne`, no colours.
-std::string ako_na_obrazovke(const std::wstring& meno, bool inverzne)
+/// The columns of the screen a name takes as the screen stage lets the console show it (a name
+/// on a drive wine maps, or on a share of another system, can hold ESC or CR): its controls as
+/// marks.
+std::size_t sirka_mena(const std::string& meno)
 {
-    stit_obrazovky st(stit_obrazovky::druh { true, false, inverzne, false });
+    stit_obrazovky st(stit_obrazovky::druh { true, false, false, false });
     do_retazca von;
-    const std::string m = utf8(meno);
-    st.pridaj(m.data(), m.size(), von);
+    st.pridaj(meno.data(), meno.size(), von);
     st.koniec(von);
-    return von.s;
-}
-
-/// Writes what the stage made of names: its text as the console's characters, its reverse
-/// video (the only sequences it hands on without colours) as the console's attributes, the
-/// foreground and background swapped.
-void pis_zo_stitu(const std::string& s)
-{
-    const HANDLE von = GetStdHandle(STD_OUTPUT_HANDLE);
-    CONSOLE_SCREEN_BUFFER_INFO i {};
-    const bool atributy = GetConsoleScreenBufferInfo(von, &i) != 0;
-    const WORD povodny = i.wAttributes;
-    const WORD obrateny = static_cast<WORD>(
-        (povodny & ~0xffu) | ((povodny & 0x0fu) << 4) | ((povodny & 0xf0u) >> 4));
-    std::size_t od = 0;
-    while (od < s.size()) {
-        const std::size_t esc = s.find('\x1b', od);
-        pis(utf16(std::string_view(s).substr(od, esc - od)));
-        if (esc == std::string::npos)
-            break;
-        const std::size_t m = s.find('m', esc);
-        if (m == std::string::npos)
-            break;
-        const std::string_view parametre = std::string_view(s).substr(esc + 2, m - esc - 2);
-        if (atributy)
-            SetConsoleTextAttribute(von, parametre == "7" ? obrateny : povodny);
-        od = m + 1;
-    }
-    if (atributy)
-        SetConsoleTextAttribute(von, povodny);
+    return sirka_na_obrazovke(utf16(von.s));
 }
 
 /// The candidates in columns under the line, as on POSIX (above a screenful only if the user
-/// asks for them), then the prompt and the line again.
+/// asks for them), then the prompt and the line again. The rows hold the names as they are:
+/// drawn as a message of ours, through the screen stage, their controls come out as marks in
+/// reverse video, as wide as sirka_mena counts them.
 void vypis_kandidatov(
     HANDLE h, const std::vector<kandidat>& k, const char* vyzva, const std::wstring& w)
 {
     const CONSOLE_SCREEN_BUFFER_INFO i = obrazovka();
     // A row filled to its last column wraps the cursor on: one column is left free.
-    const zoznam_kandidatov z = rozloz_kandidatov(k, pravidla_windows,
-        static_cast<std::size_t>(i.dwSize.X > 1 ? i.dwSize.X - 1 : 1),
-        static_cast<std::size_t>(i.srWindow.Bottom - i.srWindow.Top + 1), ako_na_obrazovke,
-        [](const std::string& t) { return sirka_na_obrazovke(utf16(t)); });
+    const zoznam_kandidatov z = rozloz_kandidatov(
+        k, pravidla_windows, static_cast<std::size_t>(i.dwSize.X > 1 ? i.dwSize.X - 1 : 1),
+        static_cast<std::size_t>(i.srWindow.Bottom - i.srWindow.Top + 1),
+        [](const std::wstring& meno, bool) { return utf8(meno); }, sirka_mena);
     // Under the question when there is one: its answer stays on the screen as at a shell.
     std::string s = "\r\n";
     if (!z.spytat || chce_vidiet(h, z.otazka)) {
         for (const std::string& riadok : z.riadky)
             s += riadok + "\r\n";
     }
-    pis_zo_stitu(s + vyzva);
+    pis_text((s + vyzva).c_str());
     zaciatok_riadku = kurzor();
     pis(w);
 }

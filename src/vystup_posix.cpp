@@ -17,6 +17,7 @@
 #include <optional>
 #include <poll.h>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,16 +62,23 @@ namespace {
 
 stit_obrazovky& stit();
 
-/// What the screen stage hands on for the terminal, gathered and written in whole pieces: a
-/// write ends only where a piece of the stage ends, and no stop or ending signal comes inside
-/// one, so the reset its handler writes never cuts a sequence or a character in two. After a
-/// stop, the file's attributes as written so far go out again first.
+/// What the screen stage hands on for the terminal, gathered and written in whole pieces: its
+/// text as it is, its attribute changes as their colour sequences. A write ends only where a
+/// piece of the stage ends, and no stop or ending signal comes inside one, so the reset its
+/// handler writes never cuts a sequence or a character in two. After a stop, the file's
+/// attributes as written so far go out again first.
 class na_stdout final : public vystup_stitu {
 public:
-    void pis(const char* p, std::size_t n) override
+    void text(const char* p, std::size_t n) override
     {
         b_.append(p, n);
         stlpec_vystupu.pridaj(p, n);
+        if (b_.size() >= 64 * 1024)
+            vyprazdni();
+    }
+    void farba(std::string_view sekvencia, const atributy_textu&) override
+    {
+        b_.append(sekvencia); // it moves no cursor: the column stays
         if (b_.size() >= 64 * 1024)
             vyprazdni();
     }

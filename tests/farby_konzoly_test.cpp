@@ -1,18 +1,44 @@
-// Colour sequences as the 16 colours of a console: each form a file may use, from the
-// console's colours as found (grey on black, or the user's own).
+// Colour sequences as the 16 colours of a console: each form a file may use, read by the screen
+// stage, from the console's colours as found (grey on black, or the user's own).
 
 #include "farby_konzoly.h"
+#include "stit.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
+
+/// The attributes the stage hands on last.
+struct posledne_atributy final : vystup_stitu {
+    atributy_textu a;
+    void text(const char*, std::size_t) override { }
+    void farba(std::string_view, const atributy_textu& nove) override
+    {
+        a = nove;
+    }
+};
+
+/// The console's colours after the colour sequences with the parameters `postupne`, one after
+/// another, on a console found with the attribute `povodny`.
+farby_konzoly po_sekvenciach(
+    std::initializer_list<const char*> postupne, unsigned short povodny = 0x07)
+{
+    stit_obrazovky st;
+    posledne_atributy von;
+    for (const char* parametre : postupne) {
+        const std::string s = std::string("\x1b[") + parametre + "m";
+        st.pridaj(s.data(), s.size(), von);
+    }
+    return farby_pre_konzolu(von.a, z_atributu(povodny));
+}
 
 struct pripad {
     const char* meno;
     const char* parametre; // between ESC [ and m
     unsigned short atribut; // what the console is then given
     unsigned short povodny = 0x07; // the console's attribute as found
-    unsigned short pred = 0x07; // the attribute before the sequence (no bold, no reverse)
+    const char* pred = ""; // the parameters of a sequence before it ("": the defaults)
 };
 
 std::ostream& operator<<(std::ostream& o, const pripad& p)
@@ -31,11 +57,11 @@ const pripad pripady[] = {
     { "tucne_je_jasne", "1;34", 0x09 },
     { "tucne_potom_normalne", "1;34;22", 0x01 },
     // Found white on blue: 39 and 49 give back that, not grey on black.
-    { "predvolene_popredie", "39", 0x1f, 0x1f, 0x14 },
-    { "predvolene_pozadie", "49", 0x12, 0x1f, 0x42 },
-    { "reset_prazdny", "", 0x1f, 0x1f, 0x4c },
-    { "reset_nula", "0", 0x1f, 0x1f, 0x4c },
-    { "reset_potom_farba", "0;31", 0x14, 0x1f, 0x4c },
+    { "predvolene_popredie", "39", 0x1f, 0x1f, "31" },
+    { "predvolene_pozadie", "49", 0x12, 0x1f, "32;41" },
+    { "reset_prazdny", "", 0x1f, 0x1f, "91;41" },
+    { "reset_nula", "0", 0x1f, 0x1f, "91;41" },
+    { "reset_potom_farba", "0;31", 0x14, 0x1f, "91;41" },
     { "inverzne", "7", 0x70 },
     { "inverzne_s_farbou", "7;31;42", 0x42 },
     { "inverzne_tucne", "1;7", 0xf0 },
@@ -58,12 +84,14 @@ const pripad pripady[] = {
     { "256_seda_237_na_ciernej", "38;5;237", 0x08 },
     { "256_kocka_cierna_na_ciernej", "38;5;16", 0x08 },
     { "rgb_tmava_seda_na_ciernej", "38;2;40;40;40", 0x08 },
-    { "rgb_tmava_modra_na_modrej", "38;2;0;0;140", 0x19, 0x07, 0x17 },
-    { "256_tmava_seda_na_modrej", "38;5;232", 0x10, 0x07, 0x17 },
-    { "tmava_seda_aj_s_pozadim_v_sekvencii", "40;38;5;233", 0x08, 0x07, 0x70 },
+    { "rgb_tmava_modra_na_modrej", "38;2;0;0;140", 0x19, 0x07, "44" },
+    { "256_tmava_seda_na_modrej", "38;5;232", 0x10, 0x07, "44" },
+    { "tmava_seda_aj_s_pozadim_v_sekvencii", "40;38;5;233", 0x08, 0x07, "30;47" },
     { "cierna_na_ciernej_vyslovne", "30;40", 0x00 },
     { "256_cierna_zakladna_na_ciernej", "38;5;0", 0x00 },
-    { "tmava_seda_na_sivej_ostane", "38;5;232", 0x70, 0x07, 0x77 },
+    { "tmava_seda_na_sivej_ostane", "38;5;232", 0x70, 0x07, "47" },
+    // The background set after the foreground: a foreground mapped onto it is kept off it too.
+    { "pozadie_po_tmavej_sedej", "40", 0x08, 0x17, "38;5;232" },
     // Underline as the grid line under the cell (COMMON_LVB_UNDERSCORE).
     { "podciarknute", "4;31", 0x8004 },
     { "podciarknute_styl", "4:3", 0x8007 },
@@ -85,8 +113,7 @@ class farby : public testing::TestWithParam<pripad> { };
 TEST_P(farby, sgr_na_atribut)
 {
     const pripad& p = GetParam();
-    const farby_konzoly f = po_sgr(z_atributu(p.pred), z_atributu(p.povodny), p.parametre);
-    EXPECT_EQ(atribut_konzoly(f), p.atribut);
+    EXPECT_EQ(atribut_konzoly(po_sekvenciach({ p.pred, p.parametre }, p.povodny)), p.atribut);
 }
 
 INSTANTIATE_TEST_SUITE_P(, farby, testing::ValuesIn(pripady),
@@ -95,14 +122,9 @@ INSTANTIATE_TEST_SUITE_P(, farby, testing::ValuesIn(pripady),
 TEST(farby_stav, tucne_a_inverzne_vydrzia_zmenu_farby)
 {
     // Bold and reverse are states of their own: a colour given later keeps them.
-    const farby_konzoly povodne = z_atributu(0x07);
-    farby_konzoly f = po_sgr(povodne, povodne, "1;7");
-    f = po_sgr(f, povodne, "32");
-    EXPECT_EQ(atribut_konzoly(f), 0xa0); // bright green behind black
-    f = po_sgr(f, povodne, "27");
-    EXPECT_EQ(atribut_konzoly(f), 0x0a);
-    f = po_sgr(f, povodne, "");
-    EXPECT_EQ(f, povodne);
+    EXPECT_EQ(atribut_konzoly(po_sekvenciach({ "1;7", "32" })), 0xa0); // bright green behind black
+    EXPECT_EQ(atribut_konzoly(po_sekvenciach({ "1;7", "32", "27" })), 0x0a);
+    EXPECT_EQ(po_sekvenciach({ "1;7", "32", "27", "" }), z_atributu(0x07));
 }
 
 } // namespace

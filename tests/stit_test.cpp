@@ -5,7 +5,11 @@
 #include "stit_vlastnost.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <random>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -317,6 +321,126 @@ TEST(stit_atributy, po_zlome_strany_znova_a_len_raz)
     st.pridaj("x", 1, von);
     st.koniec(von);
     EXPECT_EQ(von.s, "x");
+}
+
+/// One call the stage makes of its sink: text (T), bytes of the code page (B) or a colour
+/// change (F) with the attributes after it.
+struct volanie {
+    char druh;
+    std::string obsah;
+    atributy_textu a {};
+    bool operator==(const volanie&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const volanie& v)
+{
+    o << v.druh << ':' << testing::PrintToString(v.obsah);
+    if (v.druh == 'F')
+        o << " znaky " << v.a.znaky << " podciarknutie " << v.a.podciarknutie << " farby "
+          << std::hex << v.a.farby[0] << ' ' << v.a.farby[1] << ' ' << v.a.farby[2] << std::dec;
+    return o;
+}
+
+/// The calls, text and bytes that follow one another put together, as however a piece was cut
+/// they come to the same.
+struct do_volani final : vystup_stitu {
+    std::vector<volanie> v;
+    void text(const char* p, std::size_t n) override
+    {
+        pridaj('T', p, n);
+    }
+    void bajty(const char* p, std::size_t n) override
+    {
+        pridaj('B', p, n);
+    }
+    void farba(std::string_view sekvencia, const atributy_textu& a) override
+    {
+        v.push_back({ 'F', std::string(sekvencia), a });
+    }
+    void pridaj(char druh, const char* p, std::size_t n)
+    {
+        if (!v.empty() && v.back().druh == druh)
+            v.back().obsah.append(p, n);
+        else
+            v.push_back({ druh, std::string(p, n) });
+    }
+};
+
+constexpr unsigned cervena = atributy_textu::zakladna | 31;
+constexpr atributy_textu obratene { atributy_textu::obratene };
+
+struct pripad_volani {
+    const char* meno;
+    std::string dnu;
+    std::vector<volanie> volania;
+    stit_obrazovky::druh druh = { true, true, true, false }; // the Windows console's
+};
+
+std::ostream& operator<<(std::ostream& o, const pripad_volani& p)
+{
+    return o << p.meno;
+}
+
+const pripad_volani pripady_volani[] = {
+    // Whole characters as text, bytes that form none as bytes of the code page, in order.
+    { "znaky_a_bajty", "a\xc4\x8d b\xff c\xc3\xa1\n",
+        { { 'T', "a\xc4\x8d b" }, { 'B', "\xff" }, { 'T', " c\xc3\xa1\n" } } },
+    { "useknuty_na_konci", "koniec\xc4", { { 'T', "koniec" }, { 'B', "\xc4" } } },
+    { "neuplny_a_neplatny", "\xe2\x82x", { { 'B', "\xe2\x82" }, { 'T', "x" } } },
+    { "bajt_prepisany", "\xff\b\xff",
+        { { 'F', "\x1b[1m", { atributy_textu::tucne } }, { 'B', "\xff" }, { 'F', "\x1b[22m" } } },
+    { "bajt_pred_riadiacim", "\xb9\x07",
+        { { 'B', "\xb9" }, { 'F', "\x1b[7m", obratene }, { 'T', "^G" }, { 'F', "\x1b[27m" } } },
+    // Colour sequences with the attributes they leave, a concealing 8 dropped.
+    { "farba_suboru", "\x1b[1;31mx\x1b[8;4m",
+        { { 'F', "\x1b[1;31m", { atributy_textu::tucne, 0, { cervena } } }, { 'T', "x" },
+            { 'F', "\x1b[4m", { atributy_textu::tucne, 1, { cervena } } } } },
+    { "len_skryte", "\x1b[8mx", { { 'T', "x" } } },
+    // The stage's own: a mark against the file's reverse video, overstrike in faint text.
+    { "znacka_v_obratenom", "\x1b[7ma\x07",
+        { { 'F', "\x1b[7m", obratene }, { 'T', "a" }, { 'F', "\x1b[27m" }, { 'T', "^G" },
+            { 'F', "\x1b[7m", obratene } } },
+    { "prepis_pri_slabom", "\x1b[2mx\bx",
+        { { 'F', "\x1b[2m", { atributy_textu::slabe } },
+            { 'F', "\x1b[1m", { atributy_textu::slabe | atributy_textu::tucne } }, { 'T', "x" },
+            { 'F', "\x1b[22m" }, { 'F', "\x1b[2m", { atributy_textu::slabe } } } },
+    { "podciarknute_prepisom", "_\bx",
+        { { 'F', "\x1b[4m", { 0, 1 } }, { 'T', "x" }, { 'F', "\x1b[24m" } } },
+    // A terminal is never handed bytes: each that forms no character is a mark.
+    { "terminal", "a\xff",
+        { { 'T', "a" }, { 'F', "\x1b[7m", obratene }, { 'T', "<FF>" }, { 'F', "\x1b[27m" } }, {} },
+};
+
+class stit_volania : public testing::TestWithParam<pripad_volani> { };
+
+TEST_P(stit_volania, cele_a_rozdelene_kdekolvek)
+{
+    const pripad_volani& p = GetParam();
+    for (std::size_t k = 0; k <= p.dnu.size(); ++k) {
+        stit_obrazovky st(p.druh);
+        do_volani von;
+        st.pridaj(p.dnu.data(), k, von);
+        st.pridaj(p.dnu.data() + k, p.dnu.size() - k, von);
+        st.koniec(von);
+        EXPECT_EQ(von.v, p.volania) << "cut at " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, stit_volania, testing::ValuesIn(pripady_volani),
+    [](const testing::TestParamInfo<pripad_volani>& i) { return std::string(i.param.meno); });
+
+TEST(stit_volania_po_zlome, atributy_suboru_znova)
+{
+    // After the page break's reset, the file's attributes go out again with what they are.
+    stit_obrazovky st;
+    do_volani von;
+    st.pridaj("\x1b[7;33mx", 9, von);
+    st.atributy_obnovene();
+    von.v.clear();
+    st.pridaj("y", 1, von);
+    st.koniec(von);
+    const atributy_textu a { atributy_textu::obratene, 0, { atributy_textu::zakladna | 33 } };
+    EXPECT_EQ(von.v, (std::vector<volanie> { { 'F', "\x1b[7;33m", a }, { 'T', "y" } }));
 }
 
 TEST(stit_atributy, nahodne_bajty_nic_neriadia)

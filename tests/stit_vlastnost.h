@@ -7,14 +7,20 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
-/// Collects what the stage hands on.
+/// Collects what the stage hands on as a terminal is given it: text, bytes and colour
+/// sequences in one string.
 struct do_retazca final : vystup_stitu {
     std::string s;
-    void pis(const char* p, std::size_t n) override
+    void text(const char* p, std::size_t n) override
     {
         s.append(p, n);
+    }
+    void farba(std::string_view sekvencia, const atributy_textu&) override
+    {
+        s.append(sekvencia);
     }
 };
 

@@ -1,11 +1,9 @@
-// UTF-8 for a console that draws bytes in its own code page: which bytes form characters, and
-// how the bytes of a file are split into runs of characters and runs of bytes, and what
-// goes on after a console that stopped partway.
+// UTF-8 in a listed file's bytes: which bytes form characters, and what goes on after a console
+// that stopped partway.
 
 #include "utf8.h"
 
 #include <gtest/gtest.h>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -60,139 +58,6 @@ TEST_P(utf8_rozpoznanie, druh_a_dlzka)
 
 INSTANTIATE_TEST_SUITE_P(, utf8_rozpoznanie, testing::ValuesIn(rozpoznania),
     [](const testing::TestParamInfo<rozpoznanie>& i) { return std::string(i.param.meno); });
-
-/// The runs a split hands out for these pieces, "Z:" before characters, "B:" before bytes.
-std::vector<std::string> behy(delenie_utf8& d, const std::vector<std::string>& kusy)
-{
-    std::vector<std::string> r;
-    const auto znaky = [&](const char* p, std::size_t n) { r.push_back("Z:" + std::string(p, n)); };
-    const auto bajty = [&](const char* p, std::size_t n) { r.push_back("B:" + std::string(p, n)); };
-    for (const std::string& k : kusy)
-        d.pridaj(k.data(), k.size(), znaky, bajty);
-    d.koniec(bajty);
-    return r;
-}
-
-struct delenie {
-    const char* meno;
-    std::vector<std::string> kusy;
-    std::vector<std::string> behy;
-};
-
-std::ostream& operator<<(std::ostream& o, const delenie& p)
-{
-    return o << p.meno;
-}
-
-const delenie delenia[] = {
-    { "ascii_ako_bajty", { "ahoj\r\n" }, { "B:ahoj\r\n" } },
-    { "utf8_ako_znaky", { "P\xc3\xadli\xc5\xa1 \xc5\xbeltu\xc4\x8dk\xc3\xbd\n" },
-        { "Z:P\xc3\xadli\xc5\xa1 \xc5\xbeltu\xc4\x8dk\xc3\xbd\n" } },
-    { "kodova_stranka_ako_bajty", { "k\xa0\xd8\n\x9f" }, { "B:k\xa0\xd8\n\x9f" } }, // 852
-    { "zmes", { "a\xc4\x8d b\xff c\xc3\xa1" }, { "Z:a\xc4\x8d b", "B:\xff c", "Z:\xc3\xa1" } },
-    { "bom_na_zaciatku_vypadne",
-        { "\xef\xbb\xbf"
-          "ahoj" },
-        { "B:ahoj" } },
-    { "bom_rozdeleny",
-        { "\xef", "\xbb",
-            "\xbf"
-            "a" },
-        { "B:a" } },
-    { "bom_inde_ostane", { "a\xef\xbb\xbf" }, { "Z:a\xef\xbb\xbf" } },
-    { "len_zaciatok_bom", { "\xef\xbb" }, { "B:\xef\xbb" } },
-    { "zaciatok_bom_a_ine", { "\xef\xbbx" }, { "B:\xef\xbbx" } },
-    { "znak_rozdeleny",
-        { "ab\xc4",
-            "\x8d"
-            "cd" },
-        { "B:ab",
-            "Z:\xc4\x8d"
-            "cd" } },
-    { "stvorbajtovy_po_bajtoch", { "\xf0", "\x9f", "\x98", "\x80" }, { "Z:\xf0\x9f\x98\x80" } },
-    { "neuplny_na_konci", { "koniec\xc4" }, { "B:koniec", "B:\xc4" } },
-    { "neuplny_a_neplatny", { "\xe2\x82", "x" }, { "B:\xe2\x82x" } },
-    { "prazdne_kusy", { "", "a", "" }, { "B:a" } },
-};
-
-class utf8_delenie : public testing::TestWithParam<delenie> { };
-
-TEST_P(utf8_delenie, behy)
-{
-    const delenie& p = GetParam();
-    delenie_utf8 d(true);
-    EXPECT_EQ(behy(d, p.kusy), p.behy);
-}
-
-INSTANTIATE_TEST_SUITE_P(, utf8_delenie, testing::ValuesIn(delenia),
-    [](const testing::TestParamInfo<delenie>& i) { return std::string(i.param.meno); });
-
-TEST(utf8_delenie_suborov, kazdy_subor_odznova)
-{
-    // The byte order mark is dropped at the start of every file, and nothing held back of one
-    // file reaches the next.
-    delenie_utf8 d(true);
-    EXPECT_EQ(behy(d,
-                  { "\xef\xbb\xbf"
-                    "a\xc4" }),
-        (std::vector<std::string> { "B:a", "B:\xc4" }));
-    EXPECT_EQ(behy(d,
-                  { "\xef\xbb\xbf"
-                    "b" }),
-        std::vector<std::string> { "B:b" });
-}
-
-TEST(utf8_delenie_spravy, bom_ostane)
-{
-    delenie_utf8 d(false);
-    EXPECT_EQ(behy(d, { "\xef\xbb\xbf" }), std::vector<std::string> { "Z:\xef\xbb\xbf" });
-}
-
-TEST(utf8_delenie_nahodne, nic_sa_nestrati)
-{
-    // Random bytes split at random places: the runs put together give the bytes back (the
-    // byte order mark aside), a run of characters is valid UTF-8 with a character beyond
-    // ASCII, and a run of bytes holds no such character.
-    for (unsigned semienko = 1; semienko <= 300; ++semienko) {
-        std::mt19937 g(semienko);
-        std::string bajty;
-        const int dlzka = std::uniform_int_distribution<int>(0, 400)(g);
-        const char* kusy_textu[] = { "a", "\n", "\xc4\x8d", "\xe2\x82\xac", "\xf0\x9f\x98\x80",
-            "\xff", "\xc4", "\xe2\x82", "\xef\xbb\xbf", "\xed\xa0\x80" };
-        for (int i = 0; i < dlzka; ++i)
-            bajty += kusy_textu[std::uniform_int_distribution<int>(0, 9)(g)];
-        std::vector<std::string> kusy;
-        for (std::size_t od = 0; od < bajty.size();) {
-            const std::size_t n = std::uniform_int_distribution<std::size_t>(0, 9)(g);
-            kusy.push_back(bajty.substr(od, n));
-            od += n;
-        }
-        delenie_utf8 d(true);
-        std::string spolu;
-        for (const std::string& b : behy(d, kusy)) {
-            const auto* p = reinterpret_cast<const unsigned char*>(b.data()) + 2;
-            const std::size_t n = b.size() - 2;
-            bool ma_znak = false;
-            for (std::size_t i = 0; i < n;) {
-                const kus_utf8 k = rozpoznaj_utf8(p + i, n - i);
-                if (b[0] == 'Z') {
-                    ASSERT_TRUE(k.druh == druh_utf8::ascii || k.druh == druh_utf8::znak)
-                        << "seed " << semienko;
-                } else {
-                    ASSERT_NE(k.druh, druh_utf8::znak) << "seed " << semienko;
-                }
-                ma_znak = ma_znak || k.druh == druh_utf8::znak;
-                i += k.dlzka;
-            }
-            if (b[0] == 'Z') {
-                ASSERT_TRUE(ma_znak) << "seed " << semienko;
-            }
-            spolu += b.substr(2);
-        }
-        const std::string bez_bom = bajty.rfind("\xef\xbb\xbf", 0) == 0 ? bajty.substr(3) : bajty;
-        ASSERT_EQ(spolu, bez_bom) << "seed " << semienko;
-    }
-}
 
 /// A console that draws at most the given counts of UTF-16 units, call after call (0: the call
 /// fails), and what reaches the screen by units and by bytes.
