@@ -55,11 +55,12 @@ template <typename F> double najlepsie(const std::string& obsah, F kolo)
 /// The Windows console's share on top of the stage: each change of the attributes mapped to
 /// the console's.
 struct na_atributy final : vystup_stitu {
+    mapa_farieb mapa;
     unsigned zmeny = 0;
     void text(const char*, std::size_t) override { }
     void farba(std::string_view, const atributy_textu& a) override
     {
-        zmeny += atribut_konzoly(farby_pre_konzolu(a, farby_konzoly {}));
+        zmeny += atribut_konzoly(mapa(a));
     }
 };
 

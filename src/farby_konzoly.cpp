@@ -106,12 +106,24 @@ int farba_konzoly(unsigned f, int pozadie)
 
 farby_konzoly farby_pre_konzolu(const atributy_textu& a, const farby_konzoly& povodne)
 {
-    farby_konzoly f = povodne;
-    if (const int pozadie = farba_konzoly(a.farby[1], -1); pozadie >= 0)
-        f.pozadie = static_cast<unsigned char>(pozadie);
+    return mapa_farieb(povodne)(a);
+}
+
+int mapa_farieb::cislo(mapovana& m, unsigned farba, int pozadie)
+{
+    if (farba != m.farba || pozadie != m.pozadie)
+        m = { farba, pozadie, farba_konzoly(farba, pozadie) };
+    return m.cislo;
+}
+
+farby_konzoly mapa_farieb::operator()(const atributy_textu& a)
+{
+    farby_konzoly f = povodne_;
+    if (const int c = cislo(pozadie_, a.farby[1], -1); c >= 0)
+        f.pozadie = static_cast<unsigned char>(c);
     // A foreground the mapping put on the background's colour would vanish.
-    if (const int popredie = farba_konzoly(a.farby[0], f.pozadie); popredie >= 0)
-        f.popredie = static_cast<unsigned char>(popredie);
+    if (const int c = cislo(popredie_, a.farby[0], f.pozadie); c >= 0)
+        f.popredie = static_cast<unsigned char>(c);
     f.tucne = (a.znaky & atributy_textu::tucne) != 0;
     f.inverzne = (a.znaky & atributy_textu::obratene) != 0;
     f.podciarknute = a.podciarknutie != 0;

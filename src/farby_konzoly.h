@@ -25,6 +25,30 @@ struct farby_konzoly {
 /// would vanish on) are honoured; every other attribute (italics, blink...) is dropped.
 farby_konzoly farby_pre_konzolu(const atributy_textu& a, const farby_konzoly& povodne);
 
+/// farby_pre_konzolu for a console found with `povodne`, remembering the foreground and the
+/// background it mapped last: a file sets the same few colours again and again, and one of 256
+/// or an RGB one is mapped by a search of the palette.
+class mapa_farieb {
+public:
+    explicit mapa_farieb(const farby_konzoly& povodne = {})
+        : povodne_(povodne)
+    {
+    }
+    farby_konzoly operator()(const atributy_textu& a);
+
+private:
+    /// A colour of the stage's, the background it was kept off, and the console's number for it.
+    struct mapovana {
+        unsigned farba = 0;
+        int pozadie = -1;
+        int cislo = -1;
+    };
+    static int cislo(mapovana& m, unsigned farba, int pozadie);
+
+    farby_konzoly povodne_;
+    mapovana popredie_, pozadie_;
+};
+
 /// The console's attribute word for `f`: background in bits 4 to 7, foreground in 0 to 3, the
 /// grid line under the cell (COMMON_LVB_UNDERSCORE) in bit 15.
 unsigned short atribut_konzoly(const farby_konzoly& f);

@@ -26,11 +26,12 @@ public:
         konzola_ = h;
         povodny_ = i.wAttributes;
         povodne_ = teraz_ = z_atributu(i.wAttributes);
+        mapa_ = mapa_farieb(povodne_);
     }
 
     void nastav(const atributy_textu& a)
     {
-        nastav(farby_pre_konzolu(a, povodne_));
+        nastav(mapa_(a));
     }
 
     void obnov()
@@ -67,6 +68,7 @@ private:
     HANDLE konzola_ = nullptr;
     WORD povodny_ = 0;
     farby_konzoly povodne_, teraz_;
+    mapa_farieb mapa_;
 };
 
 farby_na_konzole farby;

@@ -101,15 +101,32 @@ int necinny(pid_t pid)
     return bez_limitu(v) && stav_procesu(pid) == 'S' && volanie(pid) == v ? 1 : 0;
 }
 
-bool strom_necinny(pid_t pid, bool& da_sa_zistit)
+/// How often the process `pid` (its main thread, the one /proc/pid/syscall shows) has been put
+/// to sleep or taken off the processor: a count that stays the same while it sleeps on.
+std::string prepnutia(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    std::string r;
+    for (std::string riadok; std::getline(f, riadok);) {
+        if (riadok.find("ctxt_switches:") != std::string::npos)
+            r += riadok.substr(riadok.find(':') + 1);
+    }
+    return r;
+}
+
+/// Whether `pid` and every process under it waits for ever; `podpis` gets what each of them
+/// waits in and how often it has slept, so that two looks can tell that none was woken between
+/// them.
+bool strom_necinny(pid_t pid, bool& da_sa_zistit, std::string& podpis)
 {
     const int n = necinny(pid);
     if (n < 0)
         da_sa_zistit = false;
     if (n <= 0)
         return false;
+    podpis += std::to_string(pid) + ':' + prepnutia(pid) + ';';
     for (const auto& [d, meno] : deti_procesu(pid)) {
-        if (!strom_necinny(d, da_sa_zistit))
+        if (!strom_necinny(d, da_sa_zistit, podpis))
             return false;
     }
     return true;
@@ -154,14 +171,41 @@ long spicka_pamate_kib(pid_t pid)
 
 bool cakaj_na_necinnost(pid_t pid, int ms)
 {
+    return cakaj_na_necinnost([pid] { return std::vector<pid_t> { pid }; }, ms);
+}
+
+std::vector<pid_t> procesy_terminalu(const std::string& tty)
+{
+    std::vector<pid_t> r;
+    for (const auto& z : std::filesystem::directory_iterator("/proc")) {
+        const std::string cislo = z.path().filename();
+        if (cislo.find_first_not_of("0123456789") != std::string::npos)
+            continue; // not a process
+        std::error_code chyba; // another user's, or gone meanwhile
+        if (std::filesystem::read_symlink(z.path() / "fd" / "0", chyba) == tty && !chyba)
+            r.push_back(static_cast<pid_t>(std::stol(cislo)));
+    }
+    return r;
+}
+
+bool cakaj_na_necinnost(const std::function<std::vector<pid_t>()>& procesy, int ms)
+{
     using namespace std::chrono;
     const auto koniec = steady_clock::now() + milliseconds(ms);
-    // Twice in a row, 10 ms apart: a process between two waits, or about to be woken by what
-    // was just sent to it, is caught by one look or the other.
+    // Twice in a row, 10 ms apart, and not woken in between: a process between two waits, or
+    // about to be woken by what was just sent to it, is caught by one look or the other, and
+    // one that only passes through the same wait again and again (a program under wine waits
+    // for its server at every call) by the count of its sleeps.
     int za_sebou = 0;
+    std::string bolo;
     while (steady_clock::now() < koniec) {
         bool da_sa_zistit = true;
-        za_sebou = strom_necinny(pid, da_sa_zistit) ? za_sebou + 1 : 0;
+        std::string podpis;
+        bool necinny = true;
+        for (const pid_t pid : procesy())
+            necinny = necinny && strom_necinny(pid, da_sa_zistit, podpis);
+        za_sebou = necinny && (za_sebou == 0 || podpis == bolo) ? za_sebou + 1 : necinny ? 1 : 0;
+        bolo = podpis;
         if (!da_sa_zistit)
             return false;
         if (za_sebou == 2)

@@ -1,6 +1,7 @@
 // Small helpers the tests share: a scratch directory and the texts they expect.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <utility>
@@ -72,10 +73,21 @@ long spicka_pamate_kib(pid_t pid);
 
 /// Waits until the process `pid` and every process under it waits, with no time limit, for
 /// something from outside: asleep in poll, select or read with no timeout, waiting for a child,
-/// stopped, or ended. That is the event that "the program has done all it will do by itself"
-/// (it is not in its delay for the rest of a key, nor still writing). False after `ms`
-/// milliseconds without it, or where the processes' state cannot be read.
+/// stopped, or ended, and not woken between two looks. That is the event that "the program has
+/// done all it will do by itself" (it is not in its delay for the rest of a key, nor still
+/// writing). Under wine every wait is a read of the server's answer, one with a timeout too,
+/// and the processes a program starts are no children of it. False after `ms` milliseconds
+/// without it, or where the processes' state cannot be read.
 bool cakaj_na_necinnost(pid_t pid, int ms = 10000);
+
+/// The same for the processes `procesy` names, asked anew at every look, each with every
+/// process under it.
+bool cakaj_na_necinnost(const std::function<std::vector<pid_t>()>& procesy, int ms = 10000);
+
+/// The processes whose standard input is the terminal `tty` (a /dev/pts path). Under wine the
+/// console's own process and the processes a program starts are no children of it, but each
+/// reads the terminal the program was started at.
+std::vector<pid_t> procesy_terminalu(const std::string& tty);
 
 /// A fresh directory that is removed with everything in it when the object goes.
 class adresar {

@@ -73,7 +73,7 @@ pid_t okno_tmux::program() const
 {
     const pid_t shell = std::atoi(vystup_tmux("display -p -t p '#{pane_pid}'").c_str());
     for (const auto& [pid, meno] : deti_procesu(shell)) {
-        if (meno == "prezerac")
+        if (meno == "prezerac" || meno == "prezerac.exe") // the latter under wine
             return pid;
     }
     return -1;
@@ -151,6 +151,16 @@ bool okno_tmux::cakaj_na_ticho(std::chrono::milliseconds ticho, std::chrono::mil
         }
     }
     return false;
+}
+
+bool okno_tmux::cakaj_na_pokoj(std::chrono::milliseconds cas) const
+{
+    std::string tty = vystup_tmux("display -p -t p '#{pane_tty}'");
+    while (!tty.empty() && tty.back() == '\n')
+        tty.pop_back();
+    return !tty.empty()
+        && cakaj_na_necinnost(
+            [&tty] { return procesy_terminalu(tty); }, static_cast<int>(cas.count()));
 }
 
 std::string okno_tmux::vystup_tmux(const std::string& prikaz) const

@@ -46,9 +46,16 @@ public:
     bool cakaj_na_ticho(std::chrono::milliseconds ticho,
         std::chrono::milliseconds cas = std::chrono::milliseconds(20000)) const;
 
+    /// Returns once every process that reads the pane's terminal has come to rest
+    /// (cakaj_na_necinnost): the program and what it started, and under wine the console's own
+    /// process, which draws on the terminal what the program wrote. False when that does not
+    /// come within `cas`.
+    bool cakaj_na_pokoj(std::chrono::milliseconds cas = std::chrono::milliseconds(20000)) const;
+
 private:
     std::string vystup_tmux(const std::string& prikaz) const;
-    /// The pane's prezerac, under the pane's shell; -1 once it has ended.
+    /// The pane's prezerac (prezerac.exe under wine), under the pane's shell; -1 once it has
+    /// ended.
     pid_t program() const;
     void tmux(const std::string& prikaz) const;
     std::string socket_;

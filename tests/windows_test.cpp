@@ -355,8 +355,9 @@ TEST_F(windows_cez_rury, vlastny_vystup_sa_nevypise)
 }
 
 /// prezerac.exe at a console: wine in a pane of a private tmux server. Keys are typed once the
-/// prompt is there and the screen has settled: wine echoes keys that come before its read
-/// has begun a second time.
+/// prompt is there and every process at the console has come to rest (cakaj_na_pokoj): wine
+/// echoes a second time the keys that come before the read has begun, and after the prompt
+/// nothing but the read is left for prezerac.exe to wait in.
 class konzola : public okno_tmux {
 public:
     /// `presmerovanie`: what the shell adds after the program, such as "> vystup.txt"; `lang`:
@@ -392,11 +393,12 @@ protected:
 TEST_F(windows_na_konzole, strana_caka_na_klaves_potom_zmaze)
 {
     konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
     k.pis("30.txt");
     k.klaves("Enter");
-    ASSERT_TRUE(k.cakaj_na("riadok 23\n\n")) << k.obrazovka();
-    std::this_thread::sleep_for(500ms);
+    // At rest with the wait's invitation on the screen, the command processor waiting for
+    // a key: nothing more comes by itself.
+    ASSERT_TRUE(k.cakaj_na("riadok 23\n\nPress any key") && k.cakaj_na_pokoj()) << k.obrazovka();
     EXPECT_EQ(k.obrazovka().find("riadok 24"), std::string::npos) << "did not wait for a key";
 
     k.klaves("x");
@@ -414,7 +416,7 @@ TEST_F(windows_na_konzole, prikazovy_procesor_bez_autorun)
     // A command processor that shows how it was started: with /d, so that no AutoRun command
     // of the registry runs at each page break.
     konzola k(a.cesta(), "Z:" + std::string(UKAZ_PRIKAZ_EXE), true);
-    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
     k.pis("30.txt");
     k.klaves("Enter");
     ASSERT_TRUE(k.cakaj_na("riadok 30\n" + Vs)) << k.obrazovka();
@@ -436,7 +438,7 @@ TEST_F(windows_na_konzole, prikazovy_procesor_nededi_subor)
             "Z:" + std::string(UKAZ_PRIKAZ_EXE) + "&& set HLADANY_SUBOR=" + windows_cesta(a.cesta())
                 + "\\" + hladany,
             true, "2> chyby.txt");
-        ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << hladany << k.obrazovka();
+        ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << hladany << k.obrazovka();
         k.pis("30.txt");
         k.klaves("Enter");
         ASSERT_TRUE(k.cakaj_na("riadok 30\n" + Vs)) << hladany << k.obrazovka();
@@ -459,13 +461,13 @@ TEST_F(windows_na_konzole, bez_prikazoveho_procesora_caka_sam)
     // own, so no page scrolls past unread.
     a.subor("nie_program.exe", "text\r\n");
     konzola k(a.cesta(), windows_cesta(a.cesta()) + "\\nie_program.exe", true);
-    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
     k.pis("30.txt");
     k.klaves("Enter");
     // capture-pane drops the invitation's last blank.
     ASSERT_TRUE(k.cakaj_na("riadok 23\n\n" + pozvanka.substr(0, pozvanka.size() - 1)))
         << k.obrazovka();
-    ASSERT_TRUE(k.cakaj_na_ticho(500ms));
+    ASSERT_TRUE(k.cakaj_na_pokoj());
     EXPECT_EQ(k.obrazovka().find("riadok 24"), std::string::npos) << "did not wait for a key";
     k.klaves("x");
     ASSERT_TRUE(k.cakaj_na("riadok 30\n" + Vs)) << k.obrazovka();
@@ -483,10 +485,10 @@ TEST_F(windows_na_konzole, prikazovy_procesor_nie_z_priecinka)
     std::filesystem::copy_file(UKAZ_PRIKAZ_EXE, a.cesta() + "/pod/cmd.exe");
     for (const char* comspec : { "cmd.exe", "pod\\cmd.exe", "C:\\nie\\je\\cmd.exe" }) {
         konzola k(a.cesta(), comspec, true);
-        ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << comspec << k.obrazovka();
+        ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << comspec << k.obrazovka();
         k.pis("30.txt");
         k.klaves("Enter");
-        ASSERT_TRUE(k.cakaj_na("riadok 23\n\n") && k.cakaj_na_ticho(500ms))
+        ASSERT_TRUE(k.cakaj_na("riadok 23\n\nPress any key") && k.cakaj_na_pokoj())
             << comspec << k.obrazovka();
         EXPECT_EQ(k.obrazovka().find("riadok 24"), std::string::npos) << "did not wait";
         k.klaves("x");
@@ -506,12 +508,33 @@ TEST_F(windows_na_konzole, tab_s_presmerovanym_vystupom_nestrati_riadok)
     // character of the line, which is answered like any other.
     a.subor("a.txt", "ahoj\r\n");
     konzola k(a.cesta(), "> vystup.txt");
-    ASSERT_TRUE(k.cakaj_na_ticho(1s)) << k.obrazovka();
-    for (const char* riadok : { "a.t", "xt", "a.txt", "k" }) {
-        k.pis(riadok);
-        k.klaves(std::string(riadok) == "a.t" ? "Tab" : "Enter");
-        ASSERT_TRUE(k.cakaj_na_ticho(300ms)) << k.obrazovka();
-    }
+    // The prompt is in the file, and the program at rest after it: its read has begun.
+    const auto po_vyzve = [&](const std::string& vystup) {
+        const auto koniec = std::chrono::steady_clock::now() + 40s;
+        for (;;) {
+            std::ifstream f(a.cesta() + "/vystup.txt", std::ios::binary);
+            const std::string je { std::istreambuf_iterator<char>(f), {} };
+            if (je == vystup)
+                return k.cakaj_na_pokoj();
+            if (std::chrono::steady_clock::now() > koniec) {
+                ADD_FAILURE() << testing::PrintToString(je);
+                return false;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+    };
+    ASSERT_TRUE(po_vyzve(V)) << k.obrazovka();
+    k.pis("a.t");
+    k.klaves("Tab");
+    ASSERT_TRUE(k.cakaj_na_pokoj()) << k.obrazovka();
+    k.pis("xt");
+    k.klaves("Enter");
+    ASSERT_TRUE(po_vyzve(V + Nw + V)) << k.obrazovka();
+    k.pis("a.txt");
+    k.klaves("Enter");
+    ASSERT_TRUE(po_vyzve(V + Nw + V + "ahoj\r\n" + V)) << k.obrazovka();
+    k.pis("k");
+    k.klaves("Enter");
     ASSERT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
     std::ifstream f(a.cesta() + "/vystup.txt", std::ios::binary);
     const std::string vystup((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -521,7 +544,7 @@ TEST_F(windows_na_konzole, tab_s_presmerovanym_vystupom_nestrati_riadok)
 TEST_F(windows_na_konzole, nazov_s_diakritikou)
 {
     konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
     k.pis("\xc3\xbaloha.txt");
     k.klaves("Enter");
     ASSERT_TRUE(k.cakaj_na("s diakritikou\n" + Vs)) << k.obrazovka();
@@ -601,7 +624,7 @@ TEST_P(windows_obsah, na_konzole)
     const obsah_pripad& p = GetParam();
     a.subor("s.txt", p.obsah);
     konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
     k.pis("s.txt");
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na(p.obrazovka, 30s)) << k.obrazovka();
@@ -625,7 +648,7 @@ TEST_F(windows_na_konzole, poznamka_1250_na_konzole_852)
                                  "vaj\xc3\xad\xc4\x8dka";
     a.subor("n.txt", v_stranke(poznamka + "\n", "CP1250"));
     konzola k(a.cesta(), "", "sk_SK.UTF-8");
-    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
     k.pis("n.txt");
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("n.txt\n" + poznamka + "\n" + Vs, 30s)) << k.obrazovka();
@@ -648,7 +671,7 @@ TEST_F(windows_na_konzole, farby_suboru_ako_atributy_konzoly)
             + dlha_cervena + "dlha\x1b[m\r\n\x1b[33mzlta ostane\r\n");
     a.subor("dlhy.txt", "\x1b[35mfialova\r\n" + s_crlf(riadky(2, 30)));
     konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
     k.pis("f.txt");
     k.klaves("Enter");
     ASSERT_TRUE(k.cakaj_na("zlta ostane\n" + Vs)) << k.obrazovka();
@@ -660,14 +683,14 @@ TEST_F(windows_na_konzole, farby_suboru_ako_atributy_konzoly)
              std::string("\x1b[33mzlta ostane") })
         EXPECT_NE(farebna.find(s), std::string::npos) << s << "\n" << farebna;
     // The prompt after it in the console's own colours: the file left yellow on.
-    ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    ASSERT_TRUE(k.cakaj_na_pokoj());
     EXPECT_EQ(k.riadok_kurzora().find("\x1b["), std::string::npos) << k.obrazovka(true);
 
     // The wait's invitation too, and what Ctrl-C leaves for the shell.
     k.pis("dlhy.txt");
     k.klaves("Enter");
     ASSERT_TRUE(k.cakaj_na("riadok 23\n\n")) << k.obrazovka();
-    ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    ASSERT_TRUE(k.cakaj_na_pokoj());
     // Its first row has scrolled away; the colour goes on to the page's end.
     EXPECT_NE(k.obrazovka(true).find("\x1b[35mriadok 2\n"), std::string::npos) << k.obrazovka(true);
     EXPECT_EQ(k.riadok_kurzora().find("\x1b["), std::string::npos) << k.obrazovka(true);
@@ -686,14 +709,14 @@ TEST_F(windows_na_konzole, farby_po_zlome_strany_a_znacke)
             + "\x1b[35mriadok 22\r\nriadok 23\r\nriadok 24\r\n\x1b[0mriadok 25\r\n"
             + "\x1b[7mpred\azatym\x1b[27m N\bNA\bAM\bME\bE x\bz\r\n" + s_crlf(riadky(27, 30)));
     konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
     k.pis("z.txt");
     k.klaves("Enter");
     ASSERT_TRUE(k.cakaj_na("riadok 23\n\n")) << k.obrazovka();
-    ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    ASSERT_TRUE(k.cakaj_na_pokoj());
     k.klaves("x");
     ASSERT_TRUE(k.cakaj_na("riadok 30\n" + Vs)) << k.obrazovka();
-    ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    ASSERT_TRUE(k.cakaj_na_pokoj());
     EXPECT_NE(k.obrazovka().find("pred^Gzatym NAME x^Hz\n"), std::string::npos) << k.obrazovka();
     const std::string f = k.obrazovka(true);
     // wine draws console magenta as 35, reverse video as the colours swapped (black on grey),
@@ -714,7 +737,7 @@ TEST_F(windows_na_konzole, sprava_s_menom_s_diakritikou)
     const std::string meno = c_s_mackom + "\xc3\xadtaj"; // čítaj
     std::filesystem::create_symlink("/proc/self/mem", a.cesta() + "/" + meno);
     konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
     k.pis(meno);
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("\nNeda sa citat subor " + meno + ".\n" + Vs)) << k.obrazovka();
@@ -808,17 +831,17 @@ TEST_P(windows_doplnanie, tab)
     a.priecinok("pod");
     a.subor("pod/subor.txt", "obsah pod\r\n");
     konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
     // As a person types: after the read has begun, and each key once the last one has been
     // drawn. Keys typed before the read are echoed by wine's console with the Tab as blanks,
     // and the completed line drawn after them once more; wine shows no sign of the read
-    // itself, so the sign taken is a screen that has settled, however long that takes.
-    ASSERT_TRUE(k.cakaj_na_ticho(500ms)) << k.obrazovka();
+    // itself, so the sign taken is every process at the console come to rest.
+    ASSERT_TRUE(k.cakaj_na_pokoj()) << k.obrazovka();
     for (const auto& [text, klaves] : p.kroky) {
         if (!text.empty())
             k.pis(text);
         k.klaves(klaves);
-        ASSERT_TRUE(k.cakaj_na_ticho(300ms)) << k.obrazovka();
+        ASSERT_TRUE(k.cakaj_na_pokoj()) << k.obrazovka();
     }
     EXPECT_TRUE(k.cakaj_na(p.obrazovka, 10s)) << k.obrazovka();
     k.klaves("Enter");
@@ -836,11 +859,11 @@ TEST_F(windows_na_konzole, tab_vypise_mena_ako_obsah)
     a.subor("a\x1b[32mb.txt", "2\r\n");
     a.subor("a\rc.txt", "3\r\n");
     konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(800ms)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
     k.pis("a");
     for (const char* klaves : { "Tab", "Tab" }) {
         k.klaves(klaves);
-        ASSERT_TRUE(k.cakaj_na_ticho(300ms)) << k.obrazovka();
+        ASSERT_TRUE(k.cakaj_na_pokoj()) << k.obrazovka();
     }
     // Sorted by their characters, CR before ESC; columns as wide as the widest as shown.
     EXPECT_TRUE(
@@ -866,11 +889,11 @@ TEST_F(windows_na_konzole, tab_stlpce_v_bunkach_obrazovky)
              std::string("a3.txt"), std::string("a4.txt") })
         a.subor(m, "x\r\n");
     konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(800ms)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
     k.pis("a");
     for (const char* klaves : { "Tab", "Tab" }) {
         k.klaves(klaves);
-        ASSERT_TRUE(k.cakaj_na_ticho(300ms)) << k.obrazovka();
+        ASSERT_TRUE(k.cakaj_na_pokoj()) << k.obrazovka();
     }
     EXPECT_TRUE(k.cakaj_na(
         "a1" + japonsky + ".txt    a2" + tri + ".txt  a3.txt        a4.txt\n" + Vs + " a\n"))
@@ -904,12 +927,12 @@ TEST_F(windows_na_konzole, tab_sa_spyta_pred_obrazovkou_mien)
     }
     const std::string otazka = "Ukazat vsetkych 30 moznosti? (a/n)";
     konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(800ms)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
     const auto stlac = [&k](const std::string& text, const std::string& klaves) {
         if (!text.empty())
             k.pis(text);
         k.klaves(klaves);
-        return k.cakaj_na_ticho(300ms);
+        return k.cakaj_na_pokoj();
     };
     // An arrow is no: no list, and nothing of it typed into the name.
     ASSERT_TRUE(stlac("dlhe", "Tab") && stlac("", "Tab")) << k.obrazovka();
@@ -942,15 +965,15 @@ TEST_F(windows_na_konzole, tab_v_strede_dlheho_riadku_po_posune)
     a.subor("22.txt", s_crlf(riadky(1, 22)));
     const std::string meno = std::string(95, 'x') + ".txt";
     konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(800ms)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
     k.pis("22.txt");
     k.klaves("Enter");
-    ASSERT_TRUE(k.cakaj_na("riadok 22\n" + Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na("riadok 22\n" + Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
     k.pis(meno);
-    ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    ASSERT_TRUE(k.cakaj_na_pokoj());
     for (const char* klaves : { "Left", "Left", "Left", "Tab" }) {
         k.klaves(klaves);
-        ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+        ASSERT_TRUE(k.cakaj_na_pokoj());
     }
     k.pis("X");
     k.klaves("Enter");
@@ -968,18 +991,18 @@ TEST_F(windows_na_konzole, tab_v_strede_riadku_po_posune_a_skrateni)
     // the console does not scroll back, and Tab inside it must find the line where it now is.
     a.subor("22.txt", s_crlf(riadky(1, 22)));
     konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(800ms)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
     k.pis("22.txt");
     k.klaves("Enter");
-    ASSERT_TRUE(k.cakaj_na("riadok 22\n" + Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na("riadok 22\n" + Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
     k.pis(std::string(95, 'x') + ".txt");
-    ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    ASSERT_TRUE(k.cakaj_na_pokoj());
     for (int i = 0; i < 60; ++i)
         k.klaves("BSpace");
-    ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+    ASSERT_TRUE(k.cakaj_na_pokoj());
     for (const char* klaves : { "Left", "Left", "Left", "Tab" }) {
         k.klaves(klaves);
-        ASSERT_TRUE(k.cakaj_na_ticho(300ms));
+        ASSERT_TRUE(k.cakaj_na_pokoj());
     }
     k.pis("X");
     k.klaves("Enter");
@@ -1005,7 +1028,7 @@ TEST_F(windows_na_konzole, fifo_sa_odmietne)
         close(fd);
     });
     konzola k(a.cesta());
-    const bool vyzva = k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms);
+    const bool vyzva = k.cakaj_na(Vs) && k.cakaj_na_pokoj();
     k.pis("rura");
     k.klaves("Enter");
     const bool odmietnuty = vyzva && k.cakaj_na("rura\n" + Nw.substr(0, Nw.size() - 2) + "\n" + Vs);
