@@ -153,6 +153,90 @@ template <typename F> void po_nastaveniach(const char* z, const char* k, F f)
     }
 }
 
+/// One setting of a colour sequence (its code, the style after its ':' or -1, the colour read
+/// for 38, 48 and 58 or 0) made in `a`; one the stage does not keep changes nothing. True for
+/// the one that conceals text (8), which it never keeps. A case for each code: grouped, or
+/// split by ranges, the switch costs the coloured log a few per cent.
+bool nastav(atributy_textu& a, unsigned kod, int styl, unsigned f)
+{
+    switch (kod) {
+    case 4: // 4:0 none, 4:1 single, 4:2 double, 4:3 curly...
+        a.podciarknutie = styl < 0 ? 1 : styl < 6 ? static_cast<unsigned>(styl) : 1;
+        break;
+    case 0:
+        a = {};
+        break;
+    case 1:
+        a.znaky |= tucne;
+        break;
+    case 2:
+        a.znaky |= slabe;
+        break;
+    case 3:
+        a.znaky |= kurziva;
+        break;
+    case 5:
+        a.znaky |= blika;
+        break;
+    case 6:
+        a.znaky |= blika_rychlo;
+        break;
+    case 7:
+        a.znaky |= obratene;
+        break;
+    case 9:
+        a.znaky |= preskrtnute;
+        break;
+    case 53:
+        a.znaky |= nadciarknute;
+        break;
+    case 21:
+        a.podciarknutie = 2;
+        break;
+    case 22:
+        a.znaky &= ~(tucne | slabe);
+        break;
+    case 23:
+        a.znaky &= ~kurziva;
+        break;
+    case 24:
+        a.podciarknutie = 0;
+        break;
+    case 25:
+        a.znaky &= ~(blika | blika_rychlo);
+        break;
+    case 27:
+        a.znaky &= ~obratene;
+        break;
+    case 29:
+        a.znaky &= ~preskrtnute;
+        break;
+    case 55:
+        a.znaky &= ~nadciarknute;
+        break;
+    case 39:
+    case 49:
+    case 59:
+        a.farby[(kod - 39) / 10] = 0;
+        break;
+    case 38:
+    case 48:
+    case 58:
+        if (f != 0)
+            a.farby[(kod - 38) / 10] = f;
+        break;
+    case 8:
+        return true;
+    default:
+        if ((kod >= 30 && kod <= 37) || (kod >= 90 && kod <= 97))
+            a.farby[0] = zakladna | kod;
+        else if ((kod >= 40 && kod <= 47) || (kod >= 100 && kod <= 107))
+            a.farby[1] = zakladna | kod;
+        break;
+    }
+    return false;
+}
+
 void pridaj_cislo(std::string& s, unsigned c)
 {
     char b[12];
@@ -242,82 +326,8 @@ void stit_obrazovky::sgr(const char* p, std::size_t n, vystup_stitu& von)
     bool skryte = false;
     po_nastaveniach(
         z, k, [this, &skryte](unsigned kod, int styl, unsigned f, std::size_t, std::size_t) {
-            switch (kod) {
-            case 4: // 4:0 none, 4:1 single, 4:2 double, 4:3 curly...
-                a_.podciarknutie = styl < 0 ? 1 : styl < 6 ? static_cast<unsigned>(styl) : 1;
-                break;
-            case 0:
-                a_ = {};
-                break;
-            case 1:
-                a_.znaky |= tucne;
-                break;
-            case 2:
-                a_.znaky |= slabe;
-                break;
-            case 3:
-                a_.znaky |= kurziva;
-                break;
-            case 5:
-                a_.znaky |= blika;
-                break;
-            case 6:
-                a_.znaky |= blika_rychlo;
-                break;
-            case 7:
-                a_.znaky |= obratene;
-                break;
-            case 9:
-                a_.znaky |= preskrtnute;
-                break;
-            case 53:
-                a_.znaky |= nadciarknute;
-                break;
-            case 21:
-                a_.podciarknutie = 2;
-                break;
-            case 22:
-                a_.znaky &= ~(tucne | slabe);
-                break;
-            case 23:
-                a_.znaky &= ~kurziva;
-                break;
-            case 24:
-                a_.podciarknutie = 0;
-                break;
-            case 25:
-                a_.znaky &= ~(blika | blika_rychlo);
-                break;
-            case 27:
-                a_.znaky &= ~obratene;
-                break;
-            case 29:
-                a_.znaky &= ~preskrtnute;
-                break;
-            case 55:
-                a_.znaky &= ~nadciarknute;
-                break;
-            case 39:
-            case 49:
-            case 59:
-                a_.farby[(kod - 39) / 10] = 0;
-                break;
-            case 38:
-            case 48:
-            case 58:
-                if (f != 0)
-                    a_.farby[(kod - 38) / 10] = f;
-                break;
-            case 8:
+            if (nastav(a_, kod, styl, f))
                 skryte = true;
-                break;
-            default:
-                if ((kod >= 30 && kod <= 37) || (kod >= 90 && kod <= 97))
-                    a_.farby[0] = zakladna | kod;
-                else if ((kod >= 40 && kod <= 47) || (kod >= 100 && kod <= 107))
-                    a_.farby[1] = zakladna | kod;
-                break;
-            }
         });
     if (!skryte) {
         von.farba(std::string_view(p, n), a_);
@@ -504,6 +514,24 @@ std::size_t stit_obrazovky::zaciatok_bunky(const unsigned char* b, std::size_t i
     return bajt_prejde() ? i - 1 : i; // there, a byte that starts no character is a letter
 }
 
+/// Hands on the run of plain text b[od, i) of the piece b[0, n); where colours pass and a
+/// backspace may follow it (the piece ends with it, or b[i] is one), its last character is held
+/// back for one.
+inline void stit_obrazovky::pis_beh(
+    const unsigned char* b, std::size_t od, std::size_t i, std::size_t n, vystup_stitu& von)
+{
+    std::size_t po = i;
+    if (druh_.farby && i > od && (i == n || b[i] == bs)) {
+        po = od + zaciatok_bunky(b + od, i - od);
+        if (po < i) {
+            bunka_.assign(reinterpret_cast<const char*>(b + po), i - po);
+            stav_ = stav::bunka;
+        }
+    }
+    if (po > od)
+        von.text(reinterpret_cast<const char*>(b + od), po - od);
+}
+
 /// Plain text up to the first byte that needs a look, handed on as one run (a byte that forms
 /// no character shown on the way); then that byte. Where colours pass, the run's last
 /// character is held back if a backspace may follow it. Returns the bytes consumed (at least
@@ -539,18 +567,7 @@ std::size_t stit_obrazovky::text(const unsigned char* b, std::size_t n, vystup_s
                 continue;
             }
             if (k.druh == druh_utf8::neplatny) {
-                // A mark, or a letter of the screen's code page handed on apart; the run goes
-                // on after it. A letter that may be struck over is left at the run's end.
-                const bool bunka = druh_.farby && (i + 1 == n || b[i + 1] == bs);
-                if (!bajt_prejde() || !bunka) {
-                    if (i > od)
-                        von.text(reinterpret_cast<const char*>(b + od), i - od);
-                    if (bajt_prejde())
-                        von.bajty(reinterpret_cast<const char*>(b + i), 1);
-                    else
-                        ukaz_bajt(von, c, false);
-                    od = i + 1;
-                }
+                od = bajt_v_behu(b, od, i, n, von);
                 ++i;
                 continue;
             }
@@ -563,17 +580,26 @@ std::size_t stit_obrazovky::text(const unsigned char* b, std::size_t n, vystup_s
     }
     if (i == 0)
         return v_stave(b, n, von);
-    std::size_t po = i;
-    if (druh_.farby && i > od && (i == n || b[i] == bs)) {
-        po = od + zaciatok_bunky(b + od, i - od);
-        if (po < i) {
-            bunka_.assign(reinterpret_cast<const char*>(b + po), i - po);
-            stav_ = stav::bunka;
-        }
-    }
-    if (po > od)
-        von.text(reinterpret_cast<const char*>(b + od), po - od);
+    pis_beh(b, od, i, n, von);
     return i;
+}
+
+/// A byte b[i] that forms no character, in the run of plain text from `od`: shown as a mark,
+/// or handed on apart as a letter of the screen's code page, after the run before it. A letter
+/// that a backspace may strike over stays in the run, at its end. Returns where the run not
+/// yet handed on starts now.
+std::size_t stit_obrazovky::bajt_v_behu(
+    const unsigned char* b, std::size_t od, std::size_t i, std::size_t n, vystup_stitu& von)
+{
+    if (bajt_prejde() && druh_.farby && (i + 1 == n || b[i + 1] == bs))
+        return od;
+    if (i > od)
+        von.text(reinterpret_cast<const char*>(b + od), i - od);
+    if (bajt_prejde())
+        von.bajty(reinterpret_cast<const char*>(b + i), 1);
+    else
+        ukaz_bajt(von, b[i], false);
+    return i + 1;
 }
 
 /// The byte at b[0] in the current state, which is not plain text; returns the bytes consumed.

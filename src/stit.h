@@ -130,6 +130,10 @@ private:
     std::size_t zvysok_znaku(const unsigned char* b, std::size_t n, vystup_stitu& von);
     std::size_t prepis(const unsigned char* b, std::size_t n, vystup_stitu& von);
     std::size_t zaciatok_bunky(const unsigned char* b, std::size_t i) const;
+    std::size_t bajt_v_behu(
+        const unsigned char* b, std::size_t od, std::size_t i, std::size_t n, vystup_stitu& von);
+    [[gnu::always_inline]] void pis_beh(
+        const unsigned char* b, std::size_t od, std::size_t i, std::size_t n, vystup_stitu& von);
     void sgr(const char* p, std::size_t n, vystup_stitu& von);
     void ukaz(vystup_stitu& von, const char* znacka, std::size_t n);
     void ukaz_riadiaci(vystup_stitu& von, unsigned char c);
