@@ -148,30 +148,26 @@ private:
     pid_t pid_ = -1;
 };
 
-TEST_F(windows_cez_rury, rura_a_zariadenia_v_kazdom_zapise)
+/// The pipe `rura` in every spelling that reaches it (slashes either way, the Win32, NT and
+/// GLOBALROOT namespaces, a share's pipes), and devices by names with anything after a colon or
+/// dot: none of them a file to list.
+std::vector<std::string> mena_rury_a_zariadeni(const std::string& rura)
 {
-    // Whoever controls an answer file or a pasted name must not make the viewer connect to a
-    // pipe (where its server would keep it waiting and act as the user) or read a device,
-    // whatever the spelling: slashes either way, the Win32, NT and GLOBALROOT namespaces, a
-    // share's pipes, device names with anything after a colon or dot.
-    const std::string meno = "prezerac_test_" + std::to_string(getpid());
-    rura_server server(meno, a.cesta() + "/zaznam.txt");
-    ASSERT_TRUE(server.cakaj_na_ruru(60s)) << server.zaznam();
-    const std::vector<std::string> mena = {
-        "\\\\.\\pipe\\" + meno,
-        "//./pipe/" + meno,
-        "\\\\?\\pipe\\" + meno,
-        "\\??\\pipe\\" + meno,
+    return {
+        "\\\\.\\pipe\\" + rura,
+        "//./pipe/" + rura,
+        "\\\\?\\pipe\\" + rura,
+        "\\??\\pipe\\" + rura,
         "/?"
         "?/pipe/"
-            + meno,
-        "\\\\?\\GLOBALROOT\\Device\\NamedPipe\\" + meno,
-        "\\\\.\\GLOBALROOT\\Device\\NamedPipe\\" + meno,
-        "\\/./pipe/" + meno,
-        "/\\.\\pipe\\" + meno,
-        "\\\\localhost\\pipe\\" + meno,
-        "\\\\?\\UNC\\localhost\\PIPE\\" + meno,
-        "\"//./pipe/" + meno + "\"",
+            + rura,
+        "\\\\?\\GLOBALROOT\\Device\\NamedPipe\\" + rura,
+        "\\\\.\\GLOBALROOT\\Device\\NamedPipe\\" + rura,
+        "\\/./pipe/" + rura,
+        "/\\.\\pipe\\" + rura,
+        "\\\\localhost\\pipe\\" + rura,
+        "\\\\?\\UNC\\localhost\\PIPE\\" + rura,
+        "\"//./pipe/" + rura + "\"",
         "COM1:foo",
         "COM1:.txt",
         "com1.:x",
@@ -187,6 +183,18 @@ TEST_F(windows_cez_rury, rura_a_zariadenia_v_kazdom_zapise)
         "\\\\?\\C:",
         "\\\\?\\Volume{00000000-0000-0000-0000-000000000000}\\",
     };
+}
+
+TEST_F(windows_cez_rury, rura_a_zariadenia_v_kazdom_zapise)
+{
+    // Whoever controls an answer file or a pasted name must not make the viewer connect to a
+    // pipe (where its server would keep it waiting and act as the user) or read a device,
+    // whatever the spelling: slashes either way, the Win32, NT and GLOBALROOT namespaces, a
+    // share's pipes, device names with anything after a colon or dot.
+    const std::string meno = "prezerac_test_" + std::to_string(getpid());
+    rura_server server(meno, a.cesta() + "/zaznam.txt");
+    ASSERT_TRUE(server.cakaj_na_ruru(60s)) << server.zaznam();
+    const std::vector<std::string> mena = mena_rury_a_zariadeni(meno);
     std::string vstup, vystup = V;
     for (const std::string& m : mena) {
         vstup += m + "\r\n";
@@ -209,6 +217,34 @@ bool slovenske_stranky()
     return su;
 }
 
+/// Files whose names in 852 or in 1250 happen to be valid UTF-8 too, made in `a`; the answers
+/// that name them in the page, and what listing them writes.
+struct mena_v_strankach {
+    std::string mena_852, vypis_852, mena_1250, vypis_1250;
+};
+
+mena_v_strankach zaloz_mena_v_strankach(const adresar& a)
+{
+    mena_v_strankach z { {}, V, {}, V };
+    for (const char* m : { "t\xc4\x9b\xc5\xbe"
+                           "ba",
+             "\xc4\x8e\xc3\xa1"
+             "blice",
+             "lo\xc4\x8f\xc3\xa1k" }) { // těžba, Ďáblice, loďák
+        a.subor(std::string(m) + ".txt", std::string(m) + "\r\n");
+        z.mena_852 += std::string(m) + ".txt\r\n";
+        z.vypis_852 += std::string(m) + "\r\n" + V;
+    }
+    for (const char* m : { "V\xc3\x9d\xc5\xa0KA",
+             "\xc3\x9a\xc5\xbd"
+             "AS" }) { // VÝŠKA, ÚŽAS
+        a.subor(std::string(m) + ".txt", "ascii\r\n");
+        z.mena_1250 += std::string(m) + ".txt\r\n";
+        z.vypis_1250 += "ascii\r\n" + V;
+    }
+    return z;
+}
+
 TEST_F(windows_cez_rury, odpovede_ako_ich_pisu_nastroje_windows)
 {
     // With a Slovak Windows' code pages: 852 for the console, as cmd writes names into a pipe
@@ -224,23 +260,7 @@ TEST_F(windows_cez_rury, odpovede_ako_ich_pisu_nastroje_windows)
     a.subor(emil, "emil\r\n");
     const std::string mena = uloha + "\r\n" + caj + "\r\n" + emil + "\r\nk\r\nnie\r\n";
     const std::string vypis = V + "s diakritikou\r\n" + V + "caj\r\n" + V + "emil\r\n" + V;
-    std::string mena_852, vypis_852 = V, mena_1250, vypis_1250 = V;
-    for (const char* m : { "t\xc4\x9b\xc5\xbe"
-                           "ba",
-             "\xc4\x8e\xc3\xa1"
-             "blice",
-             "lo\xc4\x8f\xc3\xa1k" }) { // těžba, Ďáblice, loďák
-        a.subor(std::string(m) + ".txt", std::string(m) + "\r\n");
-        mena_852 += std::string(m) + ".txt\r\n";
-        vypis_852 += std::string(m) + "\r\n" + V;
-    }
-    for (const char* m : { "V\xc3\x9d\xc5\xa0KA",
-             "\xc3\x9a\xc5\xbd"
-             "AS" }) { // VÝŠKA, ÚŽAS
-        a.subor(std::string(m) + ".txt", "ascii\r\n");
-        mena_1250 += std::string(m) + ".txt\r\n";
-        vypis_1250 += "ascii\r\n" + V;
-    }
+    const mena_v_strankach z = zaloz_mena_v_strankach(a);
     struct pripad {
         const char* meno;
         std::string vstup;
@@ -259,8 +279,8 @@ TEST_F(windows_cez_rury, odpovede_ako_ich_pisu_nastroje_windows)
             vypis },
         // Names whose bytes in 852 or 1250 happen to be valid UTF-8 too: the reading that
         // names a file that is there wins.
-        { "oem_852_aj_platne_utf8", v_kodovani(mena_852 + "k\r\n", "CP852"), vypis_852 },
-        { "ansi_1250_aj_platne_utf8", v_kodovani(mena_1250 + "k\r\n", "CP1250"), vypis_1250 },
+        { "oem_852_aj_platne_utf8", v_kodovani(z.mena_852 + "k\r\n", "CP852"), z.vypis_852 },
+        { "ansi_1250_aj_platne_utf8", v_kodovani(z.mena_1250 + "k\r\n", "CP1250"), z.vypis_1250 },
         { "ctrl_z_konci",
             "a.txt\r\n\x1a"
             "k\r\n",
