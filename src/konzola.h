@@ -2,9 +2,9 @@
 //
 // Who writes what: the listed file's bytes reach standard output only through pis_obsah (and
 // odosli_blok, dopis_obsah); the program's own texts through pis_text, pis_nazov, ukaz_vyzvu
-// and the page break (zlom_strany), except two that FCE
-// writes itself through stdio, as plain ASCII means the same to every console: the message for
-// a name that does not open (puts) and the line end when the answers have ended (putchar).
+// and zlom_strany, except two that FCE writes itself through stdio, as plain ASCII means the
+// same to every console: the message for a name that does not open (puts) and the line end
+// when the answers have ended (putchar).
 // The line editor draws the prompt, the answer being typed and Tab's list of names (each name
 // through the screen stage), and nothing else.
 #pragma once
