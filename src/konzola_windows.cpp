@@ -519,3 +519,18 @@ void pis_nazov(const char* nazov)
     }
     pis_text(nazov_so_znackami(nazov, pismo_obrazovky::utf8_alebo_stranka).c_str());
 }
+
+// The page break as the listing asks for it, from the calls above: where no key can be pressed
+// for the wait, its text in one piece, the same bytes as on POSIX (in text mode, CR LF).
+po_zlome_strany zlom_strany()
+{
+    obnov_atributy();
+    if (!moze_cakat()) {
+        std::fputs(text_zlom_strany.data(), stdout);
+        return { riadkov_obrazovky(), true };
+    }
+    prazdny_riadok();
+    cakaj_na_klaves();
+    zmaz_obrazovku();
+    return { riadkov_obrazovky(), true };
+}

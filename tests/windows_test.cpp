@@ -278,7 +278,7 @@ TEST_F(windows_cez_rury, odpovede_ako_ich_pisu_nastroje_windows)
 }
 
 // A page break into a pipe: no pause and no cls, but what it writes on POSIX with no terminal.
-const std::string Zw = "\r\n" + pozvanka + "\r\n";
+const std::string Zw = s_crlf(Z);
 
 TEST_F(windows_cez_rury, vypis_so_zlomom)
 {
