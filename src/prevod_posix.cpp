@@ -98,19 +98,9 @@ void prevod::pridaj(const char* p, std::size_t n, std::string& von)
         return;
     }
     const auto dlzka = [this](const char* z, std::size_t m) { return dlzka_znaku(k_, z, m); };
-    // The character cut last time, completed from this piece and converted alone: what the
-    // converter leaves of it (a character begun in the bytes taken) is completed again.
-    while (!zvysok_.prazdny() && n > 0) {
-        const std::size_t vzate = zvysok_.dopln(p, n, dlzka);
-        p += vzate;
-        n -= vzate;
-        if (!zvysok_.cely(dlzka))
-            return;
-        const rozrezany_znak z = zvysok_;
-        zvysok_.zahod();
-        preved(static_cast<iconv_t>(stav_), k_, z.data(), z.size(), von, zvysok_);
-    }
-    preved(static_cast<iconv_t>(stav_), k_, p, n, von, zvysok_);
+    zvysok_.pridaj(p, n, dlzka, [this, &von](const char* z, std::size_t m) {
+        preved(static_cast<iconv_t>(stav_), k_, z, m, von, zvysok_);
+    });
 }
 
 void prevod::koniec(std::string& von)

@@ -143,21 +143,12 @@ prevod::~prevod() = default;
 
 void prevod::pridaj(const char* p, std::size_t n, std::string& von)
 {
-    // The character cut last time, completed from this piece and converted alone; all the
-    // units go to the system's converter at once, so a lone surrogate is judged in its place.
+    // All the units go to the system's converter at once, the character cut last time with
+    // them, so that a lone surrogate is judged in its place.
     const auto dlzka = [this](const char* z, std::size_t m) { return dlzka_znaku(k_, z, m); };
     std::wstring w;
-    while (!zvysok_.prazdny() && n > 0) {
-        const std::size_t vzate = zvysok_.dopln(p, n, dlzka);
-        p += vzate;
-        n -= vzate;
-        if (!zvysok_.cely(dlzka))
-            return;
-        const rozrezany_znak z = zvysok_;
-        zvysok_.zahod();
-        preved(k_, z.data(), z.size(), w, zvysok_);
-    }
-    preved(k_, p, n, w, zvysok_);
+    zvysok_.pridaj(
+        p, n, dlzka, [this, &w](const char* z, std::size_t m) { preved(k_, z, m, w, zvysok_); });
     pridaj_utf8(w.data(), static_cast<int>(w.size()), von);
 }
 

@@ -56,6 +56,26 @@ public:
         n_ = 0;
     }
 
+    /// Hands the next block p[0, n) on to `preved(p, n)` in whole characters: first the one
+    /// held, completed from the block's start, alone; then the rest of the block. `preved`
+    /// holds (drz) what the end of the bytes it is handed cuts short, the character held
+    /// included: a character begun in the bytes taken to complete it is completed in turn.
+    template <typename D, typename P> void pridaj(const char* p, std::size_t n, D dlzka, P preved)
+    {
+        while (!prazdny() && n > 0) {
+            const std::size_t vzate = dopln(p, n, dlzka);
+            p += vzate;
+            n -= vzate;
+            if (!cely(dlzka))
+                return; // the block went into it whole
+            const rozrezany_znak z = *this;
+            zahod();
+            preved(z.data(), z.size());
+        }
+        if (n > 0)
+            preved(p, n);
+    }
+
 private:
     char b_[najviac] {};
     std::size_t n_ = 0;

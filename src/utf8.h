@@ -1,5 +1,6 @@
-// UTF-8 in the bytes of a listed file, for a console that draws bytes in a code page of its
-// own: which bytes form UTF-8 characters, and how to hand them to it whole.
+// UTF-8, read and written in one place: which bytes form a character and which it is, a
+// character's bytes; and, for a console that draws bytes in a code page of its own, how to
+// hand it UTF-8 characters whole.
 #pragma once
 
 #include <cstddef>

@@ -6,49 +6,65 @@
 
 #include "pomocky.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-/// The characters of `text` in `k`, read from the pieces it is cut into at `rezy` as the
-/// converters read them: a character the end of a piece cuts is held and completed from the
-/// next pieces. One cut short at the end comes out marked with '?' before it.
-std::vector<std::string> znaky(kodovanie k, const std::string& text, std::vector<std::size_t> rezy)
+/// What the converters are handed of `text` in `k`, cut into pieces at `rezy`: the runs of
+/// whole characters, as rozrezany_znak hands them on, each piece's cut end held as they hold it
+/// (for UTF-16 and UTF-32 by cele_znaky, as on Windows; else by the length of each character).
+/// One cut short at the very end comes last, with '?' before it.
+std::vector<std::string> behy(kodovanie k, const std::string& text, std::vector<std::size_t> rezy)
 {
     const auto dlzka = [k](const char* p, std::size_t n) { return dlzka_znaku(k, p, n); };
+    const bool jednotky = k != kodovanie::utf8;
     rezy.push_back(text.size());
     std::vector<std::string> r;
     rozrezany_znak z;
+    const auto preved = [&](const char* p, std::size_t n) {
+        std::size_t cele = 0;
+        if (jednotky)
+            cele = cele_znaky(k, p, n);
+        else
+            while (cele < n && cele + dlzka(p + cele, n - cele) <= n)
+                cele += dlzka(p + cele, n - cele);
+        if (cele > 0)
+            r.emplace_back(p, cele);
+        z.drz(p + cele, n - cele);
+    };
     std::size_t od = 0;
     for (const std::size_t po : rezy) {
-        const char* p = text.data() + od;
-        std::size_t n = po - od;
+        z.pridaj(text.data() + od, po - od, dlzka, preved);
         od = po;
-        if (!z.prazdny()) {
-            const std::size_t vzate = z.dopln(p, n, dlzka);
-            p += vzate;
-            n -= vzate;
-            if (!z.cely(dlzka))
-                continue;
-            r.emplace_back(z.data(), z.size());
-            z.zahod();
-        }
-        while (n > 0) {
-            const std::size_t d = dlzka(p, n);
-            if (d > n) {
-                z.drz(p, n);
-                break;
-            }
-            r.emplace_back(p, d);
-            p += d;
-            n -= d;
-        }
     }
     if (!z.prazdny())
         r.push_back("?" + std::string(z.data(), z.size()));
     return r;
+}
+
+/// Whether the runs put together are `znaky` put together, every run made of whole ones.
+::testing::AssertionResult cele_behy(
+    const std::vector<std::string>& behy, const std::vector<std::string>& znaky)
+{
+    std::string spolu, cakane;
+    std::vector<std::size_t> hranice = { 0 };
+    for (const std::string& z : znaky) {
+        cakane += z;
+        hranice.push_back(cakane.size());
+    }
+    for (const std::string& b : behy) {
+        spolu += b;
+        if (std::find(hranice.begin(), hranice.end(), spolu.size()) == hranice.end())
+            return ::testing::AssertionFailure()
+                << "a run ends inside a character at " << spolu.size() << " of " << cakane.size();
+    }
+    if (spolu != cakane)
+        return ::testing::AssertionFailure()
+            << testing::PrintToString(spolu) << " instead of " << testing::PrintToString(cakane);
+    return ::testing::AssertionSuccess();
 }
 
 struct text_pripad {
@@ -69,6 +85,10 @@ const text_pripad texty[] = {
     { "utf16le", kodovanie::utf16le,
         { std::string("a\0", 2), std::string("\x0d\x01", 2), std::string("\x3d\xd8\x00\xde", 4),
             std::string("\xac\x20", 2) } },
+    // A high surrogate that another follows stands alone; the second pairs.
+    { "utf16le_dva_vysoke", kodovanie::utf16le,
+        { std::string("\x3d\xd8", 2), std::string("\x3d\xd8\x00\xde", 4), std::string("x\0", 2),
+            std::string("\x3d\xd8\x00\xde", 4) } },
     { "utf16be", kodovanie::utf16be,
         { std::string("\0a", 2), std::string("\xd8\x3d\xde\x00", 4), std::string("\x01\x0d", 2) } },
     { "utf32le", kodovanie::utf32le,
@@ -78,17 +98,19 @@ const text_pripad texty[] = {
 
 class rozrezany_text : public testing::TestWithParam<text_pripad> { };
 
-TEST_P(rozrezany_text, rovnake_znaky_pri_kazdom_rozrezani)
+TEST_P(rozrezany_text, cele_znaky_pri_kazdom_rozrezani)
 {
     // Cut once and twice at every pair of places, so that one character can be cut in three
-    // (a surrogate pair: a byte, a unit, a byte): the same characters, whole, each time.
+    // (a surrogate pair: a byte, a unit, a byte): every byte handed on once, in order, in
+    // whole characters.
     const text_pripad& p = GetParam();
     std::string text;
     for (const std::string& z : p.znaky)
         text += z;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         for (std::size_t j = i; j <= text.size(); ++j)
-            ASSERT_EQ(znaky(p.k, text, { i, j }), p.znaky) << "cut at " << i << " and " << j;
+            ASSERT_TRUE(cele_behy(behy(p.k, text, { i, j }), p.znaky))
+                << "cut at " << i << " and " << j;
     }
 }
 
@@ -102,9 +124,14 @@ TEST_P(rozrezany_text, neuplny_na_konci)
     const std::string posledny = p.znaky.back();
     for (std::size_t n = 1; n < posledny.size(); ++n) {
         const std::string bez = text.substr(0, text.size() - posledny.size() + n);
-        std::vector<std::string> cakane(p.znaky.begin(), p.znaky.end() - 1);
-        cakane.push_back("?" + posledny.substr(0, n));
-        EXPECT_EQ(znaky(p.k, bez, { bez.size() / 2 }), cakane) << n << " bytes of the last";
+        for (std::size_t rez = 0; rez <= bez.size(); ++rez) {
+            std::vector<std::string> r = behy(p.k, bez, { rez });
+            ASSERT_FALSE(r.empty());
+            EXPECT_EQ(r.back(), "?" + posledny.substr(0, n)) << n << " bytes, cut at " << rez;
+            r.pop_back();
+            EXPECT_TRUE(cele_behy(r, { p.znaky.begin(), p.znaky.end() - 1 }))
+                << n << " bytes, cut at " << rez;
+        }
     }
 }
 
