@@ -47,6 +47,15 @@ bool c1_v_utf8(const kus_utf8& k)
     return k.druh == druh_utf8::znak && k.kod < 0xa0;
 }
 
+/// Past the run of two-byte UTF-8 letters (U+00A0 to U+07FF) that starts at i, or i.
+std::size_t za_dvojbajtovymi(const unsigned char* b, std::size_t i, std::size_t n)
+{
+    while (n - i >= 2 && b[i] >= 0xc2 && b[i] <= 0xdf && (b[i + 1] & 0xc0) == 0x80
+        && (b[i] != 0xc2 || b[i + 1] >= 0xa0))
+        i += 2;
+    return i;
+}
+
 /// The first byte in [i, n) that needs a look of its own, or n.
 std::size_t najdi_zvlastny(const unsigned char* b, std::size_t i, std::size_t n)
 {
@@ -529,10 +538,11 @@ std::size_t stit_obrazovky::text(const unsigned char* b, std::size_t n, vystup_s
                 break;
             }
             // Most letters beyond ASCII in European text take two bytes: judged right here, as
-            // fast as the scan; the decoder judges all the rest.
-            if (c >= 0xc2 && c <= 0xdf && n - i >= 2 && (b[i + 1] & 0xc0) == 0x80
-                && (c != 0xc2 || b[i + 1] >= 0xa0)) {
-                i += 2;
+            // fast as the scan, the letters of a word one after another (Cyrillic, Greek);
+            // the decoder judges all the rest.
+            const std::size_t za = za_dvojbajtovymi(b, i, n);
+            if (za > i) {
+                i = za;
                 continue;
             }
             const kus_utf8 k = rozpoznaj_utf8(b + i, n - i);
