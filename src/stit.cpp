@@ -34,17 +34,40 @@ std::size_t dlzka_rozrezaneho(const char* p, std::size_t)
     return dlzka_utf8(static_cast<unsigned char>(p[0]));
 }
 
+/// Whether a character is a C1 control (U+0080 to U+009F) spelt in UTF-8.
+bool c1_v_utf8(const kus_utf8& k)
+{
+    return k.druh == druh_utf8::znak && k.kod < 0xa0;
+}
+
+/// What follows a backspace: the bytes of the character it starts (0 while they are cut
+/// short), and whether it can strike over the character before (a printable one).
+struct znak_po_bs {
+    std::size_t dlzka;
+    bool prepise;
+};
+
+znak_po_bs po_backspace(const rozrezany_znak& t, const stit_obrazovky::druh& d)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(t.data());
+    if (b[0] < 0x80)
+        return { 1, b[0] >= 0x20 && b[0] < 0x7f };
+    if (!d.utf8)
+        return { 1, b[0] >= 0xa0 };
+    const kus_utf8 k = rozpoznaj_utf8(b, t.size());
+    if (k.druh == druh_utf8::neuplny)
+        return { 0, false };
+    // Where a byte that starts no character is a letter of the screen's code page, it is one.
+    return { k.dlzka,
+        (k.druh == druh_utf8::znak && !c1_v_utf8(k))
+            || (k.druh == druh_utf8::neplatny && !d.c1_bajty) };
+}
+
 /// Whether a byte needs a look of its own: a control other than line feed and tab, DEL, and
 /// every byte from 0x80 on.
 bool zvlastny(unsigned char c)
 {
     return (c < 0x20 && c != '\n' && c != '\t') || c >= 0x7f;
-}
-
-/// Whether a character is a C1 control (U+0080 to U+009F) spelt in UTF-8.
-bool c1_v_utf8(const kus_utf8& k)
-{
-    return k.druh == druh_utf8::znak && k.kod < 0xa0;
 }
 
 /// Past the run of two-byte UTF-8 letters (U+00A0 to U+07FF) that starts at i, or i.
@@ -711,33 +734,19 @@ std::size_t stit_obrazovky::zvysok_znaku(const unsigned char* b, std::size_t n, 
 /// Returns the bytes of `b` consumed.
 std::size_t stit_obrazovky::prepis(const unsigned char* b, std::size_t n, vystup_stitu& von)
 {
-    // drzane_: the start of a character that the last piece cut short.
+    // drzane_: the start of a character that the last piece cut short. (A letter of a code
+    // page takes its first byte alone, whatever more is taken here.)
     rozrezany_znak t;
     t.drz(drzane_.data(), drzane_.size());
     const std::size_t mal = t.size();
-    if (druh_.utf8)
-        t.dopln(reinterpret_cast<const char*>(b), n, dlzka_rozrezaneho);
-    else
-        t.dopln(reinterpret_cast<const char*>(b), n,
-            [](const char*, std::size_t) { return std::size_t { 1 }; });
-    const auto* d = reinterpret_cast<const unsigned char*>(t.data());
-    std::size_t dlzka = 1;
-    bool znak = false;
-    if (d[0] < 0x80) {
-        znak = d[0] >= 0x20 && d[0] < 0x7f;
-    } else if (!druh_.utf8) {
-        znak = d[0] >= 0xa0;
-    } else {
-        const kus_utf8 k = rozpoznaj_utf8(d, t.size());
-        if (k.druh == druh_utf8::neuplny) {
-            drzane_.assign(t.data(), t.size());
-            return n;
-        }
-        dlzka = k.dlzka;
-        znak = (k.druh == druh_utf8::znak && !c1_v_utf8(k))
-            || (k.druh == druh_utf8::neplatny && bajt_prejde());
+    t.dopln(reinterpret_cast<const char*>(b), n, dlzka_rozrezaneho);
+    const znak_po_bs k = po_backspace(t, druh_);
+    if (k.dlzka == 0) {
+        drzane_.assign(t.data(), t.size());
+        return n;
     }
-    if (!znak) {
+    const std::size_t dlzka = k.dlzka;
+    if (!k.prepise) {
         pis_bunku(von);
         ukaz_riadiaci(von, bs);
         stav_ = stav::text;
