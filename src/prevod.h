@@ -10,6 +10,21 @@
 #include "rozrezany_znak.h"
 #include "utf8.h"
 
+/// The bytes of one code unit of `k`: 2 in UTF-16, 4 in UTF-32, 1 in UTF-8 and a code page.
+inline std::size_t dlzka_jednotky(kodovanie k)
+{
+    switch (k) {
+    case kodovanie::utf16le:
+    case kodovanie::utf16be:
+        return 2;
+    case kodovanie::utf32le:
+    case kodovanie::utf32be:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
 /// The bytes a character of `k` takes, as far as its first `n` bytes at `p` tell (n at least
 /// 1): what the converters wait for when a block cuts one short. UTF-16 takes one unit, two
 /// for a high surrogate; UTF-32 one unit; a code page one byte.
@@ -27,11 +42,8 @@ inline std::size_t dlzka_znaku(kodovanie k, const char* p, std::size_t n)
         const unsigned char vysoky = k == kodovanie::utf16le ? bajt(1) : bajt(0);
         return vysoky >= 0xd8 && vysoky < 0xdc ? 4 : 2;
     }
-    case kodovanie::utf32le:
-    case kodovanie::utf32be:
-        return 4;
     default:
-        return 1;
+        return dlzka_jednotky(k);
     }
 }
 
@@ -44,7 +56,7 @@ std::array<char32_t, 128> horna_polovica(kodovanie k);
 /// character cut short, to be held for the next piece.
 inline std::size_t cele_znaky(kodovanie k, const char* p, std::size_t n)
 {
-    const std::size_t jednotka = k == kodovanie::utf32le || k == kodovanie::utf32be ? 4 : 2;
+    const std::size_t jednotka = dlzka_jednotky(k);
     std::size_t cele = n / jednotka * jednotka;
     if (cele > 0 && dlzka_znaku(k, p + cele - jednotka, jednotka) > jednotka)
         cele -= jednotka;

@@ -81,9 +81,7 @@ void preved(
         }
         // No character: a replacement mark, and on with the rest (a whole unit of UTF-16).
         von += nahradny_znak_utf8;
-        const std::size_t krok = k == kodovanie::utf16le || k == kodovanie::utf16be ? 2
-            : k == kodovanie::utf32le || k == kodovanie::utf32be                    ? 4
-                                                                                    : 1;
+        const std::size_t krok = dlzka_jednotky(k);
         d += krok < nd ? krok : nd;
         nd -= krok < nd ? krok : nd;
     }
