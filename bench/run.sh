@@ -53,18 +53,19 @@ printf 'dlhe.txt\nk\n' > odpovede_dlhe
 cat velky.txt kratke.txt dlhe.txt > /dev/null # into the page cache, for every run alike
 
 # setsid: no controlling terminal, so prezerac never waits at a page break, as in a pipeline
-# run from cron; the references run the same way.
+# run from cron; the references run the same way, each through the shell that prezerac needs
+# for its answers (exec: the shell's start, some 1.3 ms, and nothing more), as in the rows below.
 hyperfine -N --warmup 2 --runs "$kolo" --export-json null.json \
-  -n cat "setsid -w cat velky.txt" \
+  -n cat "setsid -w sh -c 'exec cat velky.txt'" \
   -n prezerac "setsid -w sh -c 'exec $prezerac < odpovede'" \
   ${predtym:+-n predtym "setsid -w sh -c 'exec $predtym < odpovede'"} \
-  -n more "setsid -w more velky.txt" \
+  -n more "setsid -w sh -c 'exec more velky.txt'" \
   --output=null >/dev/null
 hyperfine -N --warmup 2 --runs "$kolo" --export-json kratke.json \
-  -n cat "setsid -w cat kratke.txt" \
+  -n cat "setsid -w sh -c 'exec cat kratke.txt'" \
   -n prezerac "setsid -w sh -c 'exec $prezerac < odpovede_kratke'" \
   ${predtym:+-n predtym "setsid -w sh -c 'exec $predtym < odpovede_kratke'"} \
-  -n more "setsid -w more kratke.txt" \
+  -n more "setsid -w sh -c 'exec more kratke.txt'" \
   --output=null >/dev/null
 hyperfine -N --warmup 2 --runs "$kolo" --export-json rura.json \
   -n cat "setsid -w sh -c 'cat velky.txt | cat > /dev/null'" \

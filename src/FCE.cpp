@@ -84,8 +84,9 @@ FILE* otvor_odpoved(std::string& nazov)
 
 /// Ends the program when standard output has failed. The user must hear of it, and nothing
 /// later could reach them either: so no further turn, one line on the error stream, status 1.
-/// Checked where output already goes out in pieces (a flush, a block, a page break), never per
-/// byte. Where SIGPIPE is at its default, a reader gone has ended the program before this.
+/// Checked where output already goes out in pieces (a flush, a block, a page break that wrote
+/// something), never per byte. Where SIGPIPE is at its default, a reader gone has ended the
+/// program before this.
 void over_vystup()
 {
     if (!vystup_zlyhal())
@@ -108,23 +109,6 @@ void pis_s_nazvom(const char* sprava)
     pis_text(std::string(s.substr(kde + 2)).c_str());
 }
 
-/// The blank line under a full page, the wait for a key, and a fresh screen for the next page.
-void zlom_stranu()
-{
-    obnov_atributy();
-    prazdny_riadok();
-    cakaj_na_klaves();
-    zmaz_obrazovku();
-    over_vystup();
-}
-
-/// Lines on the page about to start: fewer than 23 on a screen too short for them, their blank
-/// line and the invitation, so that no line scrolls away unread.
-int riadkov_strany()
-{
-    return riadkov_pre_obrazovku(riadkov_obrazovky());
-}
-
 /// Writes `t`, a piece of the listed file, breaking the page wherever its line ends complete
 /// one; `zostava` carries the count from piece to piece.
 void vypis_kus(std::string_view t, int& zostava)
@@ -133,8 +117,10 @@ void vypis_kus(std::string_view t, int& zostava)
     const char* const koniec = p + t.size();
     while (const char* zlom = najdi_koniec_strany(p, koniec, zostava)) {
         pis_obsah(p, static_cast<std::size_t>(zlom - p));
-        zlom_stranu();
-        zostava = riadkov_strany();
+        const po_zlome_strany z = zlom_strany();
+        if (z.zapisal)
+            over_vystup();
+        zostava = riadkov_pre_obrazovku(z.riadkov);
         p = zlom;
     }
     pis_obsah(p, static_cast<std::size_t>(koniec - p));
@@ -183,7 +169,9 @@ void vypis(FILE* file)
     // bytes pass as they are.
     static dekoder_obrazovky dekoder;
     const bool dekoduj = obrazovka_vystupu().utf8;
-    int zostava = riadkov_strany();
+    // Fewer lines on a screen too short for a page, its blank line and the invitation, so that
+    // no line scrolls away unread.
+    int zostava = riadkov_pre_obrazovku(riadkov_obrazovky());
     std::ptrdiff_t n;
     for (;;) {
         // A slow source (a FIFO, a program's output) that has sent the first bytes beyond

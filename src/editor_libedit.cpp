@@ -321,13 +321,10 @@ unsigned char koniec_alebo_zmaz(EditLine* e, int)
     return CC_REFRESH;
 }
 
-/// Made at the first answer, kept for the run. Never ended: el_end would set the terminal's
-/// modes of that first moment once more.
-bool priprav()
+/// Opens libedit and its history on a stream of our own for drawing; on failure nothing of
+/// it stays open and a later call starts afresh.
+bool otvor(stav_editora& s)
 {
-    stav_editora& s = editor;
-    if (s.el != nullptr)
-        return true;
     const int fd = dup(STDOUT_FILENO);
     s.kresba = fd >= 0 ? fdopen(fd, "w") : nullptr;
     if (s.kresba == nullptr) {
@@ -340,17 +337,21 @@ bool priprav()
     static FILE* const ticho = std::fopen("/dev/null", "w");
     s.el = el_init("prezerac", stdin, s.kresba, ticho != nullptr ? ticho : s.kresba);
     s.historia = history_init();
-    if (s.el == nullptr || s.historia == nullptr) {
-        // Nothing of a start that failed stays open, and a later call starts afresh. el_end
-        // sets the modes libedit found a moment ago, which are the ones still in place.
-        if (s.el != nullptr)
-            el_end(s.el);
-        if (s.historia != nullptr)
-            history_end(s.historia);
-        std::fclose(s.kresba);
-        s = stav_editora {};
-        return false;
-    }
+    if (s.el != nullptr && s.historia != nullptr)
+        return true;
+    // el_end sets the modes libedit found a moment ago, which are the ones still in place.
+    if (s.el != nullptr)
+        el_end(s.el);
+    if (s.historia != nullptr)
+        history_end(s.historia);
+    std::fclose(s.kresba);
+    s = stav_editora {};
+    return false;
+}
+
+/// Our prompt, keys, history and functions in an editor just opened.
+void nastav(stav_editora& s)
+{
     // With no entry for TERM libedit would edit as on a terminal that cannot move its cursor,
     // where the rest of the program sends the ECMA-48 forms an xterm-like terminal takes.
     char* pohyb = nullptr;
@@ -372,6 +373,18 @@ bool priprav()
     // Only the keys of klaves's table reach the editor; each is bound to its function there.
     for (std::size_t i = 0; i < pocet_vazieb_editora; ++i)
         el_set(s.el, EL_BIND, vazby_editora[i].klaves, vazby_editora[i].funkcia, nullptr);
+}
+
+/// Made at the first answer, kept for the run. Never ended: el_end would set the terminal's
+/// modes of that first moment once more.
+bool priprav()
+{
+    stav_editora& s = editor;
+    if (s.el != nullptr)
+        return true;
+    if (!otvor(s))
+        return false;
+    nastav(s);
     return true;
 }
 

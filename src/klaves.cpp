@@ -2,6 +2,7 @@
 
 #include "klaves.h"
 
+#include "csi.h"
 #include "utf8.h"
 
 #include <cstdlib>
@@ -12,33 +13,12 @@ namespace {
 
 constexpr unsigned char esc = 0x1b;
 
-bool je_parameter(unsigned char c)
-{
-    return c >= 0x30 && c <= 0x3f;
-}
-
-bool je_medzibajt(unsigned char c)
-{
-    return c >= 0x20 && c <= 0x2f;
-}
-
-bool je_koncovy(unsigned char c)
-{
-    return c >= 0x40 && c <= 0x7e;
-}
-
 /// One field of an X10 mouse report: a byte, or, in xterm's UTF-8 mouse mode, a position past
 /// column 95 as a UTF-8 character. 0 while it is cut short.
 std::size_t dlzka_pola_mysi(const unsigned char* b, std::size_t n)
 {
-    const std::size_t treba = dlzka_utf8(b[0]);
-    for (std::size_t i = 1; i < treba; ++i) {
-        if (i == n)
-            return 0;
-        if ((b[i] & 0xc0) != 0x80)
-            return 1;
-    }
-    return treba;
+    const std::size_t d = dlzka_sekvencie_utf8(b, n);
+    return d == 0 || d == dlzka_utf8(b[0]) ? d : 1;
 }
 
 /// ESC [ M and three fields: the button, the column and the row.
@@ -66,27 +46,27 @@ std::size_t dlzka_csi(const unsigned char* b, std::size_t n)
     if (n > 2 && b[2] == 'M')
         return dlzka_mysi_x10(b, n);
     std::size_t i = 2;
-    while (i < n && je_parameter(b[i]))
+    while (i < n && je_parameter_csi(b[i]))
         ++i;
-    while (i < n && je_medzibajt(b[i]))
+    while (i < n && je_medzibajt_csi(b[i]))
         ++i;
     if (i == n)
         return 0;
     // Anything else is no sequence after all: the key ends before this byte.
-    return je_koncovy(b[i]) ? i + 1 : i;
+    return je_koncovy_csi(b[i]) ? i + 1 : i;
 }
 
 /// ESC O and a letter, with the modifiers some terminals put between (ESC O 2 P: Shift-F1).
 std::size_t dlzka_ss3(const unsigned char* b, std::size_t n)
 {
     std::size_t i = 2;
-    while (i < n && je_parameter(b[i]))
+    while (i < n && je_parameter_csi(b[i]))
         ++i;
     if (i == n)
         return 0;
     if (i == 2)
         return 3;
-    return je_koncovy(b[i]) ? i + 1 : i;
+    return je_koncovy_csi(b[i]) ? i + 1 : i;
 }
 
 /// Whether ESC, `druhy` and `treti` begin a string that only a terminal sends, as its reply:
@@ -149,14 +129,8 @@ std::size_t dlzka_klavesu(const unsigned char* b, std::size_t n)
         const std::size_t dalsi = dlzka_klavesu(b + 1, n - 1);
         return dalsi == 0 ? 0 : dalsi + 1;
     }
-    const std::size_t treba = dlzka_utf8(b[0]);
-    for (std::size_t i = 1; i < treba; ++i) {
-        if (i == n)
-            return 0;
-        if ((b[i] & 0xc0) != 0x80)
-            return i;
-    }
-    return treba;
+    // What one press sent, valid UTF-8 or not: an invalid character is still one key.
+    return dlzka_sekvencie_utf8(b, n);
 }
 
 namespace {
@@ -165,7 +139,7 @@ namespace {
 std::vector<std::string_view> parametre_csi(const unsigned char* b, std::size_t n)
 {
     std::size_t koniec = 2;
-    while (koniec < n && je_parameter(b[koniec]))
+    while (koniec < n && je_parameter_csi(b[koniec]))
         ++koniec;
     const std::string_view p(reinterpret_cast<const char*>(b) + 2, koniec - 2);
     std::vector<std::string_view> r;
@@ -182,7 +156,7 @@ std::vector<std::string_view> parametre_csi(const unsigned char* b, std::size_t 
 bool ma_medzibajt(const unsigned char* b, std::size_t n, unsigned char c)
 {
     for (std::size_t i = 2; i + 1 < n; ++i) {
-        if (b[i] == c && je_medzibajt(b[i]))
+        if (b[i] == c && je_medzibajt_csi(b[i]))
             return true;
     }
     return false;
@@ -343,26 +317,11 @@ long cislo(std::string_view p)
     return r;
 }
 
-/// `kod` in UTF-8; empty for a surrogate or a number past Unicode.
+/// `kod` (at least 0) in UTF-8; empty for a surrogate or a number past Unicode.
 std::string utf8_znak(long kod)
 {
-    std::string s;
-    if (kod < 0x80) {
-        s += static_cast<char>(kod);
-    } else if (kod < 0x800) {
-        s += static_cast<char>(0xc0 | (kod >> 6));
-        s += static_cast<char>(0x80 | (kod & 0x3f));
-    } else if (kod < 0x10000 && (kod < 0xd800 || kod > 0xdfff)) {
-        s += static_cast<char>(0xe0 | (kod >> 12));
-        s += static_cast<char>(0x80 | ((kod >> 6) & 0x3f));
-        s += static_cast<char>(0x80 | (kod & 0x3f));
-    } else if (kod >= 0x10000 && kod <= 0x10ffff) {
-        s += static_cast<char>(0xf0 | (kod >> 18));
-        s += static_cast<char>(0x80 | ((kod >> 12) & 0x3f));
-        s += static_cast<char>(0x80 | ((kod >> 6) & 0x3f));
-        s += static_cast<char>(0x80 | (kod & 0x3f));
-    }
-    return s;
+    char b[4];
+    return std::string(b, zapis_utf8(static_cast<char32_t>(kod), b));
 }
 
 /// The plain form of a key that xterm's modifyOtherKeys (ESC [ 27 ; mods ; code ~) or the

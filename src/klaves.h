@@ -35,6 +35,6 @@ extern const std::size_t pocet_vazieb_editora;
 /// (a printable character, a letter in UTF-8) as it is; the many encodings of Home, End,
 /// Delete, the arrows and a word left or right, in the one form of vazby_editora; a key of that
 /// table as it is; a key in the form of modifyOtherKeys or CSI u (Ctrl-A as ESC [ 97 ; 5 u) as
-/// the plain key it stands for. Empty for any other key (F1 to F12, PageUp, Insert, Esc alone, Ctrl-R, Alt-X
-/// and the like), which then inserts nothing and starts nothing of the editor's own.
+/// the plain key it stands for. Empty for any other key (F1 to F12, PageUp, Insert, Esc alone,
+/// Ctrl-R, Alt-X and the like), which then inserts nothing and starts nothing of the editor's own.
 std::string klaves_pre_editor(const unsigned char* b, std::size_t n);

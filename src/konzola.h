@@ -2,9 +2,9 @@
 //
 // Who writes what: the listed file's bytes reach standard output only through pis_obsah (and
 // odosli_blok, dopis_obsah); the program's own texts through pis_text, pis_nazov, ukaz_vyzvu
-// and the page break (prazdny_riadok, cakaj_na_klaves, zmaz_obrazovku), except two that FCE
-// writes itself through stdio, as plain ASCII means the same to every console: the message for
-// a name that does not open (puts) and the line end when the answers have ended (putchar).
+// and zlom_strany, except two that FCE writes itself through stdio, as plain ASCII means the
+// same to every console: the message for a name that does not open (puts) and the line end
+// when the answers have ended (putchar).
 // The line editor draws the prompt, the answer being typed and Tab's list of names (each name
 // through the screen stage), and nothing else.
 #pragma once
@@ -44,18 +44,23 @@ void priprav_konzolu();
 /// its size between pages); 0 where output is no screen or its height is not known.
 std::size_t riadkov_obrazovky();
 
-/// The blank line under a full page.
-void prazdny_riadok();
+/// What a page break tells the listing about the page after it.
+struct po_zlome_strany {
+    /// The screen's rows, as riadkov_obrazovky tells them: 0 where output is no screen.
+    std::size_t riadkov = 0;
+    /// Whether something went out to standard output at it (at a screen, through a pipe), so
+    /// that a failure there is to be asked for now; into a file or /dev/null its bytes wait
+    /// with the page's for the block's write.
+    bool zapisal = false;
+};
 
-/// "pause": shows an invitation and waits for one key where output is a screen and a key can
-/// be pressed, then ends the line. Anywhere else it only writes the invitation and the line
-/// end: a wait nobody sees would eat the keys meant for the next answer.
-void cakaj_na_klaves();
-
-/// "cls": leaves an empty screen with the cursor top left; writes nothing where output is no
-/// screen, or where no key could be read for the wait before it (only the last page would
-/// ever be seen).
-void zmaz_obrazovku();
+/// The break under a full page, in one call: the screen's default attributes back, the blank
+/// line, then "pause" (an invitation, a wait for one key, the line's end) and "cls" (an empty
+/// screen with the cursor top left, where the screen can be cleared). Where no key can be
+/// pressed for the wait, as where output is no screen, there is neither wait nor clear: the
+/// bytes are text_zlom_strany's. A wait nobody sees would eat the keys meant for the next
+/// answer, and of the clears only the last page would ever be seen.
+po_zlome_strany zlom_strany();
 
 /// Writes bytes of the listed file to standard output, with no line-end translation on the way
 /// (they stay where they are until odosli_blok):
@@ -78,8 +83,8 @@ void dopis_obsah();
 bool vystup_zlyhal();
 
 /// The screen's default attributes back, where the listed file changed them (a colour): the
-/// program's own texts are never drawn in a file's colours. Called before each page break;
-/// the console does it by itself before its other texts and at the end of a file.
+/// program's own texts are never drawn in a file's colours. The console does it by itself
+/// before its own texts (a page break's too) and at the end of a file.
 void obnov_atributy();
 
 /// Writes a message of the program's own, which may hold a file name as typed (UTF-8), in the

@@ -66,10 +66,6 @@ bool precitaj_klaves(int fd)
     return citaj_klaves(fd, klaves, [fd] { return cakaj_na_klaves_alebo_fg(fd); });
 }
 
-/// A page break where nobody waits, as the collector writes it: the blank line, then the
-/// invitation and its line end. One piece, as both go on where the blank line ends.
-const std::string zlom_bez_cakania = std::string("\n") + text_pokracovanie + "\n";
-
 /// The terminal's character set, once for the run: the user's locale (LC_CTYPE), where the
 /// editor counts letters and the screen stage and Tab's list measure names. The C locale names
 /// none (it is also what a locale that is not installed falls back to), and would take every
@@ -128,50 +124,64 @@ std::size_t riadkov_obrazovky()
     return obrazovka_vystupu().je ? okno_terminalu().ws_row : 0;
 }
 
-// The page break's calls take the collector's way first and alone: into a file or /dev/null
-// a page break is then a few instructions, as a page of short lines costs little more.
+namespace {
 
-void prazdny_riadok()
-{
-    if (zbiera_sa()) {
-        zberac_vystupu.pridaj(zlom_bez_cakania.data(), 1);
-        return;
-    }
-    std::putchar('\n');
-    stlpec_vystupu.novy_riadok();
-}
-
+/// "pause" at a screen: the invitation, and a wait for one key where one can be pressed; then
+/// the line's end.
 void cakaj_na_klaves()
 {
-    if (zbiera_sa()) { // nobody sees the wait: the invitation between the pages, as text
-        zberac_vystupu.pridaj(zlom_bez_cakania.data() + 1, zlom_bez_cakania.size() - 1);
-        return;
-    }
-    obnov_atributy();
     std::fputs(text_pokracovanie, stdout);
-    // Where output is no screen, nobody sees the wait: no key is waited for.
     termios t;
-    int* fd = obrazovka_vystupu().je ? &klavesnica() : nullptr;
-    if (fd != nullptr && *fd >= 0 && tcgetattr(*fd, &t) == 0) {
+    int& fd = klavesnica();
+    if (fd >= 0 && tcgetattr(fd, &t) == 0) {
         const termios klavesy = rezim_klavesu(t);
-        drzba_terminalu drzba(*fd, &klavesy);
+        drzba_terminalu drzba(fd, &klavesy);
         // The whole page and the invitation are on the screen before the wait. When they
         // cannot be, there is nothing to wait for: the listing ends on the failed output.
-        if (std::fflush(stdout) == 0 && !precitaj_klaves(*fd))
-            *fd = -1; // hung up: no key will ever come, so the listing goes on without waits
+        if (std::fflush(stdout) == 0 && !precitaj_klaves(fd))
+            fd = -1; // hung up: no key will ever come, so the listing goes on without waits
     }
     std::putchar('\n');
     stlpec_vystupu.novy_riadok();
 }
 
+/// "cls": home and clear the screen, but not the lines scrolled off it: they are the user's
+/// own history from before the program, and the lines of a page that wrapped off the top.
+/// Nothing where no key could be read for the wait before it.
 void zmaz_obrazovku()
 {
-    // Home and clear the screen, but not the lines scrolled off it: they are the user's own
-    // history from before the program, and the lines of a page that wrapped off the top.
     if (obrazovka_vystupu().maze && klavesnica() >= 0) {
         std::fputs(schopnosti().zmaz.c_str(), stdout);
         stlpec_vystupu.novy_riadok();
     }
+}
+
+/// The page break through stdio: into a pipe as one text, at a screen with its wait.
+[[gnu::noinline]] po_zlome_strany zlom_cez_stdio()
+{
+    if (!obrazovka_vystupu().je) {
+        std::fwrite(text_zlom_strany.data(), 1, text_zlom_strany.size() - 1, stdout);
+        return { 0, true };
+    }
+    obnov_atributy();
+    std::putchar('\n');
+    stlpec_vystupu.novy_riadok();
+    cakaj_na_klaves();
+    zmaz_obrazovku();
+    return { riadkov_obrazovky(), true };
+}
+
+} // namespace
+
+po_zlome_strany zlom_strany()
+{
+    // Into a file or /dev/null the page break's bytes join the page's in the collector, in one
+    // step: a page of short lines then costs little more than its scan.
+    if (zbiera_sa()) [[likely]] {
+        zberac_vystupu.pridaj(text_zlom_strany.data(), text_zlom_strany.size() - 1);
+        return {};
+    }
+    return zlom_cez_stdio();
 }
 
 namespace {

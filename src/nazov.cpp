@@ -216,9 +216,7 @@ std::string ako_slovo_shellu(std::string_view s, bool utf8)
             const kus_utf8 k = rozpoznaj_utf8(p + i, s.size() - i);
             if (k.druh == druh_utf8::znak) {
                 dlzka = k.dlzka;
-                z = p[i] & (0x7f >> dlzka);
-                for (std::size_t j = 1; j < dlzka; ++j)
-                    z = (z << 6) | (p[i + j] & 0x3f);
+                z = k.kod;
                 cely_znak = true;
             }
         }

@@ -2,6 +2,8 @@
 
 #include "odpoved.h"
 
+#include "utf8.h"
+
 #include <string_view>
 
 namespace {
@@ -12,24 +14,13 @@ void pridaj(std::string& odpoved, char c)
         odpoved += c;
 }
 
-/// A character as UTF-8, at most as long as an answer may be.
-void pridaj_utf8(std::string& odpoved, char32_t z)
+/// A character (never a surrogate) as UTF-8, at most as long as an answer may be.
+void pridaj_znak(std::string& odpoved, char32_t z)
 {
-    if (z < 0x80) {
-        pridaj(odpoved, static_cast<char>(z));
-    } else if (z < 0x800) {
-        pridaj(odpoved, static_cast<char>(0xc0 | (z >> 6)));
-        pridaj(odpoved, static_cast<char>(0x80 | (z & 0x3f)));
-    } else if (z < 0x10000) {
-        pridaj(odpoved, static_cast<char>(0xe0 | (z >> 12)));
-        pridaj(odpoved, static_cast<char>(0x80 | ((z >> 6) & 0x3f)));
-        pridaj(odpoved, static_cast<char>(0x80 | (z & 0x3f)));
-    } else {
-        pridaj(odpoved, static_cast<char>(0xf0 | (z >> 18)));
-        pridaj(odpoved, static_cast<char>(0x80 | ((z >> 12) & 0x3f)));
-        pridaj(odpoved, static_cast<char>(0x80 | ((z >> 6) & 0x3f)));
-        pridaj(odpoved, static_cast<char>(0x80 | (z & 0x3f)));
-    }
+    char b[4];
+    const std::size_t n = zapis_utf8(z, b);
+    for (std::size_t i = 0; i < n; ++i)
+        pridaj(odpoved, b[i]);
 }
 
 constexpr char32_t nahradny = 0xfffd;
@@ -42,7 +33,7 @@ bool odpovede_z_prudu::citaj(std::string& odpoved)
     if (zapis_ == zapis::nezisteny)
         zisti_zapis();
     const bool je = zapis_ == zapis::bajty ? citaj_bajty(odpoved) : citaj_utf16(odpoved);
-    if (znacka_v_kazdej_ && odpoved.rfind("\xef\xbb\xbf", 0) == 0)
+    if (znacka_v_kazdej_ && odpoved.rfind(znacka_utf8, 0) == 0)
         odpoved.erase(0, 3);
     return je;
 }
@@ -90,11 +81,11 @@ void odpovede_z_prudu::zisti_zapis()
             vratene_.clear();
             return;
         }
-        if (vratene_ == "\xef\xbb\xbf") {
+        if (vratene_ == znacka_utf8) {
             vratene_.clear();
             return;
         }
-        if (!je_zaciatok("\xef\xbb\xbf") && !je_zaciatok("\xff\xfe") && !je_zaciatok("\xfe\xff"))
+        if (!je_zaciatok(znacka_utf8) && !je_zaciatok("\xff\xfe") && !je_zaciatok("\xfe\xff"))
             break;
     }
     // No mark: UTF-16 all the same when the first line's zero bytes say so, as `cmd /u`
@@ -164,17 +155,17 @@ bool odpovede_z_prudu::citaj_utf16(std::string& odpoved)
         if (j >= 0xd800 && j <= 0xdbff) {
             const int druha = jednotka_utf16();
             if (druha >= 0xdc00 && druha <= 0xdfff) {
-                pridaj_utf8(odpoved,
+                pridaj_znak(odpoved,
                     0x10000 + ((static_cast<char32_t>(j) - 0xd800) << 10)
                         + (static_cast<char32_t>(druha) - 0xdc00));
                 j = jednotka_utf16();
             } else {
-                pridaj_utf8(odpoved, nahradny); // a lone surrogate; what follows is judged afresh
+                pridaj_znak(odpoved, nahradny); // a lone surrogate; what follows is judged afresh
                 j = druha;
             }
             continue;
         }
-        pridaj_utf8(odpoved, j >= 0xdc00 && j <= 0xdfff ? nahradny : static_cast<char32_t>(j));
+        pridaj_znak(odpoved, j >= 0xdc00 && j <= 0xdfff ? nahradny : static_cast<char32_t>(j));
         j = jednotka_utf16();
     }
     return nieco;

@@ -46,6 +46,10 @@ private:
     bool znacka_v_kazdej_;
     bool skoncili_ = false;
     zapis zapis_ = zapis::nezisteny;
-    std::string vratene_; // the first bytes, looked at for a mark and not part of one
+    // The first bytes, read ahead to judge the stream's form (a mark, or the zero bytes of
+    // UTF-16 in the first line) and not part of a mark: the start of the first answer, handed
+    // back to it whole. Not a character cut by a block's end (rozrezany_znak), as a stream is
+    // read a byte at a time here.
+    std::string vratene_;
     std::size_t vratene_od_ = 0;
 };

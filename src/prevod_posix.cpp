@@ -15,8 +15,6 @@ const char* meno_iconv(kodovanie k)
     return k == kodovanie::ziadne ? "UTF-8" : meno_kodovania(k);
 }
 
-constexpr char nahrada[] = "\xef\xbf\xbd"; // U+FFFD
-
 } // namespace
 
 std::array<char32_t, 128> horna_polovica(kodovanie k)
@@ -57,20 +55,12 @@ prevod::~prevod()
         iconv_close(static_cast<iconv_t>(stav_));
 }
 
-void prevod::pridaj(const char* p, std::size_t n, std::string& von)
+namespace {
+
+/// p[0, n) in `k` converted by `c` onto `von`; a character cut at the end goes to `zvysok`.
+void preved(
+    iconv_t c, kodovanie k, const char* p, std::size_t n, std::string& von, rozrezany_znak& zvysok)
 {
-    if (stav_ == nullptr) {
-        von.append(p, n);
-        return;
-    }
-    std::string dnu;
-    if (!zvysok_.empty()) {
-        dnu = zvysok_ + std::string(p, n);
-        zvysok_.clear();
-        p = dnu.data();
-        n = dnu.size();
-    }
-    const auto c = static_cast<iconv_t>(stav_);
     char* d = const_cast<char*>(p);
     std::size_t nd = n;
     char b[16 * 1024];
@@ -83,25 +73,39 @@ void prevod::pridaj(const char* p, std::size_t n, std::string& von)
             continue;
         if (errno == E2BIG)
             continue;
-        if (errno == EINVAL) { // cut by the end of the piece
-            zvysok_.assign(d, nd);
+        // Cut by the end of the piece; bytes whole by their encoding's measure that the
+        // converter still finds unfinished are no character.
+        if (errno == EINVAL && nd < dlzka_znaku(k, d, nd)) {
+            zvysok.drz(d, nd);
             return;
         }
         // No character: a replacement mark, and on with the rest (a whole unit of UTF-16).
-        von += nahrada;
-        const std::size_t krok = k_ == kodovanie::utf16le || k_ == kodovanie::utf16be ? 2
-            : k_ == kodovanie::utf32le || k_ == kodovanie::utf32be                    ? 4
-                                                                                      : 1;
+        von += nahradny_znak_utf8;
+        const std::size_t krok = dlzka_jednotky(k);
         d += krok < nd ? krok : nd;
         nd -= krok < nd ? krok : nd;
     }
 }
 
+} // namespace
+
+void prevod::pridaj(const char* p, std::size_t n, std::string& von)
+{
+    if (stav_ == nullptr) {
+        von.append(p, n);
+        return;
+    }
+    const auto dlzka = [this](const char* z, std::size_t m) { return dlzka_znaku(k_, z, m); };
+    zvysok_.pridaj(p, n, dlzka, [this, &von](const char* z, std::size_t m) {
+        preved(static_cast<iconv_t>(stav_), k_, z, m, von, zvysok_);
+    });
+}
+
 void prevod::koniec(std::string& von)
 {
-    if (!zvysok_.empty())
-        von += nahrada;
-    zvysok_.clear();
+    if (!zvysok_.prazdny())
+        von += nahradny_znak_utf8;
+    zvysok_.zahod();
     if (stav_ == nullptr)
         return;
     // What the converter still holds (a letter that waited for combining marks), then a fresh

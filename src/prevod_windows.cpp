@@ -71,6 +71,55 @@ bool je_utf32(kodovanie k)
     return k == kodovanie::utf32le || k == kodovanie::utf32be;
 }
 
+/// UTF-32 in `k`'s byte order as UTF-16, a whole unit at a time: Windows has no converter of
+/// its own for it, and each unit is one character.
+void utf32_na_utf16(kodovanie k, std::string_view dnu, std::wstring& w)
+{
+    for (std::size_t i = 0; i + 4 <= dnu.size(); i += 4) {
+        char32_t c = 0;
+        for (std::size_t j = 0; j < 4; ++j)
+            c = c << 8 | static_cast<unsigned char>(dnu[i + (k == kodovanie::utf32le ? 3 - j : j)]);
+        if (c > 0x10ffff || (c >= 0xd800 && c < 0xe000))
+            c = 0xfffd;
+        if (c >= 0x10000) {
+            w += static_cast<wchar_t>(0xd800 + ((c - 0x10000) >> 10));
+            w += static_cast<wchar_t>(0xdc00 + ((c - 0x10000) & 0x3ff));
+        } else {
+            w += static_cast<wchar_t>(c);
+        }
+    }
+}
+
+/// The whole units of UTF-16 in `k`'s byte order.
+void utf16_jednotky(kodovanie k, std::string_view dnu, std::wstring& w)
+{
+    for (std::size_t i = 0; i + 2 <= dnu.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(dnu[i]);
+        const auto b = static_cast<unsigned char>(dnu[i + 1]);
+        w += static_cast<wchar_t>(k == kodovanie::utf16le ? a | b << 8 : b | a << 8);
+    }
+}
+
+/// p[0, n) in `k` as UTF-16 onto `w`; a character cut at the end goes to `zvysok`.
+void preved(kodovanie k, const char* p, std::size_t n, std::wstring& w, rozrezany_znak& zvysok)
+{
+    if (je_utf32(k) || je_utf16(k)) {
+        const std::size_t cele = cele_znaky(k, p, n);
+        zvysok.drz(p + cele, n - cele);
+        if (je_utf32(k))
+            utf32_na_utf16(k, std::string_view(p, cele), w);
+        else
+            utf16_jednotky(k, std::string_view(p, cele), w);
+        return;
+    }
+    // One byte a character: nothing is ever cut.
+    const std::size_t od = w.size();
+    w.resize(od + n);
+    const int d = MultiByteToWideChar(
+        kodova_stranka(k), 0, p, static_cast<int>(n), w.data() + od, static_cast<int>(n));
+    w.resize(od + static_cast<std::size_t>(d > 0 ? d : 0));
+}
+
 } // namespace
 
 std::array<char32_t, 128> horna_polovica(kodovanie k)
@@ -94,63 +143,20 @@ prevod::~prevod() = default;
 
 void prevod::pridaj(const char* p, std::size_t n, std::string& von)
 {
-    // Only a cut unit of UTF-16 or UTF-32 is ever held back; single-byte pages are converted
-    // in place.
-    std::string spojene;
-    if (!zvysok_.empty()) {
-        spojene = zvysok_ + std::string(p, n);
-        zvysok_.clear();
-    }
-    const std::string_view dnu = spojene.empty() ? std::string_view(p, n) : spojene;
+    // All the units go to the system's converter at once, the character cut last time with
+    // them, so that a lone surrogate is judged in its place.
+    const auto dlzka = [this](const char* z, std::size_t m) { return dlzka_znaku(k_, z, m); };
     std::wstring w;
-    if (je_utf32(k_)) {
-        // Windows has no converter of its own for UTF-32: each unit is one character.
-        const std::size_t jednotiek = dnu.size() / 4;
-        for (std::size_t i = 0; i < jednotiek; ++i) {
-            char32_t c = 0;
-            for (std::size_t j = 0; j < 4; ++j) {
-                const auto b = static_cast<unsigned char>(
-                    dnu[4 * i + (k_ == kodovanie::utf32le ? 3 - j : j)]);
-                c = c << 8 | b;
-            }
-            if (c > 0x10ffff || (c >= 0xd800 && c < 0xe000))
-                c = 0xfffd;
-            if (c >= 0x10000) {
-                w += static_cast<wchar_t>(0xd800 + ((c - 0x10000) >> 10));
-                w += static_cast<wchar_t>(0xdc00 + ((c - 0x10000) & 0x3ff));
-            } else {
-                w += static_cast<wchar_t>(c);
-            }
-        }
-        zvysok_ = std::string(dnu.substr(4 * jednotiek));
-    } else if (je_utf16(k_)) {
-        // Whole code units; a surrogate pair cut by the end waits whole for the next piece.
-        std::size_t jednotiek = dnu.size() / 2;
-        const auto jednotka = [&](std::size_t i) {
-            const auto a = static_cast<unsigned char>(dnu[2 * i]);
-            const auto b = static_cast<unsigned char>(dnu[2 * i + 1]);
-            return static_cast<wchar_t>(k_ == kodovanie::utf16le ? a | b << 8 : b | a << 8);
-        };
-        if (jednotiek > 0 && jednotka(jednotiek - 1) >= 0xd800 && jednotka(jednotiek - 1) < 0xdc00)
-            --jednotiek;
-        for (std::size_t i = 0; i < jednotiek; ++i)
-            w += jednotka(i);
-        zvysok_ = std::string(dnu.substr(2 * jednotiek));
-    } else {
-        // One byte a character: nothing is ever cut.
-        w.resize(dnu.size());
-        const int d = MultiByteToWideChar(kodova_stranka(k_), 0, dnu.data(),
-            static_cast<int>(dnu.size()), w.data(), static_cast<int>(w.size()));
-        w.resize(static_cast<std::size_t>(d > 0 ? d : 0));
-    }
+    zvysok_.pridaj(
+        p, n, dlzka, [this, &w](const char* z, std::size_t m) { preved(k_, z, m, w, zvysok_); });
     pridaj_utf8(w.data(), static_cast<int>(w.size()), von);
 }
 
 void prevod::koniec(std::string& von)
 {
-    if (!zvysok_.empty())
-        von += "\xef\xbf\xbd";
-    zvysok_.clear();
+    if (!zvysok_.prazdny())
+        von += nahradny_znak_utf8;
+    zvysok_.zahod();
 }
 
 predpoklad predpoklad_systemu()

@@ -4,6 +4,8 @@
 
 #include "stit.h"
 
+#include "csi.h"
+#include "rozrezany_znak.h"
 #include "utf8.h"
 
 #include <cstring>
@@ -25,11 +27,56 @@ constexpr char vypni[] = "\x1b[27m";
 
 constexpr char hex[] = "0123456789ABCDEF";
 
+/// The bytes of the UTF-8 character that the bytes held at `p` begin: what completes one cut by
+/// the end of a piece.
+std::size_t dlzka_rozrezaneho(const char* p, std::size_t)
+{
+    return dlzka_utf8(static_cast<unsigned char>(p[0]));
+}
+
+/// Whether a character is a C1 control (U+0080 to U+009F) spelt in UTF-8.
+bool c1_v_utf8(const kus_utf8& k)
+{
+    return k.druh == druh_utf8::znak && k.kod < 0xa0;
+}
+
+/// What follows a backspace: the bytes of the character it starts (0 while they are cut
+/// short), and whether it can strike over the character before (a printable one).
+struct znak_po_bs {
+    std::size_t dlzka;
+    bool prepise;
+};
+
+znak_po_bs po_backspace(const rozrezany_znak& t, const stit_obrazovky::druh& d)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(t.data());
+    if (b[0] < 0x80)
+        return { 1, b[0] >= 0x20 && b[0] < 0x7f };
+    if (!d.utf8)
+        return { 1, b[0] >= 0xa0 };
+    const kus_utf8 k = rozpoznaj_utf8(b, t.size());
+    if (k.druh == druh_utf8::neuplny)
+        return { 0, false };
+    // Where a byte that starts no character is a letter of the screen's code page, it is one.
+    return { k.dlzka,
+        (k.druh == druh_utf8::znak && !c1_v_utf8(k))
+            || (k.druh == druh_utf8::neplatny && !d.c1_bajty) };
+}
+
 /// Whether a byte needs a look of its own: a control other than line feed and tab, DEL, and
 /// every byte from 0x80 on.
 bool zvlastny(unsigned char c)
 {
     return (c < 0x20 && c != '\n' && c != '\t') || c >= 0x7f;
+}
+
+/// Past the run of two-byte UTF-8 letters (U+00A0 to U+07FF) that starts at i, or i.
+std::size_t za_dvojbajtovymi(const unsigned char* b, std::size_t i, std::size_t n)
+{
+    while (n - i >= 2 && b[i] >= 0xc2 && b[i] <= 0xdf && (b[i + 1] & 0xc0) == 0x80
+        && (b[i] != 0xc2 || b[i + 1] >= 0xa0))
+        i += 2;
+    return i;
 }
 
 /// The first byte in [i, n) that needs a look of its own, or n.
@@ -553,16 +600,16 @@ std::size_t stit_obrazovky::text(const unsigned char* b, std::size_t n, vystup_s
                 }
                 break;
             }
-            // Most letters beyond ASCII in European text take two bytes: judged right here.
-            if (c >= 0xc2 && c <= 0xdf && n - i >= 2 && (b[i + 1] & 0xc0) == 0x80
-                && (c != 0xc2 || b[i + 1] >= 0xa0)) {
-                i += 2;
+            // Most letters beyond ASCII in European text take two bytes: judged right here, as
+            // fast as the scan, the letters of a word one after another (Cyrillic, Greek);
+            // the decoder judges all the rest.
+            const std::size_t za = za_dvojbajtovymi(b, i, n);
+            if (za > i) {
+                i = za;
                 continue;
             }
             const kus_utf8 k = rozpoznaj_utf8(b + i, n - i);
-            // U+0080 to U+009F are the C1 controls spelt in UTF-8.
-            const bool c1 = k.druh == druh_utf8::znak && c == 0xc2 && b[i + 1] <= 0x9f;
-            if (k.druh == druh_utf8::znak && !c1) {
+            if (k.druh == druh_utf8::znak && !c1_v_utf8(k)) {
                 i += k.dlzka;
                 continue;
             }
@@ -654,7 +701,7 @@ std::size_t stit_obrazovky::zaciatok(const unsigned char* b, std::size_t n, vyst
     if (c == esc && druh_.farby && n >= 3 && b[1] == '[') {
         const std::size_t po = n < najdlhsia_sekvencia ? n : najdlhsia_sekvencia;
         std::size_t j = 2;
-        while (j < po && ((b[j] >= '0' && b[j] <= '9') || b[j] == ';' || b[j] == ':'))
+        while (j < po && je_parameter_sgr(b[j]))
             ++j;
         if (j < po && b[j] == 'm') {
             sgr(reinterpret_cast<const char*>(b), j + 1, von);
@@ -681,7 +728,7 @@ std::size_t stit_obrazovky::zaciatok(const unsigned char* b, std::size_t n, vyst
         return k.dlzka;
     }
     if (k.druh == druh_utf8::znak) { // U+0080 to U+009F
-        ukaz_bajt(von, b[1], true);
+        ukaz_bajt(von, static_cast<unsigned char>(k.kod), true);
         return 2;
     }
     ukaz_bajt(von, c, false);
@@ -691,21 +738,21 @@ std::size_t stit_obrazovky::zaciatok(const unsigned char* b, std::size_t n, vyst
 /// The rest of a character that the last piece cut short; returns the bytes of `b` consumed.
 std::size_t stit_obrazovky::zvysok_znaku(const unsigned char* b, std::size_t n, vystup_stitu& von)
 {
-    std::string t = drzane_;
+    rozrezany_znak t;
+    t.drz(drzane_.data(), drzane_.size());
     const std::size_t mal = t.size();
-    t.append(reinterpret_cast<const char*>(b), n < 4 - mal ? n : 4 - mal);
-    const auto* d = reinterpret_cast<const unsigned char*>(t.data());
-    const kus_utf8 k = rozpoznaj_utf8(d, t.size());
+    t.dopln(reinterpret_cast<const char*>(b), n, dlzka_rozrezaneho);
+    const kus_utf8 k = rozpoznaj_utf8(reinterpret_cast<const unsigned char*>(t.data()), t.size());
     if (k.druh == druh_utf8::neuplny) {
-        drzane_ = t;
+        drzane_.assign(t.data(), t.size());
         return n;
     }
     const std::string drzane = std::move(drzane_);
     drzane_.clear();
     stav_ = stav::text;
     if (k.druh == druh_utf8::znak) {
-        if (d[0] == 0xc2 && d[1] <= 0x9f) {
-            ukaz_bajt(von, d[1], true);
+        if (c1_v_utf8(k)) {
+            ukaz_bajt(von, static_cast<unsigned char>(k.kod), true);
         } else if (druh_.farby) { // a backspace may follow it
             bunka_.assign(t.data(), k.dlzka);
             stav_ = stav::bunka;
@@ -731,28 +778,19 @@ std::size_t stit_obrazovky::zvysok_znaku(const unsigned char* b, std::size_t n, 
 /// Returns the bytes of `b` consumed.
 std::size_t stit_obrazovky::prepis(const unsigned char* b, std::size_t n, vystup_stitu& von)
 {
-    // drzane_: the start of a character that the last piece cut short.
-    const std::size_t mal = drzane_.size();
-    std::string t = drzane_;
-    t.append(reinterpret_cast<const char*>(b), n < 4 - mal ? n : 4 - mal);
-    const auto* d = reinterpret_cast<const unsigned char*>(t.data());
-    std::size_t dlzka = 1;
-    bool znak = false;
-    if (d[0] < 0x80) {
-        znak = d[0] >= 0x20 && d[0] < 0x7f;
-    } else if (!druh_.utf8) {
-        znak = d[0] >= 0xa0;
-    } else {
-        const kus_utf8 k = rozpoznaj_utf8(d, t.size());
-        if (k.druh == druh_utf8::neuplny) {
-            drzane_ = t;
-            return n;
-        }
-        dlzka = k.dlzka;
-        znak = (k.druh == druh_utf8::znak && !(d[0] == 0xc2 && d[1] <= 0x9f))
-            || (k.druh == druh_utf8::neplatny && bajt_prejde());
+    // drzane_: the start of a character that the last piece cut short. (A letter of a code
+    // page takes its first byte alone, whatever more is taken here.)
+    rozrezany_znak t;
+    t.drz(drzane_.data(), drzane_.size());
+    const std::size_t mal = t.size();
+    t.dopln(reinterpret_cast<const char*>(b), n, dlzka_rozrezaneho);
+    const znak_po_bs k = po_backspace(t, druh_);
+    if (k.dlzka == 0) {
+        drzane_.assign(t.data(), t.size());
+        return n;
     }
-    if (!znak) {
+    const std::size_t dlzka = k.dlzka;
+    if (!k.prepise) {
         pis_bunku(von);
         ukaz_riadiaci(von, bs);
         stav_ = stav::text;
@@ -791,12 +829,12 @@ std::size_t stit_obrazovky::csi(const unsigned char* b, std::size_t n, vystup_st
     std::size_t i = 0;
     for (; i < n; ++i) {
         const unsigned char c = b[i];
-        if (c < 0x20 || c > 0x7e) {
+        if (!patri_do_csi(c)) {
             ukaz_drzane(von);
             return i;
         }
         drzane_ += static_cast<char>(c);
-        if (c >= 0x40) { // the final byte
+        if (je_koncovy_csi(c)) {
             if (druh_.farby && len_sgr_ && c == 'm') {
                 const std::string s = std::move(drzane_);
                 drzane_.clear();
@@ -807,7 +845,7 @@ std::size_t stit_obrazovky::csi(const unsigned char* b, std::size_t n, vystup_st
             }
             return i + 1;
         }
-        len_sgr_ = len_sgr_ && ((c >= '0' && c <= '9') || c == ';' || c == ':');
+        len_sgr_ = len_sgr_ && je_parameter_sgr(c);
         if (drzane_.size() >= najdlhsia_sekvencia) {
             ukaz_drzane(von);
             return i + 1;

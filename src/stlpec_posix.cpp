@@ -2,6 +2,8 @@
 
 #include "stlpec_posix.h"
 
+#include "csi.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -32,7 +34,7 @@ void stlpec_terminalu::bajt(unsigned char c)
         stav_ = c == '[' ? stav::csi : stav::text;
         return;
     case stav::csi:
-        if (c >= 0x40 && c <= 0x7e)
+        if (je_koncovy_csi(c))
             stav_ = stav::text;
         return;
     case stav::utf8:

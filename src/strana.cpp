@@ -108,6 +108,17 @@ const char* za_koncom(const char* p, std::uint64_t m, int& zostava)
     return p + std::countr_zero(m) + 1;
 }
 
+/// The page's end among the fewer than 64 bytes of a block's end.
+[[gnu::always_inline]] inline const char* po_bajtoch(
+    const char* p, const char* koniec, int& zostava)
+{
+    for (; p < koniec; ++p) {
+        if (*p == '\n' && --zostava == 0)
+            return p + 1;
+    }
+    return nullptr;
+}
+
 #ifdef PREZERAC_AVX2
 
 // With AVX2 the 64-bit mask of a piece costs no more than its count, and the count is a
@@ -121,67 +132,77 @@ __attribute__((target("avx2"))) __m256i lf_avx2(const char* p)
     return _mm256_cmpeq_epi8(b, _mm256_set1_epi8('\n'));
 }
 
-__attribute__((target("avx2,popcnt"))) std::uint64_t maska_avx2(const char* p)
+/// The line ends among 64 bytes whose compares are `a` and `b`, as maska_koncov has them.
+__attribute__((target("avx2"))) std::uint64_t maska_z(__m256i a, __m256i b)
 {
-    const __m256i lf = _mm256_set1_epi8('\n');
-    const auto a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    const auto b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
-    const auto dolne = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, lf)));
-    const auto horne = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, lf)));
+    const auto dolne = static_cast<std::uint32_t>(_mm256_movemask_epi8(a));
+    const auto horne = static_cast<std::uint32_t>(_mm256_movemask_epi8(b));
     return dolne | std::uint64_t { horne } << 32;
 }
 
-/// The page's end among whole pairs of 64-byte pieces from p on; p is left at the first pair
-/// not searched when the page does not end among them (the SSE2 loop takes a last lone piece).
+/// najdi_koniec_strany with AVX2.
 __attribute__((target("avx2,popcnt"))) const char* najdi_avx2(
-    const char*& p_, const char* koniec, int& zostava_)
+    const char* p, const char* koniec, int& zostava_)
 {
-    // Kept in registers for the loop: stored through the references, they would be written
-    // back at every step, as the compiler cannot tell that the bytes read never alias them.
-    const char* p = p_;
+    // Kept in a register for the loop: stored through the reference, it would be written back
+    // at every step, as the compiler cannot tell that the bytes read never alias it.
     int zostava = zostava_;
-    const char* zlom = nullptr;
-    // Far from the page's end, four pieces a step and only counted: the compares summed per
-    // byte (at most 8 in each), then the bytes summed by vpsadbw. Nearly half the
-    // instructions a byte of the exact loop below, which then takes the last 256 bytes.
+    // Four pieces a step and only counted: the compares summed per byte (at most 8 in each),
+    // then the bytes summed by vpsadbw. Nearly half the instructions a byte of masks counted
+    // one by one; the step in which the page ends then makes masks of the same compares.
     const __m256i nula = _mm256_setzero_si256();
     for (; koniec - p >= 256; p += 256) {
+        const __m256i e0 = lf_avx2(p), e1 = lf_avx2(p + 32), e2 = lf_avx2(p + 64),
+                      e3 = lf_avx2(p + 96), e4 = lf_avx2(p + 128), e5 = lf_avx2(p + 160),
+                      e6 = lf_avx2(p + 192), e7 = lf_avx2(p + 224);
         // Two sums of four, side by side, so that no add waits for the one before.
-        const __m256i a = _mm256_add_epi8(_mm256_add_epi8(lf_avx2(p), lf_avx2(p + 32)),
-            _mm256_add_epi8(lf_avx2(p + 64), lf_avx2(p + 96)));
-        const __m256i b = _mm256_add_epi8(_mm256_add_epi8(lf_avx2(p + 128), lf_avx2(p + 160)),
-            _mm256_add_epi8(lf_avx2(p + 192), lf_avx2(p + 224)));
+        const __m256i a = _mm256_add_epi8(_mm256_add_epi8(e0, e1), _mm256_add_epi8(e2, e3));
+        const __m256i b = _mm256_add_epi8(_mm256_add_epi8(e4, e5), _mm256_add_epi8(e6, e7));
         const __m256i sucet = _mm256_sub_epi8(nula, _mm256_add_epi8(a, b));
         const __m256i stvrtiny = _mm256_sad_epu8(sucet, nula);
         const __m128i polovice = _mm_add_epi64(
             _mm256_castsi256_si128(stvrtiny), _mm256_extracti128_si256(stvrtiny, 1));
         const int pocet = _mm_cvtsi128_si32(polovice)
             + _mm_cvtsi128_si32(_mm_unpackhi_epi64(polovice, polovice));
-        if (pocet >= zostava)
-            break;
-        zostava -= pocet;
-    }
-    // Two pieces a step: their four halves are counted side by side.
-    for (; koniec - p >= 128; p += 128) {
-        const std::uint64_t m = maska_avx2(p);
-        const std::uint64_t n = maska_avx2(p + 64);
-        const int pm = __builtin_popcountll(m);
-        const int pocet = pm + __builtin_popcountll(n);
         if (pocet < zostava) {
             zostava -= pocet;
             continue;
         }
-        if (pm >= zostava) {
-            zlom = za_koncom(p, m, zostava);
-        } else {
-            zostava -= pm;
-            zlom = za_koncom(p + 64, n, zostava);
+        // The piece the page ends in: the fourth at the latest, as their line ends add up to
+        // pocet. Named, not indexed, so that the compares stay in registers.
+        const char* kus = p;
+        std::uint64_t m = maska_z(e0, e1);
+        if (const int v = __builtin_popcountll(m); v < zostava) {
+            zostava -= v;
+            kus += 64;
+            m = maska_z(e2, e3);
+            if (const int w = __builtin_popcountll(m); w < zostava) {
+                zostava -= w;
+                kus += 64;
+                m = maska_z(e4, e5);
+                if (const int x = __builtin_popcountll(m); x < zostava) {
+                    zostava -= x;
+                    kus += 64;
+                    m = maska_z(e6, e7);
+                }
+            }
         }
-        break;
+        const char* zlom = za_koncom(kus, m, zostava);
+        zostava_ = zostava;
+        return zlom;
     }
-    p_ = p;
+    for (; koniec - p >= 64; p += 64) {
+        const std::uint64_t m = maska_z(lf_avx2(p), lf_avx2(p + 32));
+        const int pocet = __builtin_popcountll(m);
+        if (pocet >= zostava) {
+            const char* zlom = za_koncom(p, m, zostava);
+            zostava_ = zostava;
+            return zlom;
+        }
+        zostava -= pocet;
+    }
     zostava_ = zostava;
-    return zlom;
+    return po_bajtoch(p, koniec, zostava_);
 }
 
 // Asked once, before main; the processor's features are read first, as constructors may run
@@ -198,10 +219,8 @@ const bool ma_avx2 = [] {
 const char* najdi_koniec_strany(const char* p, const char* koniec, int& zostava)
 {
 #ifdef PREZERAC_AVX2
-    if (ma_avx2) {
-        if (const char* z = najdi_avx2(p, koniec, zostava))
-            return z;
-    }
+    if (ma_avx2)
+        return najdi_avx2(p, koniec, zostava);
 #endif
     for (; koniec - p >= 64; p += 64) {
         const int pocet = pocet_koncov(p);
@@ -211,9 +230,5 @@ const char* najdi_koniec_strany(const char* p, const char* koniec, int& zostava)
         }
         return za_koncom(p, maska_koncov(p), zostava);
     }
-    for (; p < koniec; ++p) {
-        if (*p == '\n' && --zostava == 0)
-            return p + 1;
-    }
-    return nullptr;
+    return po_bajtoch(p, koniec, zostava);
 }

@@ -296,6 +296,10 @@ bez_ozveny::bez_ozveny(int fd)
 
 bool citaj_klaves(int fd, std::string& klaves, const std::function<bool()>& cakaj)
 {
+    // Bytes read past a key: the start of the next key, not a character cut by a block's end
+    // (rozrezany_znak). Only a key that ended before a byte it could not take (an escape
+    // sequence broken off, a letter's UTF-8 cut short) leaves any, as a key is read a byte at a
+    // time; how long the next one is, only dlzka_klavesu can tell, once it is whole.
     static std::string zvysok;
     std::string b = std::move(zvysok);
     zvysok.clear();

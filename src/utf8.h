@@ -1,5 +1,5 @@
-// UTF-8 in the bytes of a listed file: which bytes form UTF-8 characters, and how a console
-// that draws UTF-16 is handed them whole.
+// UTF-8, read and written in one place: which bytes form a character and which it is, a
+// character's bytes; and how a console that draws UTF-16 is handed them whole.
 #pragma once
 
 #include <cstddef>
@@ -15,14 +15,32 @@ enum class druh_utf8 {
 struct kus_utf8 {
     druh_utf8 druh;
     std::size_t dlzka; ///< bytes it takes: 1 for ascii and neplatny, all that is left for neuplny
+    char32_t kod = 0; ///< the character, for ascii and znak; 0 for the others
 };
 
 /// The bytes of the UTF-8 character that `prvy` starts: 2 to 4 for a lead byte, 1 for anything
 /// else (ASCII, a continuation byte, a byte that never starts a character).
 std::size_t dlzka_utf8(unsigned char prvy);
 
-/// What starts at `p`, of `n` bytes (at least 1).
+/// What starts at `p`, of `n` bytes (at least 1), and which character it is. The one UTF-8
+/// decoder: a lead byte gives the length, and the second byte's range shuts out overlong
+/// forms, the surrogates and whatever lies past U+10FFFF.
 kus_utf8 rozpoznaj_utf8(const unsigned char* p, std::size_t n);
+
+/// The bytes, 1 to `n`, that a terminal sends for one character at `p`: a lead byte and the
+/// continuation bytes up to the length it announces, whether or not they form a valid
+/// character (a key is whatever one press sent); 0 while they are cut short.
+std::size_t dlzka_sekvencie_utf8(const unsigned char* p, std::size_t n);
+
+/// Writes `kod` as UTF-8 into `von` (room for 4 bytes); returns the bytes written, 0 for a
+/// surrogate or a number past U+10FFFF.
+std::size_t zapis_utf8(char32_t kod, char* von);
+
+/// The byte order mark in UTF-8, which Notepad and other tools put at the start of a text.
+inline constexpr char znacka_utf8[] = "\xef\xbb\xbf";
+
+/// U+FFFD, which stands for bytes that form no character, in UTF-8.
+inline constexpr char nahradny_znak_utf8[] = "\xef\xbf\xbd";
 
 /// Draws `jednotiek` UTF-16 code units by `znaky(od, kolko)`, which draws `kolko` units from
 /// unit `od` on and returns how many it drew, 0 when it failed. A console may draw fewer than

@@ -39,6 +39,15 @@ char blok_vystupu[zapis_do_rury];
 
 zberac zberac_vystupu;
 
+signed char zbiera_sa_ = -1;
+
+[[gnu::noinline]] bool zisti_zbieranie()
+{
+    const bool zbiera = !obrazovka_vystupu().je && obrazovka_vystupu().zapis == 0;
+    zbiera_sa_ = zbiera ? 1 : 0;
+    return zbiera;
+}
+
 /// How much one write into where standard output goes is to hand over: zapis_do_rury into a
 /// pipe or a socket; anything else (a file, /dev/null) 0, for whole blocks without a copy.
 std::size_t velkost_zapisu()

@@ -15,12 +15,18 @@ extern stlpec_terminalu stlpec_vystupu;
 /// Output into a file or a device (/dev/null) goes through it, with no copy on the way.
 extern zberac zberac_vystupu;
 
-/// Whether output goes out through the collector above, rather than through stdio. Asked a
-/// few times at every page break: after the first time, one load.
+/// Whether output goes out through the collector: 1 or 0 once asked, -1 before.
+extern signed char zbiera_sa_;
+
+/// Works zbiera_sa's answer out, the first time it is asked.
+bool zisti_zbieranie();
+
+/// Whether output goes out through the collector above, rather than through stdio. Asked at
+/// every page break: after the first time a load and a test, with no guard of a static's.
 [[gnu::always_inline]] inline bool zbiera_sa()
 {
-    static const bool zbiera = !obrazovka_vystupu().je && obrazovka_vystupu().zapis == 0;
-    return zbiera;
+    const signed char z = zbiera_sa_;
+    return z >= 0 ? z != 0 : zisti_zbieranie();
 }
 
 /// How much one write into where standard output goes is to hand over (druh_vystupu::zapis).

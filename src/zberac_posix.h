@@ -19,22 +19,19 @@ public:
     {
     }
 
+    /// The `n` bytes at `p` as the next piece, if there are any.
     void pridaj(const char* p, std::size_t n)
     {
+        // No piece is joined to the one before: at a page break the file's bytes and our text
+        // take turns, so a join would never come about, and its test cost as much as the rest.
         if (n == 0)
             return;
-        // A piece that goes on where the last one ends goes out as one with it.
-        spolu_ += n;
-        if (pocet_ > 0 && za(kusy_[pocet_ - 1]) == p) {
-            kusy_[pocet_ - 1].iov_len += n;
+        if (pocet_ == kusov) [[unlikely]] {
+            pridaj_po_zapise(p, n);
             return;
         }
-        if (pocet_ == kusov) [[unlikely]] {
-            spolu_ -= n;
-            vyprazdni();
-            spolu_ = n;
-        }
         kusy_[pocet_++] = { const_cast<char*>(p), n };
+        spolu_ += n;
     }
 
     /// Writes all that was gathered, after a short write the rest; after a failure (or a write
@@ -71,9 +68,12 @@ public:
     }
 
 private:
-    static const char* za(const iovec& kus)
+    /// All pieces taken: they go out first.
+    [[gnu::noinline]] void pridaj_po_zapise(const char* p, std::size_t n)
     {
-        return static_cast<const char*>(kus.iov_base) + kus.iov_len;
+        vyprazdni();
+        kusy_[pocet_++] = { const_cast<char*>(p), n };
+        spolu_ = n;
     }
     // Well under IOV_MAX (1024 on Linux and the BSDs).
     static constexpr int kusov = 512;

@@ -124,26 +124,19 @@ bool moze_cakat()
 
 } // namespace
 
-void prazdny_riadok()
+// Where no key can be pressed for the wait (a pipe, a file, NUL, or no keyboard), the break's
+// text in one piece, the same bytes as on POSIX (in text mode, CR LF), and no process started.
+po_zlome_strany zlom_strany()
 {
-    std::putchar('\n');
-}
-
-void cakaj_na_klaves()
-{
-    if (moze_cakat()) {
-        if (!prikaz(L"pause"))
-            cakaj_sam();
-        return;
+    obnov_atributy();
+    if (!moze_cakat()) {
+        std::fputs(text_zlom_strany.data(), stdout);
+        return { riadkov_obrazovky(), true };
     }
-    // Into a pipe, a file or NUL: what the page break writes on POSIX with no terminal, and no
-    // process started for it.
-    std::fputs(text_pokracovanie, stdout);
     std::putchar('\n');
-}
-
-void zmaz_obrazovku()
-{
-    if (moze_cakat() && !prikaz(L"cls"))
+    if (!prikaz(L"pause"))
+        cakaj_sam();
+    if (!prikaz(L"cls"))
         zmaz_sam();
+    return { riadkov_obrazovky(), true };
 }

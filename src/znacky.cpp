@@ -8,15 +8,6 @@
 
 namespace {
 
-/// The character whose UTF-8 form of `n` bytes (2 to 4, valid) starts at p.
-char32_t znak_utf8(const unsigned char* p, std::size_t n)
-{
-    char32_t z = p[0] & (0x7f >> n);
-    for (std::size_t i = 1; i < n; ++i)
-        z = (z << 6) | (p[i] & 0x3f);
-    return z;
-}
-
 void pridaj_znacku(
     std::string& r, std::string_view znacka, std::string_view pred, std::string_view za)
 {
@@ -85,7 +76,7 @@ std::string nazov_so_znackami(
             ++i;
         } else if (const kus_utf8 k = rozpoznaj_utf8(p + i, nazov.size() - i);
                    k.druh == druh_utf8::znak) {
-            const char32_t z = znak_utf8(p + i, k.dlzka);
+            const char32_t z = k.kod;
             if (je_skryty_znak(z))
                 pridaj_znacku(r, v_hex("<U+%04X>", static_cast<unsigned>(z)), pred, za);
             else

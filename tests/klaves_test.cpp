@@ -31,12 +31,22 @@ const pripad pripady[] = {
     { "alt_c_s_mackom", "\x1b\xc4\x8d", 3 },
     { "esc_esc_sipka", "\x1b\x1b[A", 4 },
     { "pokazena_postupnost", "\x1b[1\x01", 3 },
+    // The bytes of a sequence at the edges of their ranges.
+    { "csi_medzera_medzi", "\x1b[2 q", 5 },
+    { "csi_lomka_medzi_zavinac_na_konci", "\x1b[1/@", 5 },
+    { "csi_otaznik_parameter", "\x1b[?1h", 5 },
+    { "csi_vlnovka_na_konci", "\x1b[~", 3 },
+    { "csi_del_nie_je_koniec", "\x1b[1\x7f", 3 },
+    { "csi_parameter_po_medzibajte", "\x1b[1$1y", 4 },
+    { "csi_riadiaci_po_medzibajte", "\x1b[1$\x1f", 4 },
     { "c_s_mackom", "\xc4\x8d", 2 },
     { "c_s_mackom_rozpracovane", "\xc4", 0 },
     { "euro", "\xe2\x82\xac", 3 },
     { "euro_rozpracovane", "\xe2\x82", 0 },
     { "emoji", "\xf0\x9f\x99\x82", 4 },
     { "utf8_preruseny", "\xc4x", 1 },
+    // One press, though no valid character: a key all the same.
+    { "utf8_prilis_dlhy", "\xe0\x80\x80", 3 },
     { "samotne_pokracovanie", "\x8d", 1 },
     { "ff", "\xff", 1 },
     // However long: a modified key, a kitty key, mouse reports, replies.

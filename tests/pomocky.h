@@ -34,9 +34,10 @@ std::string riadky(int od, int po);
 /// What prezerac writes, spelled out once for every test.
 inline const std::string V = "Zadaj nazov suboru aj s priponou: ";
 inline const std::string N = "Taky subor nie je k dispozicii!\n";
-/// A page break with no terminal at hand: the blank line, the invitation, its line end.
-inline const std::string Z = "\nPre pokracovanie stlac lubovolny klaves . . . \n";
+/// The invitation of the page wait.
 inline const std::string pozvanka = "Pre pokracovanie stlac lubovolny klaves . . . ";
+/// A page break with no terminal at hand: the blank line, the invitation, its line end.
+inline const std::string Z = "\n" + pozvanka + "\n";
 inline const std::string cls = "\x1b[H\x1b[2J";
 
 /// A text file that tries to take over the terminal it is listed on: a colour and concealed

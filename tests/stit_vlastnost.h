@@ -1,5 +1,8 @@
 // What may ever leave the screen stage, whatever went in: checked by the unit tests on random
-// bytes and by the fuzz target.
+// bytes and by the fuzz target. An oracle apart from the stage on purpose: it reads colour
+// sequences and controls by a grammar of its own, not by csi.h, so that a fault in the shared
+// grammar cannot hide in both. UTF-8 it takes from rozpoznaj_utf8, which its own table holds
+// against iconv.
 #pragma once
 
 #include "stit.h"

@@ -7,6 +7,7 @@
 #include "FCE.h"
 #include "pomocky.h"
 #include "referencia.h"
+#include "texty.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -118,6 +119,10 @@ std::string vypis_v_detskom_procese(zdroj& z)
     return s;
 }
 
+// The page break as the program has it: these rows check where it comes, while the runs of
+// the built program check its words against the text a user reads.
+const std::string zlom(text_zlom_strany.data(), text_zlom_strany.size() - 1);
+
 const std::string chyba_citania = "Neda sa citat subor menny.txt.\n";
 const std::string chyba_zatvorenia = "Neda sa zatvorit subor menny.txt.\n";
 
@@ -141,7 +146,7 @@ TEST(vypis_prudu, rovnako_ako_po_znakoch)
         zdroj z { obsah, &g, najviac, chyba, false };
         z.rura = rura;
         ASSERT_EQ(rozdiel(vypis_v_detskom_procese(z),
-                      po_znakoch(obsah, Z) + (chyba ? chyba_citania : "")),
+                      po_znakoch(obsah, zlom) + (chyba ? chyba_citania : "")),
             "")
             << "seed " << semienko;
     }
@@ -166,7 +171,7 @@ const pripad pripady[] = {
     { "chyba_po_bajtoch", "riadok 1\nriadok 2\nnedoko", 5, true, false,
         "riadok 1\nriadok 2\nnedoko" + chyba_citania },
     { "chyba_po_strane", riadky(1, 23) + "x", 7, true, false,
-        riadky(1, 23) + Z + "x" + chyba_citania },
+        riadky(1, 23) + zlom + "x" + chyba_citania },
     { "chyba_hned", "", 4096, true, false, chyba_citania },
     { "zatvorenie_zlyha", "x\n", 4096, false, true, "x\n" + chyba_zatvorenia },
     { "oboje", "x", 1, true, true, "x" + chyba_citania + chyba_zatvorenia },

@@ -298,7 +298,7 @@ TEST_F(windows_cez_rury, odpovede_ako_ich_pisu_nastroje_windows)
 }
 
 // A page break into a pipe: no pause and no cls, but what it writes on POSIX with no terminal.
-const std::string Zw = "\r\n" + pozvanka + "\r\n";
+const std::string Zw = s_crlf(Z);
 
 TEST_F(windows_cez_rury, vypis_so_zlomom)
 {
@@ -657,6 +657,38 @@ TEST_P(windows_obsah, na_konzole)
 
 INSTANTIATE_TEST_SUITE_P(, windows_obsah, testing::ValuesIn(obsah_pripady),
     [](const testing::TestParamInfo<obsah_pripad>& i) { return std::string(i.param.meno); });
+
+/// The screen's row just before the last "koniec" row.
+std::string riadok_pred_koncom(const std::string& obrazovka)
+{
+    const std::size_t koniec = obrazovka.rfind("\nkoniec\n");
+    const std::size_t od = obrazovka.rfind('\n', koniec - 1);
+    return obrazovka.substr(od + 1, koniec - od - 1);
+}
+
+TEST_F(windows_na_konzole, utf16_par_cez_hranicu_bloku)
+{
+    // A UTF-16 surrogate pair that the end of the first 128 KiB block cuts in two is drawn as
+    // the same pair inside a block (whatever the console draws for it), after the same 14
+    // letters of its row, and the text after it comes whole.
+    const std::string par("\x3d\xd8\x00\xde", 4); // U+1F600
+    const std::string za = utf16le("\r\nkoniec\r\n").substr(2);
+    a.subor("vnutri.txt", utf16le(opakuj("a", 14)) + par + za);
+    // The mark, then 65534 units: the pair starts two bytes before the block's end.
+    a.subor("cez.txt", utf16le(opakuj("a", 65534)) + par + za);
+    konzola k(a.cesta());
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_ticho(300ms)) << k.obrazovka();
+    k.pis("vnutri.txt");
+    k.klaves("Enter");
+    ASSERT_TRUE(k.cakaj_na("koniec\n" + Vs)) << k.obrazovka();
+    const std::string vnutri = riadok_pred_koncom(k.obrazovka());
+    ASSERT_EQ(vnutri.rfind(opakuj("a", 14), 0), 0u) << vnutri;
+    k.pis("cez.txt");
+    k.klaves("Enter");
+    ASSERT_TRUE(k.cakaj_na(opakuj("a", 80) + "\n" + vnutri + "\nkoniec\n" + Vs)) << k.obrazovka();
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
 
 TEST_F(windows_na_konzole, poznamka_1250_na_konzole_852)
 {
