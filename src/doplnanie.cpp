@@ -4,6 +4,7 @@
 #include "doplnanie.h"
 
 #include "texty.h"
+#include "utf16.h"
 
 #include <cstdio>
 #include <cwchar>
@@ -29,9 +30,8 @@ std::size_t cele_znaky_locale(const std::string& s, std::size_t n)
 
 std::size_t cele_znaky_utf16(const std::wstring& s, std::size_t n)
 {
-    const auto vysoka = [](wchar_t c) { return c >= 0xd800 && c <= 0xdbff; };
-    const auto nizka = [](wchar_t c) { return c >= 0xdc00 && c <= 0xdfff; };
-    if (n > 0 && n < s.size() && vysoka(s[n - 1]) && nizka(s[n]))
+    if (n > 0 && n < s.size() && je_horna_jednotka(static_cast<char32_t>(s[n - 1]))
+        && je_dolna_jednotka(static_cast<char32_t>(s[n])))
         return n - 1;
     return n;
 }

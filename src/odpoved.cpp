@@ -2,6 +2,7 @@
 
 #include "odpoved.h"
 
+#include "utf16.h"
 #include "utf8.h"
 
 #include <string_view>
@@ -152,12 +153,11 @@ bool odpovede_z_prudu::citaj_utf16(std::string& odpoved)
             odpoved += '\n';
             return true;
         }
-        if (j >= 0xd800 && j <= 0xdbff) {
+        if (je_horna_jednotka(static_cast<char32_t>(j))) {
             const int druha = jednotka_utf16();
-            if (druha >= 0xdc00 && druha <= 0xdfff) {
-                pridaj_znak(odpoved,
-                    0x10000 + ((static_cast<char32_t>(j) - 0xd800) << 10)
-                        + (static_cast<char32_t>(druha) - 0xdc00));
+            if (druha >= 0 && je_dolna_jednotka(static_cast<char32_t>(druha))) {
+                pridaj_znak(
+                    odpoved, spoj_dvojicu(static_cast<char32_t>(j), static_cast<char32_t>(druha)));
                 j = jednotka_utf16();
             } else {
                 pridaj_znak(odpoved, nahradny); // a lone surrogate; what follows is judged afresh
@@ -165,7 +165,8 @@ bool odpovede_z_prudu::citaj_utf16(std::string& odpoved)
             }
             continue;
         }
-        pridaj_znak(odpoved, j >= 0xdc00 && j <= 0xdfff ? nahradny : static_cast<char32_t>(j));
+        const auto u = static_cast<char32_t>(j);
+        pridaj_znak(odpoved, je_dolna_jednotka(u) ? nahradny : u);
         j = jednotka_utf16();
     }
     return nieco;

@@ -4,6 +4,7 @@
 #include "prevod.h"
 
 #include "posudok.h"
+#include "utf16.h"
 
 #include <string_view>
 #include <windows.h>
@@ -79,11 +80,11 @@ void utf32_na_utf16(kodovanie k, std::string_view dnu, std::wstring& w)
         char32_t c = 0;
         for (std::size_t j = 0; j < 4; ++j)
             c = c << 8 | static_cast<unsigned char>(dnu[i + (k == kodovanie::utf32le ? 3 - j : j)]);
-        if (c > 0x10ffff || (c >= 0xd800 && c < 0xe000))
+        if (c > 0x10ffff || je_polovica_dvojice(c))
             c = 0xfffd;
         if (c >= 0x10000) {
-            w += static_cast<wchar_t>(0xd800 + ((c - 0x10000) >> 10));
-            w += static_cast<wchar_t>(0xdc00 + ((c - 0x10000) & 0x3ff));
+            w += static_cast<wchar_t>(horna_jednotka(c));
+            w += static_cast<wchar_t>(dolna_jednotka(c));
         } else {
             w += static_cast<wchar_t>(c);
         }

@@ -8,6 +8,7 @@
 #include "doplnanie.h"
 #include "konzola.h"
 #include "stit.h"
+#include "utf16.h"
 #include "vystup_windows.h"
 
 #include <algorithm>
@@ -113,10 +114,8 @@ std::size_t sirka_na_obrazovke(const std::wstring& w)
     std::size_t sirka = 0;
     for (std::size_t i = 0; i < w.size(); ++i) {
         const wchar_t c = w[i];
-        if (c >= 0xd800 && c <= 0xdbff && i + 1 < w.size() && w[i + 1] >= 0xdc00
-            && w[i + 1] <= 0xdfff) {
-            const char32_t z = 0x10000 + ((static_cast<char32_t>(c) - 0xd800) << 10)
-                + (static_cast<char32_t>(w[++i]) - 0xdc00);
+        if (je_horna_jednotka(c) && i + 1 < w.size() && je_dolna_jednotka(w[i + 1])) {
+            const char32_t z = spoj_dvojicu(c, w[++i]);
             sirka += siroky_znak(z) ? 2 : 1;
             continue;
         }

@@ -1,6 +1,7 @@
 // UTF-8: which bytes form characters and which they are, held against glibc's iconv; characters
 // written as UTF-8; and what goes on after a console that stopped partway.
 
+#include "utf16.h"
 #include "utf8.h"
 
 #include <cerrno>
@@ -329,5 +330,50 @@ TEST_P(utf8_zapis_konzoly, nic_dvakrat)
 
 INSTANTIATE_TEST_SUITE_P(, utf8_zapis_konzoly, testing::ValuesIn(zapisy_konzoly),
     [](const testing::TestParamInfo<zapis_konzoly>& i) { return std::string(i.param.meno); });
+
+TEST(utf16_dvojica, kazdy_znak_nad_ffff_tam_a_spat)
+{
+    // Against iconv's UTF-16BE: the two units of each character, and the character of the two.
+    iconv_t cd = iconv_open("UTF-16BE", "UTF-32BE");
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    for (char32_t c = 0x10000; c <= 0x10ffff; c += 0x3f) {
+        char dnu[4]
+            = { 0, static_cast<char>(c >> 16), static_cast<char>(c >> 8), static_cast<char>(c) };
+        char von[8] {};
+        char* d = dnu;
+        char* v = von;
+        std::size_t nd = 4, nv = 8;
+        ASSERT_NE(iconv(cd, &d, &nd, &v, &nv), static_cast<std::size_t>(-1)) << std::hex << static_cast<unsigned>(c);
+        const auto jednotka = [&](int i) {
+            return static_cast<char32_t>(
+                static_cast<unsigned char>(von[i]) << 8 | static_cast<unsigned char>(von[i + 1]));
+        };
+        EXPECT_EQ(horna_jednotka(c), jednotka(0)) << std::hex << static_cast<unsigned>(c);
+        EXPECT_EQ(dolna_jednotka(c), jednotka(2)) << std::hex << static_cast<unsigned>(c);
+        EXPECT_TRUE(je_horna_jednotka(horna_jednotka(c)) && je_dolna_jednotka(dolna_jednotka(c)));
+        EXPECT_EQ(spoj_dvojicu(horna_jednotka(c), dolna_jednotka(c)), c) << std::hex << static_cast<unsigned>(c);
+    }
+    iconv_close(cd);
+}
+
+TEST(utf16_dvojica, hranice_polovic)
+{
+    const struct {
+        char32_t j;
+        bool horna, dolna;
+    } pripady[] = {
+        { 0xd7ff, false, false },
+        { 0xd800, true, false },
+        { 0xdbff, true, false },
+        { 0xdc00, false, true },
+        { 0xdfff, false, true },
+        { 0xe000, false, false },
+    };
+    for (const auto& p : pripady) {
+        EXPECT_EQ(je_horna_jednotka(p.j), p.horna) << std::hex << static_cast<unsigned>(p.j);
+        EXPECT_EQ(je_dolna_jednotka(p.j), p.dolna) << std::hex << static_cast<unsigned>(p.j);
+        EXPECT_EQ(je_polovica_dvojice(p.j), p.horna || p.dolna) << std::hex << static_cast<unsigned>(p.j);
+    }
+}
 
 } // namespace
