@@ -1,7 +1,7 @@
-// The console edits the line itself (arrows, Home, End, F7, Up and Down for recall). Only
-// completion is ours: ReadConsoleW ends its read at a Tab when asked to (dwCtrlWakeupMask),
-// and takes the completed line back as already typed (nInitialChars), so that editing goes
-// on over it.
+// Reading a name typed at the Windows console, with Tab completing it. The console edits the
+// line itself (arrows, Home, End, F7, Up and Down for recall); only completion is ours:
+// ReadConsoleW ends its read at a Tab when asked to (dwCtrlWakeupMask), and takes the completed
+// line back as already typed (nInitialChars), so that editing goes on over it.
 
 #include "vstup_konzoly_windows.h"
 
