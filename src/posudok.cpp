@@ -303,6 +303,7 @@ struct citanie {
     bool ciste = true; // every character beyond ASCII a letter of the language or common
     std::size_t necistych = 0; // characters beyond ASCII that are neither
     std::size_t dobrych = 0; // letters of the language, the commonest punctuation, box lines
+    std::size_t pismen = 0; // letters of the language and box lines
     std::size_t nad = 0; // characters beyond ASCII
     // What text never looks like: a box's line that joins nothing, a quote glued to a word on
     // the wrong side, a capital inside a small word. Any one of them and the reading is no text.
@@ -435,6 +436,11 @@ public:
             s_ -= 8;
             ++r_.nezmyslov;
             r_.ciste = false;
+        } else if (velke_na_konci(b)) {
+            // Only the reading that shows it is unsure: it costs nothing, so that it never
+            // makes another reading sure by ruling this one out.
+            ++r_.nezmyslov;
+            r_.ciste = false;
         }
         pismena(b);
         z2_ = z1_;
@@ -466,7 +472,10 @@ private:
         r_.necistych += (b.znaky & necisty_f) != 0;
         r_.nad += (b.znaky & nad_ascii_f) != 0;
         r_.dobrych += (b.znaky & nad_ascii_f) && !(b.znaky & necisty_f)
-            && ((b.znaky & (pismeno_f | ramcek_f)) || b.cena <= 2.5F);
+            && ((b.znaky & (pismeno_f | ramcek_f))
+                || b.cena <= cena_za_symbol + nasobok_symbolu * 2.5F);
+        r_.pismen += (b.znaky & nad_ascii_f) && !(b.znaky & necisty_f)
+            && (b.znaky & (pismeno_f | ramcek_f));
     }
 
     // A table's lines touch each other and spaces; a letter or a mark of punctuation beside
@@ -504,9 +513,17 @@ private:
         return n;
     }
 
-    /// A guillemet opens before a word and closes after one (»so« and «so», also »so»); one
-    /// glued to letters on both sides, or closing what nothing opened, is a letter of another
-    /// page.
+    /// A Latin capital beyond ASCII that ends a word of small letters (ArgentiniČ, LomŽ):
+    /// only other scripts write units so (кВ, kΩ).
+    bool velke_na_konci(const bunka& b) const
+    {
+        return !(b.znaky & pismeno_f) && (z1_ & velke_f) && (z1_ & nad_ascii_f)
+            && !(z1_ & ine_pismo_f) && (z2_ & pismeno_f) && !(z2_ & velke_f);
+    }
+
+    /// A guillemet opens before a word and closes after one (»so« and «so», also »so»,
+    /// around a placeholder too: «%s»); one glued to letters on both sides, or closing what
+    /// nothing opened, is a letter of another page.
     bool guillemet_nesedi(char32_t znak)
     {
         if (!guillemet(predosly_znak_))
@@ -514,13 +531,16 @@ private:
         int& otvorene = predosly_znak_ == U'«' || predosly_znak_ == U'»' ? otvorene_dvojite_
                                                                          : otvorene_jednoduche_;
         const bool pismeno_pred = je_pismeno(znak2_), pismeno_za = je_pismeno(znak);
+        const auto medzera
+            = [](char32_t c) { return c == 0 || c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
         if (pismeno_pred && pismeno_za)
             return true;
-        if (pismeno_pred) {
+        // Closing: glued to what stands before it, not to what follows.
+        if (pismeno_pred || (!medzera(znak2_) && medzera(znak))) {
             if (otvorene == 0)
                 return true;
             --otvorene;
-        } else if (pismeno_za)
+        } else if (!medzera(znak))
             ++otvorene;
         return false;
     }
@@ -628,6 +648,8 @@ const znalosti& vedomosti()
 // every reading that would draw other letters, and of the same text with its bytes beyond ASCII
 // as letters nobody knows (per such byte).
 constexpr double naskok = 6;
+// How close another page's clean reading must come for its language to be asked too.
+constexpr double blizka_stranka = 9;
 constexpr double zisk_na_bajt = 1;
 constexpr double naskok_pred_utf8 = 8;
 // What the prior is worth: a page of the user's family, a reading in the user's language.
@@ -853,6 +875,7 @@ struct vysledok {
     citanie c;
     double s_predpokladom;
     double bonus; // what the prior gave it
+    const vysledok* cisty = nullptr; // its best reading that is clean, in all
 };
 
 /// The bytes of the sample: which of them beyond ASCII stand in it, and how many.
@@ -871,9 +894,11 @@ std::size_t jazyk_v(const znalosti& z, const model_jazyka* m)
 }
 
 /// Every page's best reading, the prior added.
-std::vector<vysledok> citania_stranok(const znalosti& z, const vzorka& v, const predpoklad& pred)
+/// Every page's reading in every language of its family, the prior added.
+std::vector<vysledok> vsetky_citania(const znalosti& z, const vzorka& v, const predpoklad& pred)
 {
-    std::vector<vysledok> stranok;
+    std::vector<vysledok> vsetky;
+    vsetky.reserve(z.citania.size());
     for (const citanie_stranky& cs : z.citania) {
         const citanie c = citaj_stranku(z, cs, v.p, v.n, v.utf8);
         double bonus = 0;
@@ -882,21 +907,66 @@ std::vector<vysledok> citania_stranok(const znalosti& z, const vzorka& v, const 
         if (pred.jazyk != nullptr && blizky_jazyk(pred.jazyk, cs.jazyk->jazyk->kod))
             bonus += bonus_jazyka;
         const double sp = c.skore - vaha_bez_jazyka * v.nic[jazyk_v(z, cs.jazyk)] + bonus;
+        vsetky.push_back({ cs.stranka, cs.jazyk, c, sp, bonus });
+    }
+    return vsetky;
+}
+
+/// Each page's best reading of `vsetky`. Its score is the best any language gives it; the
+/// language it is judged as text in is the user's own where that reads it clean and comes
+/// close: a page draws the same letters whichever language reads them, and a Slovak line is no
+/// less text because Hungarian, lacking its ž, happens to fit its other letters a little
+/// better. For another language the best reading stands: the prior decides for the user's
+/// language alone.
+std::vector<vysledok> citania_stranok(const std::vector<vysledok>& vsetky, const predpoklad& pred)
+{
+    std::vector<vysledok> stranok;
+    for (const vysledok& e : vsetky) {
         auto it = std::find_if(stranok.begin(), stranok.end(),
-            [&](const vysledok& r) { return r.stranka == cs.stranka; });
-        if (it == stranok.end())
-            stranok.push_back({ cs.stranka, cs.jazyk, c, sp, bonus });
-        else if (sp > it->s_predpokladom)
-            *it = { cs.stranka, cs.jazyk, c, sp, bonus };
+            [&](const vysledok& d) { return d.stranka == e.stranka; });
+        if (it == stranok.end()) {
+            stranok.push_back(e);
+            it = stranok.end() - 1;
+        } else if (e.s_predpokladom > it->s_predpokladom) {
+            const vysledok* cisty = it->cisty;
+            *it = e;
+            it->cisty = cisty;
+        }
+        if (e.c.ciste && (it->cisty == nullptr || e.s_predpokladom > it->cisty->s_predpokladom))
+            it->cisty = &e;
+    }
+    for (vysledok& r : stranok) {
+        if (!r.c.ciste && r.cisty != nullptr && pred.jazyk != nullptr
+            && blizky_jazyk(pred.jazyk, r.cisty->jazyk->jazyk->kod)
+            && r.cisty->s_predpokladom > r.s_predpokladom - naskok) {
+            r.jazyk = r.cisty->jazyk;
+            r.c = r.cisty->c;
+        }
     }
     return stranok;
+}
+
+/// Whether the best reading also reads better than a close page in the language that reads
+/// that page clean: where it does not, text of that language in the other page accounts for
+/// the bytes as well, and only the other languages' tables (some learned from word lists
+/// alone, which know real sentences less) made the difference.
+bool pred_v_jazyku(
+    const vysledok& najlepsi, const vysledok& cisty, const std::vector<vysledok>& vsetky)
+{
+    if (cisty.s_predpokladom < najlepsi.s_predpokladom - blizka_stranka)
+        return true;
+    for (const vysledok& e : vsetky) {
+        if (e.stranka == najlepsi.stranka && e.jazyk == cisty.jazyk)
+            return e.s_predpokladom > cisty.s_predpokladom;
+    }
+    return true; // a language of another family: no reading of it to compare
 }
 
 /// Whether the best reading is far ahead of every page that would draw other letters. The
 /// prior decides between close readings only for the user's own language: a neighbour's page
 /// of the family (ń, ć of Polish for Breton's ñ, Danish's æ) must be sure without it.
 bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<vysledok>& stranok,
-    const vzorka& v, const predpoklad& pred)
+    const std::vector<vysledok>& vsetky, const vzorka& v, const predpoklad& pred)
 {
     const bool vlastny
         = pred.jazyk != nullptr && blizky_jazyk(pred.jazyk, najlepsi.jazyk->jazyk->kod);
@@ -908,6 +978,8 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
             && r.s_predpokladom - r.bonus > najlepsi.s_predpokladom - najlepsi.bonus - naskok)
             return false;
         if (r.s_predpokladom > najlepsi.s_predpokladom - naskok)
+            return false;
+        if (r.cisty != nullptr && !pred_v_jazyku(najlepsi, *r.cisty, vsetky))
             return false;
     }
     return true;
@@ -939,7 +1011,7 @@ bool moze_byt_hebrejcina(
 bool je_text(const znalosti& z, const vysledok& najlepsi, const vzorka& v)
 {
     const citanie& c = najlepsi.c;
-    if (c.nezmyslov > 0 || c.necistych * 10 > c.nad || c.dobrych * 2 <= c.nad)
+    if (c.nezmyslov > 0 || c.necistych * 10 > c.nad || c.dobrych * 2 <= c.nad || c.pismen == 0)
         return false;
     return c.skore - v.nic[jazyk_v(z, najlepsi.jazyk)] >= zisk_na_bajt * double(v.nad_ascii);
 }
@@ -958,14 +1030,15 @@ bool utf8_znaky(const unsigned char* p, std::size_t n, std::vector<char32_t>& zn
 kodovanie urc_stranku(const znalosti& z, const vzorka& v, const citanie& u, const predpoklad& pred)
 {
     const kodovanie inak = v.utf8 ? kodovanie::utf8 : kodovanie::ziadne;
-    const std::vector<vysledok> stranok = citania_stranok(z, v, pred);
+    const std::vector<vysledok> vsetky = vsetky_citania(z, v, pred);
+    const std::vector<vysledok> stranok = citania_stranok(vsetky, pred);
     const vysledok* najlepsi = nullptr;
     for (const vysledok& r : stranok) {
         if (r.c.skore > -nemozne
             && (najlepsi == nullptr || r.s_predpokladom > najlepsi->s_predpokladom))
             najlepsi = &r;
     }
-    if (najlepsi == nullptr || !daleko_pred(z, *najlepsi, stranok, v, pred))
+    if (najlepsi == nullptr || !daleko_pred(z, *najlepsi, stranok, vsetky, v, pred))
         return inak;
     if (v.utf8 && (!najlepsi->c.ciste || najlepsi->c.skore < u.skore + naskok_pred_utf8))
         return kodovanie::utf8;

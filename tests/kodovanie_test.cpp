@@ -266,6 +266,17 @@ TEST(kodovanie, kratke_a_nejasne)
             "CP852", true },
         { "kus_tabulky_ako_utf8", "─┐─┐\n", "CP852", false },
         { "taliansky_1252", "Perché la città è così bella? Più tardi andrò là.\n", "CP1252", true },
+        // Guillemets around a placeholder open and close as around a word.
+        { "guillemety_okolo_miesta_el", "Το αρχείο «%s» δεν βρέθηκε.\n", "CP1253", true },
+        { "guillemety_okolo_miesta_ru", "Не удалось открыть файл «%s».\n", "CP1251", true },
+        { "guillemety_okolo_miesta_de", "Die Datei »%s« lässt sich nicht öffnen.\n", "CP1252",
+            true },
+        // Quotes and dashes are text's own: beside a few letters they leave the page sure.
+        { "uvodzovky_a_pomlcka_lt", "- „aukštas“ – gan svarbūs klausimai.\n", "CP1257", true },
+        // A page is read as text in a language that reads it clean (Slovak with its ž), even
+        // where one lacking a letter (Hungarian) fits the others a little better.
+        { "cisty_jazyk_stranky", "knižnica na prácu so súbormi Microsoft Cabinet - dokumentácia\n",
+            "CP1250", true },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);
@@ -288,6 +299,9 @@ TEST(kodovanie, nikdy_ine_pismena)
     // page), a capital inside a small word or a small letter inside a word of capitals, a UTF-8
     // letter of another script glued to a Latin word, a script without capitals read as one
     // letter case of a script that has them, a neighbour language's page winning by the prior.
+    // Lines from the development set (translated package descriptions and debconf templates)
+    // too, where a Latin capital ended a word, punctuation alone chose a page, or a page won
+    // only in a language that lacks a letter of the other.
     struct pripad {
         const char* meno;
         const char* utf8;
@@ -310,6 +324,16 @@ TEST(kodovanie, nikdy_ine_pismena)
         { "male_v_slove_velkych", "Lividness aqueduct ετοιμοθάνατα\n", "CP1253" },
         { "hebrejcina_ako_1251_kratka", "Glibber אדונך lossless חטיה\n", "CP1255" },
         { "hebrejcina_ako_1251", "Alternate מעטירי Pentecost agrochemical\n", "CP1255" },
+        // A Latin capital beyond ASCII ending a word of small letters (ArgentiniČ for ë).
+        { "velke_na_konci_slova",
+            "Argentinië/La Rioja, Argentinië/Mendoza, Argentinië/Rio Gallegos,\n", "CP850" },
+        // Punctuation alone beyond ASCII says no page: utilit… for Italian's à.
+        { "len_interpunkcia",
+            "Un'utilità che converte il codice sorgente in HTML, XHTML, RTF, LaTeX,\n", "CP850" },
+        // A page that reads better only in a language lacking a letter the other page reads
+        // clean in another (Catalan's à as French ê) is not sure.
+        { "lepsi_len_v_inom_jazyku", "adequadament conjunts de caràcters multi-byte.\n",
+            "MACINTOSH" },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);
