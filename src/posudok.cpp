@@ -159,6 +159,13 @@ constexpr cena_symbolu symboly[] = {
     { U'˜', 6, false },
     { U'¶', 6, false },
     { U'‡', 6, false },
+    // Hebrew's own marks: the direction marks its text carries beside Latin words, the
+    // hyphen, geresh and gershayim inside its words.
+    { U'\u200e', 2, true },
+    { U'\u200f', 2, true },
+    { U'\u05be', 2, true },
+    { U'\u05f3', 2.5, true },
+    { U'\u05f4', 2.5, true },
 };
 
 // ---- a language's letter pairs ------------------------------------------------------------
@@ -962,14 +969,31 @@ bool pred_v_jazyku(
     return true; // a language of another family: no reading of it to compare
 }
 
+/// Whether the best page reads as the user's own language: the best reading is in it, or one
+/// in it reads the page clean and comes close.
+bool vo_vlastnom_jazyku(
+    const vysledok& najlepsi, const std::vector<vysledok>& vsetky, const predpoklad& pred)
+{
+    if (pred.jazyk == nullptr)
+        return false;
+    if (blizky_jazyk(pred.jazyk, najlepsi.jazyk->jazyk->kod))
+        return true;
+    for (const vysledok& e : vsetky) {
+        if (e.stranka == najlepsi.stranka && e.c.ciste
+            && blizky_jazyk(pred.jazyk, e.jazyk->jazyk->kod)
+            && e.s_predpokladom > najlepsi.s_predpokladom - naskok)
+            return true;
+    }
+    return false;
+}
+
 /// Whether the best reading is far ahead of every page that would draw other letters. The
 /// prior decides between close readings only for the user's own language: a neighbour's page
 /// of the family (ń, ć of Polish for Breton's ñ, Danish's æ) must be sure without it.
 bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<vysledok>& stranok,
     const std::vector<vysledok>& vsetky, const vzorka& v, const predpoklad& pred)
 {
-    const bool vlastny
-        = pred.jazyk != nullptr && blizky_jazyk(pred.jazyk, najlepsi.jazyk->jazyk->kod);
+    const bool vlastny = vo_vlastnom_jazyku(najlepsi, vsetky, pred);
     for (const vysledok& r : stranok) {
         if (&r == &najlepsi || r.c.skore == -nemozne
             || rovnake_pismena(z, najlepsi.stranka, r.stranka, v.pritomne))

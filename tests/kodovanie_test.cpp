@@ -277,6 +277,22 @@ TEST(kodovanie, kratke_a_nejasne)
         // where one lacking a letter (Hungarian) fits the others a little better.
         { "cisty_jazyk_stranky", "knižnica na prácu so súbormi Microsoft Cabinet - dokumentácia\n",
             "CP1250", true },
+        // The user's own language reads the page clean and comes close: the prior decides.
+        { "vlastny_jazyk_blizko", "Toto je implementácia API Cyrus SASL verzie 2.1.\n", "CP1250",
+            true },
+        // Languages known from a word list alone once read their own sentences worse than a
+        // neighbour: a language pack's strings taught them how sentences run.
+        { "estonsky_riadok",
+            "Redaktoriliides võimaldab seadistust oma lemmik tekstiredaktori aknast.\n", "CP1257",
+            true },
+        { "litovsky_riadok", "kaip ssh tai gali reikšti, kad negalėsite prisijungti).\n", "CP1257",
+            true },
+        { "hebrejsky_riadok",
+            "הרצה של \"dpkg-reconfigure dictionaries-common\" לא תקבע את ערכי ברירת\n", "CP1255",
+            true },
+        // Hebrew's hyphen and gershayim stand inside its words.
+        { "hebrejsky_spojovnik", "על־ידי המשתמש\n", "CP1255", true },
+        { "hebrejske_gersajim", "צה״ל ואו״ם\n", "CP1255", true },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);
@@ -334,6 +350,17 @@ TEST(kodovanie, nikdy_ine_pismena)
         // clean in another (Catalan's à as French ê) is not sure.
         { "lepsi_len_v_inom_jazyku", "adequadament conjunts de caràcters multi-byte.\n",
             "MACINTOSH" },
+        // Slovak once read worse than Czech, which lacks its ľ: zdieľania as zdiežania.
+        { "slovencina_ako_cestina",
+            "Samba je implementáciou protokolov SMB/CIFS pre unixové systémy.\n"
+            "Poskytuje podporu zdieľania súborov a tlačiarní medzi platformami\n"
+            "Microsoft Windows, OS X a inými unixovými systémami.\n"
+            "Tento balík poskytuje nástroje na prístup k serverom Microsoft Windows a\n",
+            "CP1250" },
+        // Hebrew's direction marks beside a placeholder are its text's own: without them
+        // counted so, no Hebrew reading was clean and a Cyrillic one won.
+        { "hebrejcina_so_znackou_smeru", "קובץ \u200f%s\u200f לא נמצא\n", "CP1255" },
+        { "hebrejcina_so_znackou_smeru_iso", "קובץ \u200f%s\u200f לא נמצא\n", "ISO-8859-8" },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);
@@ -496,16 +523,33 @@ TEST(predpoklad, zo_systemu)
 
 TEST(predpoklad, rozhodne_medzi_blizkymi)
 {
-    // One Slovak line reads almost as well in a Western page: a Slovak user's machine gets its
-    // letters, a German or Russian one the bytes as they are; neither gets other letters.
+    // A short Slovak line that reads almost as well in another page: a Slovak (or Czech)
+    // user's machine gets its letters, a German or Russian one the bytes as they are.
+    struct pripad {
+        const char* utf8;
+        const char* stranka;
+    };
+    const pripad blizke[] = {
+        { "Na stole ležala kôpka listov\n", "CP1250" },
+        { "tom, ako sa kedysi žilo\n", "ISO-8859-2" },
+        { "Šoférka zastavila autobus.\n", "CP852" },
+    };
+    for (const pripad& p : blizke) {
+        const std::string bajty = v_kodovani(p.utf8, p.stranka);
+        EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale("sk_SK.UTF-8")), p.utf8) << p.stranka;
+        EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale("cs_CZ.UTF-8")), p.utf8) << p.stranka;
+        EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale("de_DE.UTF-8")), bajty) << p.stranka;
+        EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale("ru_RU.UTF-8")), bajty) << p.stranka;
+    }
+    // A longer one is sure on any machine.
     const std::string veta
         = "\xc5\xa0of\xc3\xa9rka zastavila autobus pred po\xc5\xa1tou a otvorila "
           "dvere.\n"; // Šoférka ... poštou
     for (const char* stranka : { "CP1250", "ISO-8859-2", "CP852" }) {
         const std::string bajty = v_kodovani(veta, stranka);
         EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale("sk_SK.UTF-8")), veta) << stranka;
-        EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale("de_DE.UTF-8")), bajty) << stranka;
-        EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale("ru_RU.UTF-8")), bajty) << stranka;
+        for (const char* ine : { "de_DE.UTF-8", "ru_RU.UTF-8" })
+            EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale(ine)), veta) << stranka << " " << ine;
     }
 }
 
