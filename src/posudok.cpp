@@ -159,6 +159,13 @@ constexpr cena_symbolu symboly[] = {
     { U'˜', 6, false },
     { U'¶', 6, false },
     { U'‡', 6, false },
+    // Hebrew's own marks: the direction marks its text carries beside Latin words, the
+    // hyphen, geresh and gershayim inside its words.
+    { U'\u200e', 2, true },
+    { U'\u200f', 2, true },
+    { U'\u05be', 2, true },
+    { U'\u05f3', 2.5, true },
+    { U'\u05f4', 2.5, true },
 };
 
 // ---- a language's letter pairs ------------------------------------------------------------
@@ -303,6 +310,7 @@ struct citanie {
     bool ciste = true; // every character beyond ASCII a letter of the language or common
     std::size_t necistych = 0; // characters beyond ASCII that are neither
     std::size_t dobrych = 0; // letters of the language, the commonest punctuation, box lines
+    std::size_t pismen = 0; // letters of the language and box lines
     std::size_t nad = 0; // characters beyond ASCII
     // What text never looks like: a box's line that joins nothing, a quote glued to a word on
     // the wrong side, a capital inside a small word. Any one of them and the reading is no text.
@@ -398,112 +406,184 @@ bool guillemet(char32_t c)
     return c == U'«' || c == U'»' || c == U'‹' || c == U'›';
 }
 
+bool interpunkcia(char32_t c)
+{
+    return c > 0x20 && c < 0x7f && !(c >= '0' && c <= '9') && !je_pismeno(c);
+}
+
+bool koniec_riadku(char32_t c)
+{
+    return c == 0 || c == '\n' || c == '\r';
+}
+
+/// A reading of text in one language, character by character: its letter pairs and what a
+/// wrong page does to text.
+class citatel {
+public:
+    explicit citatel(const model_jazyka& m)
+        : m_(m)
+        , v_(static_cast<std::size_t>(m.velkost))
+    {
+    }
+
+    void krok(const bunka& b, char32_t znak)
+    {
+        if (b.znaky & nemozne_f) {
+            mozne_ = false;
+            return;
+        }
+        pocitaj(b);
+        // A table's lines are runs of one box character: after the first, hardly a cost.
+        s_ -= (b.znaky & ramcek_f) && znak == predosly_znak_ ? 0.5F : b.cena;
+        ramcek_pri_texte(b, znak);
+        // A symbol inside a word (½ for œ): what a wrong page does to text.
+        if ((b.znaky & pismeno_f) && (z1_ & symbol_f) && (z2_ & pismeno_f))
+            s_ -= 4;
+        if (nezmysel(b, znak)) {
+            s_ -= 8;
+            ++r_.nezmyslov;
+            r_.ciste = false;
+        } else if (velke_na_konci(b)) {
+            // Only the reading that shows it is unsure: it costs nothing, so that it never
+            // makes another reading sure by ruling this one out.
+            ++r_.nezmyslov;
+            r_.ciste = false;
+        }
+        pismena(b);
+        z2_ = z1_;
+        z1_ = b.znaky;
+        znak2_ = predosly_znak_;
+        predosly_znak_ = znak;
+        if (b.symbol == hranica && predosly_ == hranica)
+            return;
+        s_ += m_.logp[predosly_ * v_ + b.symbol];
+        predosly_ = b.symbol;
+    }
+
+    citanie koniec()
+    {
+        if (nezmysel_pri_konci_ || otvorene_dvojite_ > 0 || otvorene_jednoduche_ > 0) {
+            s_ -= 8;
+            ++r_.nezmyslov;
+            r_.ciste = false;
+        }
+        if (mozne_)
+            r_.skore = s_;
+        return r_;
+    }
+
+private:
+    void pocitaj(const bunka& b)
+    {
+        r_.ciste = r_.ciste && !(b.znaky & necisty_f);
+        r_.necistych += (b.znaky & necisty_f) != 0;
+        r_.nad += (b.znaky & nad_ascii_f) != 0;
+        r_.dobrych += (b.znaky & nad_ascii_f) && !(b.znaky & necisty_f)
+            && ((b.znaky & (pismeno_f | ramcek_f))
+                || b.cena <= cena_za_symbol + nasobok_symbolu * 2.5F);
+        r_.pismen += (b.znaky & nad_ascii_f) && !(b.znaky & necisty_f)
+            && (b.znaky & (pismeno_f | ramcek_f));
+    }
+
+    // A table's lines touch each other and spaces; a letter or a mark of punctuation beside
+    // one is what a wrong page makes of text.
+    void ramcek_pri_texte(const bunka& b, char32_t znak)
+    {
+        if (((b.znaky & ramcek_f) && ((z1_ & pismeno_f) || interpunkcia(predosly_znak_)))
+            || ((z1_ & ramcek_f) && ((b.znaky & pismeno_f) || interpunkcia(znak)))) {
+            s_ -= 4;
+            ++r_.necistych; // no table's line touches a word
+            r_.ciste = false;
+        }
+    }
+
+    /// What no text holds, seen at this character.
+    bool nezmysel(const bunka& b, char32_t znak)
+    {
+        // A table's neighbours join: ═ beside ╔, never ╙ beside ╔ nor ╔ before a space.
+        bool n = (je_ramcek(znak) || je_ramcek(predosly_znak_)) && !koniec_riadku(predosly_znak_)
+            && !koniec_riadku(znak) && ramcek_nespojeny(predosly_znak_, znak);
+        n = guillemet_nesedi(znak) || n;
+        if (znak == '\n') {
+            nezmysel_pri_konci_
+                = nezmysel_pri_konci_ || otvorene_dvojite_ > 0 || otvorene_jednoduche_ > 0;
+            otvorene_dvojite_ = otvorene_jednoduche_ = 0;
+        }
+        // A capital beyond ASCII inside a word of small letters (doktrinÉr).
+        if ((b.znaky & pismeno_f) && !(b.znaky & velke_f) && (z1_ & velke_f) && (z1_ & nad_ascii_f)
+            && (z2_ & pismeno_f) && !(z2_ & velke_f))
+            n = true;
+        // And a small one inside a word of capitals (ЕТОИЛОХэМАТА).
+        if ((b.znaky & velke_f) && (z1_ & pismeno_f) && !(z1_ & velke_f) && (z1_ & nad_ascii_f)
+            && (z2_ & velke_f))
+            n = true;
+        return n;
+    }
+
+    /// A Latin capital beyond ASCII that ends a word of small letters (ArgentiniČ, LomŽ):
+    /// only other scripts write units so (кВ, kΩ).
+    bool velke_na_konci(const bunka& b) const
+    {
+        return !(b.znaky & pismeno_f) && (z1_ & velke_f) && (z1_ & nad_ascii_f)
+            && !(z1_ & ine_pismo_f) && (z2_ & pismeno_f) && !(z2_ & velke_f);
+    }
+
+    /// A guillemet opens before a word and closes after one (»so« and «so», also »so»,
+    /// around a placeholder too: «%s»); one glued to letters on both sides, or closing what
+    /// nothing opened, is a letter of another page.
+    bool guillemet_nesedi(char32_t znak)
+    {
+        if (!guillemet(predosly_znak_))
+            return false;
+        int& otvorene = predosly_znak_ == U'«' || predosly_znak_ == U'»' ? otvorene_dvojite_
+                                                                         : otvorene_jednoduche_;
+        const bool pismeno_pred = je_pismeno(znak2_), pismeno_za = je_pismeno(znak);
+        const auto medzera
+            = [](char32_t c) { return c == 0 || c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+        if (pismeno_pred && pismeno_za)
+            return true;
+        // Closing: glued to what stands before it, not to what follows.
+        if (pismeno_pred || (!medzera(znak2_) && medzera(znak))) {
+            if (otvorene == 0)
+                return true;
+            --otvorene;
+        } else if (!medzera(znak))
+            ++otvorene;
+        return false;
+    }
+
+    /// Letters of other scripts counted by case; a capital after a small letter, two scripts in
+    /// one word (Latin letters with Cyrillic, Greek or Hebrew ones).
+    void pismena(const bunka& b)
+    {
+        if ((b.znaky & pismeno_f) && (b.znaky & ine_pismo_f))
+            ++((b.znaky & velke_f) ? r_.velkych_inych : r_.malych_inych);
+        if ((b.znaky & velke_f) && (z1_ & pismeno_f) && !(z1_ & velke_f))
+            s_ -= 3;
+        if ((b.znaky & pismeno_f) && (z1_ & pismeno_f) && ((b.znaky ^ z1_) & ine_pismo_f))
+            s_ -= 6;
+    }
+
+    const model_jazyka& m_;
+    std::size_t v_;
+    citanie r_;
+    double s_ = 0;
+    std::size_t predosly_ = hranica;
+    std::uint8_t z1_ = 0, z2_ = 0; // the flags of the last two characters
+    bool mozne_ = true;
+    char32_t predosly_znak_ = 0;
+    char32_t znak2_ = 0; // the one before
+    // Guillemets opened on this line and not yet closed, double and single.
+    int otvorene_dvojite_ = 0, otvorene_jednoduche_ = 0;
+    bool nezmysel_pri_konci_ = false; // one opened and never closed by the line's end
+};
+
 /// Scores the cells `bunky` hands out one by one, in the language `m`.
 template <typename B> citanie precitaj(const model_jazyka& m, B bunky)
 {
-    citanie r;
-    double s = 0;
-    const auto v = static_cast<std::size_t>(m.velkost);
-    std::size_t predosly = hranica;
-    std::uint8_t z1 = 0, z2 = 0; // the flags of the last two characters
-    bool mozne = true;
-    char32_t predosly_znak = 0;
-    char32_t znak2 = 0; // the one before
-    // Guillemets opened on this line and not yet closed, double and single.
-    int otvorene_dvojite = 0, otvorene_jednoduche = 0;
-    bool nezmysel_pri_konci = false; // one opened and never closed by the line's end
-    bunky([&](const bunka& b, char32_t znak) {
-        if (b.znaky & nemozne_f) {
-            mozne = false;
-            return;
-        }
-        r.ciste = r.ciste && !(b.znaky & necisty_f);
-        r.necistych += (b.znaky & necisty_f) != 0;
-        r.nad += (b.znaky & nad_ascii_f) != 0;
-        r.dobrych += (b.znaky & nad_ascii_f) && !(b.znaky & necisty_f)
-            && ((b.znaky & (pismeno_f | ramcek_f)) || b.cena <= 2.5F);
-        // A table's lines are runs of one box character: after the first, hardly a cost.
-        s -= (b.znaky & ramcek_f) && znak == predosly_znak ? 0.5F : b.cena;
-        // A box's line touching a letter; a symbol inside a word (½ for œ); a capital after a
-        // small letter: what a wrong page does to text.
-        // A table's lines touch each other and spaces; a letter or a mark of punctuation beside
-        // one is what a wrong page makes of text.
-        const auto interpunkcia = [](char32_t c) {
-            return c > 0x20 && c < 0x7f && !(c >= '0' && c <= '9') && !je_pismeno(c);
-        };
-        if (((b.znaky & ramcek_f) && ((z1 & pismeno_f) || interpunkcia(predosly_znak)))
-            || ((z1 & ramcek_f) && ((b.znaky & pismeno_f) || interpunkcia(znak)))) {
-            s -= 4;
-            ++r.necistych; // no table's line touches a word
-            r.ciste = false;
-        }
-        if ((b.znaky & pismeno_f) && (z1 & symbol_f) && (z2 & pismeno_f))
-            s -= 4;
-        bool nezmysel = false;
-        // A table's neighbours join: ═ beside ╔, never ╙ beside ╔ nor ╔ before a space.
-        if ((je_ramcek(znak) || je_ramcek(predosly_znak)) && predosly_znak != 0
-            && predosly_znak != '\n' && znak != '\n' && predosly_znak != '\r' && znak != '\r'
-            && ramcek_nespojeny(predosly_znak, znak))
-            nezmysel = true;
-        // A guillemet opens before a word and closes after one (»so« and «so», also »so»);
-        // one glued to letters on both sides, or closing what nothing opened, is a letter of
-        // another page.
-        if (guillemet(predosly_znak)) {
-            int& otvorene = predosly_znak == U'«' || predosly_znak == U'»' ? otvorene_dvojite
-                                                                           : otvorene_jednoduche;
-            const bool pismeno_pred = je_pismeno(znak2), pismeno_za = je_pismeno(znak);
-            if (pismeno_pred && pismeno_za)
-                nezmysel = true;
-            else if (pismeno_pred) {
-                if (otvorene == 0)
-                    nezmysel = true;
-                else
-                    --otvorene;
-            } else if (pismeno_za)
-                ++otvorene;
-        }
-        if (znak == '\n') {
-            nezmysel_pri_konci
-                = nezmysel_pri_konci || otvorene_dvojite > 0 || otvorene_jednoduche > 0;
-            otvorene_dvojite = otvorene_jednoduche = 0;
-        }
-        // A capital beyond ASCII inside a word of small letters (doktrinÉr).
-        if ((b.znaky & pismeno_f) && !(b.znaky & velke_f) && (z1 & velke_f) && (z1 & nad_ascii_f)
-            && (z2 & pismeno_f) && !(z2 & velke_f))
-            nezmysel = true;
-        // And a small one inside a word of capitals (ЕТОИЛОХэМАТА).
-        if ((b.znaky & velke_f) && (z1 & pismeno_f) && !(z1 & velke_f) && (z1 & nad_ascii_f)
-            && (z2 & velke_f))
-            nezmysel = true;
-        if (nezmysel) {
-            s -= 8;
-            ++r.nezmyslov;
-            r.ciste = false;
-        }
-        if ((b.znaky & pismeno_f) && (b.znaky & ine_pismo_f))
-            ++((b.znaky & velke_f) ? r.velkych_inych : r.malych_inych);
-        if ((b.znaky & velke_f) && (z1 & pismeno_f) && !(z1 & velke_f))
-            s -= 3;
-        // Two scripts in one word: Latin letters with Cyrillic, Greek or Hebrew ones.
-        if ((b.znaky & pismeno_f) && (z1 & pismeno_f) && ((b.znaky ^ z1) & ine_pismo_f))
-            s -= 6;
-        z2 = z1;
-        z1 = b.znaky;
-        znak2 = predosly_znak;
-        predosly_znak = znak;
-        if (b.symbol == hranica && predosly == hranica)
-            return;
-        s += m.logp[predosly * v + b.symbol];
-        predosly = b.symbol;
-    });
-    if (nezmysel_pri_konci || otvorene_dvojite > 0 || otvorene_jednoduche > 0) {
-        s -= 8;
-        ++r.nezmyslov;
-        r.ciste = false;
-    }
-    if (mozne)
-        r.skore = s;
-    return r;
+    citatel c(m);
+    bunky([&](const bunka& b, char32_t znak) { c.krok(b, znak); });
+    return c.koniec();
 }
 
 /// A page read in one of its languages: the cells of each byte, made once.
@@ -575,6 +655,8 @@ const znalosti& vedomosti()
 // every reading that would draw other letters, and of the same text with its bytes beyond ASCII
 // as letters nobody knows (per such byte).
 constexpr double naskok = 6;
+// How close another page's clean reading must come for its language to be asked too.
+constexpr double blizka_stranka = 9;
 constexpr double zisk_na_bajt = 1;
 constexpr double naskok_pred_utf8 = 8;
 // What the prior is worth: a page of the user's family, a reading in the user's language.
@@ -711,69 +793,44 @@ bool utf8_v_stranke(
     return !text && !(vsetky_ramcek && !je_pismeno(pred));
 }
 
-kodovanie urc_kodovanie(
-    const unsigned char* p, std::size_t n, bool na_zaciatku, const predpoklad& pred)
+namespace {
+
+/// What a byte order mark at the file's start says, ziadne where there is none.
+kodovanie podla_znacky(const unsigned char* p, std::size_t n)
 {
-    if (na_zaciatku && n >= 4 && p[0] == 0xff && p[1] == 0xfe && p[2] == 0 && p[3] == 0)
+    if (n >= 4 && p[0] == 0xff && p[1] == 0xfe && p[2] == 0 && p[3] == 0)
         return kodovanie::utf32le;
-    if (na_zaciatku && n >= 4 && p[0] == 0 && p[1] == 0 && p[2] == 0xfe && p[3] == 0xff)
+    if (n >= 4 && p[0] == 0 && p[1] == 0 && p[2] == 0xfe && p[3] == 0xff)
         return kodovanie::utf32be;
-    if (na_zaciatku && n >= 2 && p[0] == 0xff && p[1] == 0xfe)
+    if (n >= 2 && p[0] == 0xff && p[1] == 0xfe)
         return kodovanie::utf16le;
-    if (na_zaciatku && n >= 2 && p[0] == 0xfe && p[1] == 0xff)
+    if (n >= 2 && p[0] == 0xfe && p[1] == 0xff)
         return kodovanie::utf16be;
-    if (n > najviac_na_posudenie)
-        n = najviac_na_posudenie;
-    if (na_zaciatku && std::memchr(p, 0, n) != nullptr)
-        return utf16_podla_nul(p, n);
-    std::array<bool, 128> pritomne {};
-    std::size_t nad_ascii = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (p[i] >= 0x80) {
-            pritomne[p[i] - 0x80] = true;
-            ++nad_ascii;
-        }
-    }
-    if (nad_ascii == 0)
-        return kodovanie::ziadne;
+    return kodovanie::ziadne;
+}
 
-    const znalosti& z = vedomosti();
-    // UTF-8, where the bytes are UTF-8: as the best of the languages reads it.
-    std::vector<char32_t> znaky;
-    bool viacbajtovy = false;
-    const bool utf8 = znaky_utf8(p, n, [&](char32_t c) {
-        znaky.push_back(c);
-        viacbajtovy = viacbajtovy || c >= 0x80;
-    }) && viacbajtovy;
+/// The sample's UTF-8 characters as the best of the languages reads them; ciste false where no
+/// language reads them at all.
+citanie citaj_utf8(const znalosti& z, const std::vector<char32_t>& znaky)
+{
     citanie u;
-    if (utf8) {
-        u.ciste = false;
-        for (const model_jazyka& m : z.jazyky) {
-            const citanie c = precitaj(m, [&](auto f) {
-                for (const char32_t znak : znaky)
-                    f(m.pre(znak), znak);
-            });
-            if (c.skore > u.skore || (c.ciste && !u.ciste && c.skore > u.skore - naskok))
-                u = c;
-        }
-        // Text of a language we know, or of one we do not (Chinese, say) where no page can
-        // read better: UTF-8 it is. Only where its characters make no sense can it be a page.
-        if (u.ciste)
-            return kodovanie::utf8;
+    u.ciste = false;
+    for (const model_jazyka& m : z.jazyky) {
+        const citanie c = precitaj(m, [&](auto f) {
+            for (const char32_t znak : znaky)
+                f(m.pre(znak), znak);
+        });
+        if (c.skore > u.skore || (c.ciste && !u.ciste && c.skore > u.skore - naskok))
+            u = c;
     }
+    return u;
+}
 
-    // Each page as the best of its languages reads it; UTF-8 characters inside it, where its
-    // own reading of their bytes is no text, as themselves (a file mended in a UTF-8 editor).
-    struct vysledok {
-        std::size_t stranka;
-        const model_jazyka* jazyk;
-        citanie c;
-        double s_predpokladom;
-        double bonus; // what the prior gave it
-    };
-    // Each language's reading of the text with letters nobody knows where its bytes beyond
-    // ASCII stand: what every page's reading in it is measured against, so that how well a
-    // language's tables know the ASCII around them counts only in part.
+/// Each language's reading of the text with letters nobody knows where its bytes beyond ASCII
+/// stand: what every page's reading in it is measured against, so that how well a language's
+/// tables know the ASCII around them counts only in part.
+std::vector<double> bez_pismen(const znalosti& z, const unsigned char* p, std::size_t n)
+{
     std::vector<double> nic(z.jazyky.size());
     for (std::size_t j = 0; j < z.jazyky.size(); ++j) {
         const model_jazyka& m = z.jazyky[j];
@@ -783,101 +840,274 @@ kodovanie urc_kodovanie(
                 f(p[i] < 0x80 ? m.pre(p[i]) : nezname, char32_t(p[i]));
         }).skore;
     }
-    std::vector<vysledok> stranok;
-    for (const citanie_stranky& cs : z.citania) {
-        const kodovanie k = stranky[cs.stranka].k;
-        const auto& tab = z.znaky[cs.stranka];
-        const citanie c = precitaj(*cs.jazyk, [&](auto f) {
-            char32_t pred_znak = 0;
-            for (std::size_t i = 0; i < n;) {
-                std::size_t d = 0;
-                const char32_t u8 = !utf8 && p[i] >= 0xc2 ? utf8_znak(p + i, n - i, d) : 0;
-                if (u8 != 0 && utf8_v_stranke(k, p + i, d, u8, pred_znak)) {
-                    // Written in UTF-8, the letter is sure: another language's costs nothing.
-                    // Nor is it the page's evidence: how clean the page reads is judged by the
-                    // bytes it gives characters, so a few UTF-8 lines cannot carry a box line
-                    // or a symbol inside a word onto the screen.
-                    bunka b = cs.jazyk->pre(u8);
-                    b.znaky &= static_cast<std::uint8_t>(~(necisty_f | nad_ascii_f));
-                    b.cena = 0;
-                    f(b, u8);
-                    pred_znak = u8;
-                    i += d;
-                    continue;
-                }
-                pred_znak = p[i] < 0x80 ? char32_t(p[i]) : tab[p[i] - 0x80];
-                f(cs.bunky[p[i]], pred_znak);
-                ++i;
+    return nic;
+}
+
+/// A page's reading in one language; UTF-8 characters inside it, where the page's own reading
+/// of their bytes is no text, as themselves (a file mended in a UTF-8 editor).
+citanie citaj_stranku(
+    const znalosti& z, const citanie_stranky& cs, const unsigned char* p, std::size_t n, bool utf8)
+{
+    const kodovanie k = stranky[cs.stranka].k;
+    const auto& tab = z.znaky[cs.stranka];
+    return precitaj(*cs.jazyk, [&](auto f) {
+        char32_t pred_znak = 0;
+        for (std::size_t i = 0; i < n;) {
+            std::size_t d = 0;
+            const char32_t u8 = !utf8 && p[i] >= 0xc2 ? utf8_znak(p + i, n - i, d) : 0;
+            if (u8 != 0 && utf8_v_stranke(k, p + i, d, u8, pred_znak)) {
+                // Written in UTF-8, the letter is sure: another language's costs nothing.
+                // Nor is it the page's evidence: how clean the page reads is judged by the
+                // bytes it gives characters, so a few UTF-8 lines cannot carry a box line
+                // or a symbol inside a word onto the screen.
+                bunka b = cs.jazyk->pre(u8);
+                b.znaky &= static_cast<std::uint8_t>(~(necisty_f | nad_ascii_f));
+                b.cena = 0;
+                f(b, u8);
+                pred_znak = u8;
+                i += d;
+                continue;
             }
-        });
+            pred_znak = p[i] < 0x80 ? char32_t(p[i]) : tab[p[i] - 0x80];
+            f(cs.bunky[p[i]], pred_znak);
+            ++i;
+        }
+    });
+}
+
+/// A page as the best of its languages reads it.
+struct vysledok {
+    std::size_t stranka;
+    const model_jazyka* jazyk;
+    citanie c;
+    double s_predpokladom;
+    double bonus; // what the prior gave it
+    const vysledok* cisty = nullptr; // its best reading that is clean, in all
+};
+
+/// The bytes of the sample: which of them beyond ASCII stand in it, and how many.
+struct vzorka {
+    const unsigned char* p;
+    std::size_t n;
+    bool utf8; // valid UTF-8 with characters beyond ASCII
+    std::array<bool, 128> pritomne;
+    std::size_t nad_ascii;
+    std::vector<double> nic; // bez_pismen, per language
+};
+
+std::size_t jazyk_v(const znalosti& z, const model_jazyka* m)
+{
+    return static_cast<std::size_t>(m - z.jazyky.data());
+}
+
+/// Every page's best reading, the prior added.
+/// Every page's reading in every language of its family, the prior added.
+std::vector<vysledok> vsetky_citania(const znalosti& z, const vzorka& v, const predpoklad& pred)
+{
+    std::vector<vysledok> vsetky;
+    vsetky.reserve(z.citania.size());
+    for (const citanie_stranky& cs : z.citania) {
+        const citanie c = citaj_stranku(z, cs, v.p, v.n, v.utf8);
         double bonus = 0;
         if (stranky[cs.stranka].rodina == pred.rodina)
             bonus += bonus_rodiny;
         if (pred.jazyk != nullptr && blizky_jazyk(pred.jazyk, cs.jazyk->jazyk->kod))
             bonus += bonus_jazyka;
-        const double sp = c.skore
-            - vaha_bez_jazyka * nic[static_cast<std::size_t>(cs.jazyk - z.jazyky.data())] + bonus;
+        const double sp = c.skore - vaha_bez_jazyka * v.nic[jazyk_v(z, cs.jazyk)] + bonus;
+        vsetky.push_back({ cs.stranka, cs.jazyk, c, sp, bonus });
+    }
+    return vsetky;
+}
+
+/// Each page's best reading of `vsetky`. Its score is the best any language gives it; the
+/// language it is judged as text in is the user's own where that reads it clean and comes
+/// close: a page draws the same letters whichever language reads them, and a Slovak line is no
+/// less text because Hungarian, lacking its ž, happens to fit its other letters a little
+/// better. For another language the best reading stands: the prior decides for the user's
+/// language alone.
+std::vector<vysledok> citania_stranok(const std::vector<vysledok>& vsetky, const predpoklad& pred)
+{
+    std::vector<vysledok> stranok;
+    for (const vysledok& e : vsetky) {
         auto it = std::find_if(stranok.begin(), stranok.end(),
-            [&](const vysledok& v) { return v.stranka == cs.stranka; });
-        if (it == stranok.end())
-            stranok.push_back({ cs.stranka, cs.jazyk, c, sp, bonus });
-        else if (sp > it->s_predpokladom)
-            *it = { cs.stranka, cs.jazyk, c, sp, bonus };
+            [&](const vysledok& d) { return d.stranka == e.stranka; });
+        if (it == stranok.end()) {
+            stranok.push_back(e);
+            it = stranok.end() - 1;
+        } else if (e.s_predpokladom > it->s_predpokladom) {
+            const vysledok* cisty = it->cisty;
+            *it = e;
+            it->cisty = cisty;
+        }
+        if (e.c.ciste && (it->cisty == nullptr || e.s_predpokladom > it->cisty->s_predpokladom))
+            it->cisty = &e;
     }
-    const vysledok* najlepsi = nullptr;
-    for (const vysledok& v : stranok) {
-        if (v.c.skore > -nemozne
-            && (najlepsi == nullptr || v.s_predpokladom > najlepsi->s_predpokladom))
-            najlepsi = &v;
-    }
-    const kodovanie inak = utf8 ? kodovanie::utf8 : kodovanie::ziadne;
-    if (najlepsi == nullptr)
-        return inak;
-    // Far ahead of every page that would draw other letters. The prior decides between close
-    // readings only for the user's own language: a neighbour's page of the family (ń, ć of
-    // Polish for Breton's ñ, Danish's æ) must be sure without it.
-    const bool vlastny
-        = pred.jazyk != nullptr && blizky_jazyk(pred.jazyk, najlepsi->jazyk->jazyk->kod);
-    for (const vysledok& v : stranok) {
-        if (!vlastny && &v != najlepsi && v.c.skore > -nemozne
-            && v.s_predpokladom - v.bonus > najlepsi->s_predpokladom - najlepsi->bonus - naskok
-            && !rovnake_pismena(z, najlepsi->stranka, v.stranka, pritomne))
-            return inak;
-    }
-    for (const vysledok& v : stranok) {
-        if (&v != najlepsi && v.s_predpokladom > najlepsi->s_predpokladom - naskok
-            && !rovnake_pismena(z, najlepsi->stranka, v.stranka, pritomne))
-            return inak;
-    }
-    if (utf8 && (!najlepsi->c.ciste || najlepsi->c.skore < u.skore + naskok_pred_utf8))
-        return kodovanie::utf8;
-    // Something no text holds stays on the screen in the best reading: none is sure.
-    if (najlepsi->c.nezmyslov > 0)
-        return inak;
-    // Letters of a script with capitals, all of one case, where a Hebrew page reads the same
-    // bytes as clean Hebrew: a script without capitals gives only one case in another page, so
-    // unless the user's machine expects the cased script, none is sure.
-    const citanie& nc = najlepsi->c;
-    const rodina_jazyka rodina = stranky[najlepsi->stranka].rodina;
-    if (rodina != pred.rodina && rodina != rodina_jazyka::hebrejska
-        && nc.velkych_inych + nc.malych_inych > 0
-        && (nc.velkych_inych == 0 || nc.malych_inych == 0)) {
-        for (const vysledok& v : stranok) {
-            if (stranky[v.stranka].rodina == rodina_jazyka::hebrejska && v.c.ciste
-                && v.c.skore > -nemozne)
-                return inak;
+    for (vysledok& r : stranok) {
+        if (!r.c.ciste && r.cisty != nullptr && pred.jazyk != nullptr
+            && blizky_jazyk(pred.jazyk, r.cisty->jazyk->jazyk->kod)
+            && r.cisty->s_predpokladom > r.s_predpokladom - naskok) {
+            r.jazyk = r.cisty->jazyk;
+            r.c = r.cisty->c;
         }
     }
-    // Text: hardly a character that no text of the language holds, and mostly its letters, its
-    // commonest punctuation and a DOS table's lines, not symbols here and there.
-    const std::size_t nad = najlepsi->c.nad;
-    if (najlepsi->c.necistych * 10 > nad || najlepsi->c.dobrych * 2 <= nad)
+    return stranok;
+}
+
+/// Whether the best reading also reads better than a close page in the language that reads
+/// that page clean: where it does not, text of that language in the other page accounts for
+/// the bytes as well, and only the other languages' tables (some learned from word lists
+/// alone, which know real sentences less) made the difference.
+bool pred_v_jazyku(
+    const vysledok& najlepsi, const vysledok& cisty, const std::vector<vysledok>& vsetky)
+{
+    if (cisty.s_predpokladom < najlepsi.s_predpokladom - blizka_stranka)
+        return true;
+    for (const vysledok& e : vsetky) {
+        if (e.stranka == najlepsi.stranka && e.jazyk == cisty.jazyk)
+            return e.s_predpokladom > cisty.s_predpokladom;
+    }
+    return true; // a language of another family: no reading of it to compare
+}
+
+/// Whether the best page reads as the user's own language: the best reading is in it, or one
+/// in it reads the page clean and comes close.
+bool vo_vlastnom_jazyku(
+    const vysledok& najlepsi, const std::vector<vysledok>& vsetky, const predpoklad& pred)
+{
+    if (pred.jazyk == nullptr)
+        return false;
+    if (blizky_jazyk(pred.jazyk, najlepsi.jazyk->jazyk->kod))
+        return true;
+    for (const vysledok& e : vsetky) {
+        if (e.stranka == najlepsi.stranka && e.c.ciste
+            && blizky_jazyk(pred.jazyk, e.jazyk->jazyk->kod)
+            && e.s_predpokladom > najlepsi.s_predpokladom - naskok)
+            return true;
+    }
+    return false;
+}
+
+/// Whether the best reading is far ahead of every page that would draw other letters. The
+/// prior decides between close readings only for the user's own language: a neighbour's page
+/// of the family (ń, ć of Polish for Breton's ñ, Danish's æ) must be sure without it.
+bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<vysledok>& stranok,
+    const std::vector<vysledok>& vsetky, const vzorka& v, const predpoklad& pred)
+{
+    const bool vlastny = vo_vlastnom_jazyku(najlepsi, vsetky, pred);
+    for (const vysledok& r : stranok) {
+        if (&r == &najlepsi || r.c.skore == -nemozne
+            || rovnake_pismena(z, najlepsi.stranka, r.stranka, v.pritomne))
+            continue;
+        if (!vlastny
+            && r.s_predpokladom - r.bonus > najlepsi.s_predpokladom - najlepsi.bonus - naskok)
+            return false;
+        if (r.s_predpokladom > najlepsi.s_predpokladom - naskok)
+            return false;
+        if (r.cisty != nullptr && !pred_v_jazyku(najlepsi, *r.cisty, vsetky))
+            return false;
+    }
+    return true;
+}
+
+/// Letters of a script with capitals, all of one case, where a Hebrew page reads the same
+/// bytes as clean Hebrew: a script without capitals gives only one case in another page, so
+/// unless the user's machine expects the cased script, none is sure.
+bool moze_byt_hebrejcina(
+    const vysledok& najlepsi, const std::vector<vysledok>& stranok, const predpoklad& pred)
+{
+    const citanie& nc = najlepsi.c;
+    const rodina_jazyka rodina = stranky[najlepsi.stranka].rodina;
+    if (rodina == pred.rodina || rodina == rodina_jazyka::hebrejska
+        || nc.velkych_inych + nc.malych_inych == 0 || (nc.velkych_inych > 0 && nc.malych_inych > 0))
+        return false;
+    for (const vysledok& r : stranok) {
+        if (stranky[r.stranka].rodina == rodina_jazyka::hebrejska && r.c.ciste
+            && r.c.skore > -nemozne)
+            return true;
+    }
+    return false;
+}
+
+/// Whether the best reading is text: nothing that no text holds, hardly a character that no
+/// text of the language holds, mostly its letters, its commonest punctuation and a DOS table's
+/// lines, not symbols here and there; and far ahead of the same text with letters nobody knows
+/// where its bytes stand.
+bool je_text(const znalosti& z, const vysledok& najlepsi, const vzorka& v)
+{
+    const citanie& c = najlepsi.c;
+    if (c.nezmyslov > 0 || c.necistych * 10 > c.nad || c.dobrych * 2 <= c.nad || c.pismen == 0)
+        return false;
+    return c.skore - v.nic[jazyk_v(z, najlepsi.jazyk)] >= zisk_na_bajt * double(v.nad_ascii);
+}
+
+/// The sample's characters where it is UTF-8 with some beyond ASCII; false where it is not.
+bool utf8_znaky(const unsigned char* p, std::size_t n, std::vector<char32_t>& znaky)
+{
+    bool viacbajtovy = false;
+    return znaky_utf8(p, n, [&](char32_t c) {
+        znaky.push_back(c);
+        viacbajtovy = viacbajtovy || c >= 0x80;
+    }) && viacbajtovy;
+}
+
+/// The page the sample's bytes beyond ASCII are in, `inak` where none is sure.
+kodovanie urc_stranku(const znalosti& z, const vzorka& v, const citanie& u, const predpoklad& pred)
+{
+    const kodovanie inak = v.utf8 ? kodovanie::utf8 : kodovanie::ziadne;
+    const std::vector<vysledok> vsetky = vsetky_citania(z, v, pred);
+    const std::vector<vysledok> stranok = citania_stranok(vsetky, pred);
+    const vysledok* najlepsi = nullptr;
+    for (const vysledok& r : stranok) {
+        if (r.c.skore > -nemozne
+            && (najlepsi == nullptr || r.s_predpokladom > najlepsi->s_predpokladom))
+            najlepsi = &r;
+    }
+    if (najlepsi == nullptr || !daleko_pred(z, *najlepsi, stranok, vsetky, v, pred))
         return inak;
-    // And far ahead of the same text with letters nobody knows where its bytes stand.
-    if (najlepsi->c.skore - nic[static_cast<std::size_t>(najlepsi->jazyk - z.jazyky.data())]
-        < zisk_na_bajt * double(nad_ascii))
+    if (v.utf8 && (!najlepsi->c.ciste || najlepsi->c.skore < u.skore + naskok_pred_utf8))
+        return kodovanie::utf8;
+    if (moze_byt_hebrejcina(*najlepsi, stranok, pred) || !je_text(z, *najlepsi, v))
         return inak;
     return stranky[najlepsi->stranka].k;
+}
+
+} // namespace
+
+kodovanie urc_kodovanie(
+    const unsigned char* p, std::size_t n, bool na_zaciatku, const predpoklad& pred)
+{
+    if (na_zaciatku) {
+        const kodovanie k = podla_znacky(p, n);
+        if (k != kodovanie::ziadne)
+            return k;
+    }
+    if (n > najviac_na_posudenie)
+        n = najviac_na_posudenie;
+    if (na_zaciatku && std::memchr(p, 0, n) != nullptr)
+        return utf16_podla_nul(p, n);
+    vzorka v { p, n, false, {}, 0, {} };
+    for (std::size_t i = 0; i < n; ++i) {
+        if (p[i] >= 0x80) {
+            v.pritomne[p[i] - 0x80] = true;
+            ++v.nad_ascii;
+        }
+    }
+    if (v.nad_ascii == 0)
+        return kodovanie::ziadne;
+    const znalosti& z = vedomosti();
+    // UTF-8, where the bytes are UTF-8: text of a language we know, or of one we do not
+    // (Chinese, say) where no page can read better. Only where its characters make no sense
+    // can it be a page.
+    std::vector<char32_t> znaky;
+    v.utf8 = utf8_znaky(p, n, znaky);
+    citanie u;
+    if (v.utf8) {
+        u = citaj_utf8(z, znaky);
+        if (u.ciste)
+            return kodovanie::utf8;
+    }
+    v.nic = bez_pismen(z, p, n);
+    return urc_stranku(z, v, u, pred);
 }
 
 predpoklad predpoklad_locale(const char* meno)

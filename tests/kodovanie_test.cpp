@@ -266,6 +266,33 @@ TEST(kodovanie, kratke_a_nejasne)
             "CP852", true },
         { "kus_tabulky_ako_utf8", "─┐─┐\n", "CP852", false },
         { "taliansky_1252", "Perché la città è così bella? Più tardi andrò là.\n", "CP1252", true },
+        // Guillemets around a placeholder open and close as around a word.
+        { "guillemety_okolo_miesta_el", "Το αρχείο «%s» δεν βρέθηκε.\n", "CP1253", true },
+        { "guillemety_okolo_miesta_ru", "Не удалось открыть файл «%s».\n", "CP1251", true },
+        { "guillemety_okolo_miesta_de", "Die Datei »%s« lässt sich nicht öffnen.\n", "CP1252",
+            true },
+        // Quotes and dashes are text's own: beside a few letters they leave the page sure.
+        { "uvodzovky_a_pomlcka_lt", "- „aukštas“ – gan svarbūs klausimai.\n", "CP1257", true },
+        // A page is read as text in a language that reads it clean (Slovak with its ž), even
+        // where one lacking a letter (Hungarian) fits the others a little better.
+        { "cisty_jazyk_stranky", "knižnica na prácu so súbormi Microsoft Cabinet - dokumentácia\n",
+            "CP1250", true },
+        // The user's own language reads the page clean and comes close: the prior decides.
+        { "vlastny_jazyk_blizko", "Toto je implementácia API Cyrus SASL verzie 2.1.\n", "CP1250",
+            true },
+        // Languages known from a word list alone once read their own sentences worse than a
+        // neighbour: a language pack's strings taught them how sentences run.
+        { "estonsky_riadok",
+            "Redaktoriliides võimaldab seadistust oma lemmik tekstiredaktori aknast.\n", "CP1257",
+            true },
+        { "litovsky_riadok", "kaip ssh tai gali reikšti, kad negalėsite prisijungti).\n", "CP1257",
+            true },
+        { "hebrejsky_riadok",
+            "הרצה של \"dpkg-reconfigure dictionaries-common\" לא תקבע את ערכי ברירת\n", "CP1255",
+            true },
+        // Hebrew's hyphen and gershayim stand inside its words.
+        { "hebrejsky_spojovnik", "על־ידי המשתמש\n", "CP1255", true },
+        { "hebrejske_gersajim", "צה״ל ואו״ם\n", "CP1255", true },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);
@@ -288,6 +315,9 @@ TEST(kodovanie, nikdy_ine_pismena)
     // page), a capital inside a small word or a small letter inside a word of capitals, a UTF-8
     // letter of another script glued to a Latin word, a script without capitals read as one
     // letter case of a script that has them, a neighbour language's page winning by the prior.
+    // Lines from the development set (translated package descriptions and debconf templates)
+    // too, where a Latin capital ended a word, punctuation alone chose a page, or a page won
+    // only in a language that lacks a letter of the other.
     struct pripad {
         const char* meno;
         const char* utf8;
@@ -310,6 +340,27 @@ TEST(kodovanie, nikdy_ine_pismena)
         { "male_v_slove_velkych", "Lividness aqueduct ετοιμοθάνατα\n", "CP1253" },
         { "hebrejcina_ako_1251_kratka", "Glibber אדונך lossless חטיה\n", "CP1255" },
         { "hebrejcina_ako_1251", "Alternate מעטירי Pentecost agrochemical\n", "CP1255" },
+        // A Latin capital beyond ASCII ending a word of small letters (ArgentiniČ for ë).
+        { "velke_na_konci_slova",
+            "Argentinië/La Rioja, Argentinië/Mendoza, Argentinië/Rio Gallegos,\n", "CP850" },
+        // Punctuation alone beyond ASCII says no page: utilit… for Italian's à.
+        { "len_interpunkcia",
+            "Un'utilità che converte il codice sorgente in HTML, XHTML, RTF, LaTeX,\n", "CP850" },
+        // A page that reads better only in a language lacking a letter the other page reads
+        // clean in another (Catalan's à as French ê) is not sure.
+        { "lepsi_len_v_inom_jazyku", "adequadament conjunts de caràcters multi-byte.\n",
+            "MACINTOSH" },
+        // Slovak once read worse than Czech, which lacks its ľ: zdieľania as zdiežania.
+        { "slovencina_ako_cestina",
+            "Samba je implementáciou protokolov SMB/CIFS pre unixové systémy.\n"
+            "Poskytuje podporu zdieľania súborov a tlačiarní medzi platformami\n"
+            "Microsoft Windows, OS X a inými unixovými systémami.\n"
+            "Tento balík poskytuje nástroje na prístup k serverom Microsoft Windows a\n",
+            "CP1250" },
+        // Hebrew's direction marks beside a placeholder are its text's own: without them
+        // counted so, no Hebrew reading was clean and a Cyrillic one won.
+        { "hebrejcina_so_znackou_smeru", "קובץ \u200f%s\u200f לא נמצא\n", "CP1255" },
+        { "hebrejcina_so_znackou_smeru_iso", "קובץ \u200f%s\u200f לא נמצא\n", "ISO-8859-8" },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);
@@ -472,16 +523,33 @@ TEST(predpoklad, zo_systemu)
 
 TEST(predpoklad, rozhodne_medzi_blizkymi)
 {
-    // One Slovak line reads almost as well in a Western page: a Slovak user's machine gets its
-    // letters, a German or Russian one the bytes as they are; neither gets other letters.
+    // A short Slovak line that reads almost as well in another page: a Slovak (or Czech)
+    // user's machine gets its letters, a German or Russian one the bytes as they are.
+    struct pripad {
+        const char* utf8;
+        const char* stranka;
+    };
+    const pripad blizke[] = {
+        { "Na stole ležala kôpka listov\n", "CP1250" },
+        { "tom, ako sa kedysi žilo\n", "ISO-8859-2" },
+        { "Šoférka zastavila autobus.\n", "CP852" },
+    };
+    for (const pripad& p : blizke) {
+        const std::string bajty = v_kodovani(p.utf8, p.stranka);
+        EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale("sk_SK.UTF-8")), p.utf8) << p.stranka;
+        EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale("cs_CZ.UTF-8")), p.utf8) << p.stranka;
+        EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale("de_DE.UTF-8")), bajty) << p.stranka;
+        EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale("ru_RU.UTF-8")), bajty) << p.stranka;
+    }
+    // A longer one is sure on any machine.
     const std::string veta
         = "\xc5\xa0of\xc3\xa9rka zastavila autobus pred po\xc5\xa1tou a otvorila "
           "dvere.\n"; // Šoférka ... poštou
     for (const char* stranka : { "CP1250", "ISO-8859-2", "CP852" }) {
         const std::string bajty = v_kodovani(veta, stranka);
         EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale("sk_SK.UTF-8")), veta) << stranka;
-        EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale("de_DE.UTF-8")), bajty) << stranka;
-        EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale("ru_RU.UTF-8")), bajty) << stranka;
+        for (const char* ine : { "de_DE.UTF-8", "ru_RU.UTF-8" })
+            EXPECT_EQ(na_obrazovke(bajty, predpoklad_locale(ine)), veta) << stranka << " " << ine;
     }
 }
 

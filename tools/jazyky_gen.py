@@ -5,8 +5,11 @@ log-probability of each letter following another (a word's edge and a digit coun
 
 The text comes from Debian packages, installed with apt-get (see tools/zdroje_jazykov.md):
 hunspell dictionaries expanded into their inflected forms with unmunch, fortunes-* and
-manpages-*. The program translations under /usr/share/locale are never read here: the
-evaluation draws its samples from them.
+manpages-*; for languages with no running text among those, the strings of Firefox's language
+pack (firefox-esr-l10n-*, fetched with apt-get download and unpacked, not installed, since it
+would pull in Firefox). The program translations under /usr/share/locale are never read here:
+the evaluation draws its samples from them; nor is its development set (the translated package
+descriptions and debconf templates).
 
     apt-get install hunspell-tools hunspell-sk ... (the packages in ZDROJE below)
     python3 tools/jazyky_gen.py            # writes src/jazyky.cpp and tools/zdroje_jazykov.md
@@ -23,6 +26,7 @@ import subprocess
 import sys
 import tempfile
 import unicodedata
+import zipfile
 
 KOREN = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -100,6 +104,15 @@ JAZYKY = [
     ("he", "hebrejska", "he_IL", [], None, "hebrew", "אבגדהוזחטיכךלמםנןסעפףצץקרשת"),
 
 ]
+
+# Languages whose other sources are a word list alone, where every form weighs the same, or
+# little more (Greek's manual pages are a few): the strings of a language pack tell how often
+# words and letters come in real sentences.
+JAZYKOVE_BALIKY = {"sk": "firefox-esr-l10n-sk", "lt": "firefox-esr-l10n-lt",
+                   "lv": "firefox-esr-l10n-lv", "et": "firefox-esr-l10n-et",
+                   "he": "firefox-esr-l10n-he", "el": "firefox-esr-l10n-el"}
+# Where they are fetched and unpacked.
+BALIKY = os.environ.get("JAZYKY_BALIKY", os.path.join(tempfile.gettempdir(), "jazyky-baliky"))
 
 HUNSPELL = "/usr/share/hunspell"
 FORTUNES = "/usr/share/games/fortunes"
@@ -207,8 +220,40 @@ def bez_groffu(text):
     return "\n".join(r)
 
 
+def rozbaleny(balik):
+    """The directory the package is unpacked in, fetched with apt-get download first."""
+    ciel = os.path.join(BALIKY, balik)
+    if not os.path.isdir(ciel):
+        os.makedirs(BALIKY, exist_ok=True)
+        subprocess.run(["apt-get", "download", balik], cwd=BALIKY, check=True,
+                       capture_output=True)
+        deb = sorted(glob.glob(os.path.join(BALIKY, balik + "_*.deb")))[-1]
+        subprocess.run(["dpkg-deb", "-x", deb, ciel], check=True)
+    return ciel
+
+
+def retazce_balika(balik):
+    """The translated strings of a language pack: the values of its .ftl and .properties
+    files, one a line."""
+    retazce = []
+    for xpi in glob.glob(os.path.join(rozbaleny(balik), "**", "*.xpi"), recursive=True):
+        with zipfile.ZipFile(xpi) as z:
+            for meno in sorted(z.namelist()):
+                if not meno.endswith((".ftl", ".properties")):
+                    continue
+                for riadok in z.read(meno).decode("utf-8", "replace").split("\n"):
+                    if riadok.lstrip().startswith("#"):
+                        continue
+                    m = re.match(r"^\s*\.?[-\w.]+\s*=\s*(.+)$", riadok)
+                    if m:
+                        # Placeables and markup are no words of the language.
+                        retazce.append(re.sub(r"\{[^}]*\}|<[^>]*>|%\S+", " ", m.group(1)))
+    return "\n".join(retazce)
+
+
 def texty(jazyk):
-    """Running text: fortunes and manual pages, and the files it came from."""
+    """Running text: fortunes, manual pages and a language pack's strings, and the files it
+    came from."""
     kod, _, _, fortunes, man, _, _ = jazyk
     subory = []
     for d in fortunes:
@@ -227,6 +272,9 @@ def texty(jazyk):
             continue
         t = data.decode("utf-8", "replace")
         text.append(bez_groffu(t) if s.endswith(".gz") else t)
+    if kod in JAZYKOVE_BALIKY:
+        text.append(retazce_balika(JAZYKOVE_BALIKY[kod]))
+        subory.append(JAZYKOVE_BALIKY[kod])
     return "\n".join(text), len(subory)
 
 
@@ -347,6 +395,8 @@ def nauc(jazyk, zaznam):
 def licencia(balik, slovnik=None):
     """The licence of the package's stanza for the dictionary (or for all its files)."""
     cesta = f"/usr/share/doc/{balik}/copyright"
+    if balik in JAZYKOVE_BALIKY.values():
+        cesta = os.path.join(rozbaleny(balik), cesta.lstrip("/"))
     try:
         text = open(cesta, encoding="utf-8", errors="replace").read()
     except OSError:
@@ -377,35 +427,30 @@ def balik_suboru(cesta):
     return r.stdout.split(":")[0].strip() if r.returncode == 0 else None
 
 
-def main():
-    vybrane = set(sys.argv[1:])
-    zaznam = []
-    vystup = []
-    baliky = collections.OrderedDict()
-    slovniky = {}
-    for jazyk in JAZYKY:
-        kod = jazyk[0]
-        if vybrane and kod not in vybrane:
-            continue
-        print("learning", kod, file=sys.stderr)
-        abeceda, v, tabulka = nauc(jazyk, zaznam)
-        vystup.append((jazyk, abeceda, v, tabulka))
-        if jazyk[2]:
-            b = balik_suboru(os.path.join(HUNSPELL, jazyk[2] + ".dic"))
+def baliky_jazyka(jazyk, baliky, slovniky):
+    """Notes in `baliky` the packages the language's text came from (and in `slovniky` the
+    dictionary of a package)."""
+    kod = jazyk[0]
+    if jazyk[2]:
+        b = balik_suboru(os.path.join(HUNSPELL, jazyk[2] + ".dic"))
+        if b:
+            baliky.setdefault(b, set()).add(kod)
+            slovniky[b] = jazyk[2]
+    for d in jazyk[3]:
+        for s in glob.glob(os.path.join(FORTUNES, d, "*"))[:3]:
+            b = balik_suboru(s)
             if b:
                 baliky.setdefault(b, set()).add(kod)
-                slovniky[b] = jazyk[2]
-        for d in jazyk[3]:
-            for s in glob.glob(os.path.join(FORTUNES, d, "*"))[:3]:
-                b = balik_suboru(s)
-                if b:
-                    baliky.setdefault(b, set()).add(kod)
-        if jazyk[4]:
-            for s in sorted(glob.glob(os.path.join(MANUALY, jazyk[4], "man*", "*.gz"))):
-                b = balik_suboru(s)
-                if b:
-                    baliky.setdefault(b, set()).add(kod)
+    if kod in JAZYKOVE_BALIKY:
+        baliky.setdefault(JAZYKOVE_BALIKY[kod], set()).add(kod)
+    if jazyk[4]:
+        for s in sorted(glob.glob(os.path.join(MANUALY, jazyk[4], "man*", "*.gz"))):
+            b = balik_suboru(s)
+            if b:
+                baliky.setdefault(b, set()).add(kod)
 
+
+def zapis_tabulky(vystup):
     with open(os.path.join(KOREN, "src", "jazyky.cpp"), "w", encoding="utf-8") as f:
         f.write("// Generated by tools/jazyky_gen.py from the sources in tools/zdroje_jazykov.md; "
                 "do not edit.\n// Each table holds -ln(p) * %d of a symbol following another, "
@@ -423,6 +468,8 @@ def main():
             f.write(f'    {{ "{kod}", rodina_jazyka::{rodina}, "{abeceda}", {v}, t_{kod} }},\n')
         f.write("};\n\nconst std::size_t pocet_jazykov = std::size(tabulky_jazykov);\n")
 
+
+def zapis_zdroje(baliky, slovniky, zaznam):
     with open(os.path.join(KOREN, "tools", "zdroje_jazykov.md"), "w", encoding="utf-8") as f:
         f.write("# Where the judgement's language tables come from\n\n"
                 "`src/jazyky.cpp` is generated by `tools/jazyky_gen.py` from these Debian "
@@ -434,11 +481,31 @@ def main():
                 "| package | languages | licence (from its copyright file) |\n| --- | --- | --- |\n")
         for b, kody in baliky.items():
             f.write(f"| {b} | {' '.join(sorted(kody))} | {licencia(b, slovniky.get(b))} |\n")
+        f.write("\nThe firefox-esr-l10n-* packages are fetched with `apt-get download` and "
+                "unpacked, not installed: the strings of their language pack are read.\n")
         f.write("\nWhat was read:\n\n")
         for z in zaznam:
             f.write(f"- {z}\n")
         f.write("\nNever read: the message catalogs under /usr/share/locale, which checks of the "
-                "judgement draw their samples from.\n")
+                "judgement draw their samples from, nor its development set (the translated "
+                "package descriptions and debconf templates).\n")
+
+
+def main():
+    vybrane = set(sys.argv[1:])
+    zaznam = []
+    vystup = []
+    baliky = collections.OrderedDict()
+    slovniky = {}
+    for jazyk in JAZYKY:
+        if vybrane and jazyk[0] not in vybrane:
+            continue
+        print("learning", jazyk[0], file=sys.stderr)
+        abeceda, v, tabulka = nauc(jazyk, zaznam)
+        vystup.append((jazyk, abeceda, v, tabulka))
+        baliky_jazyka(jazyk, baliky, slovniky)
+    zapis_tabulky(vystup)
+    zapis_zdroje(baliky, slovniky, zaznam)
 
 
 if __name__ == "__main__":
