@@ -39,9 +39,6 @@ constexpr std::size_t najmenej_na_zaciatku = 4;
 // Zero bytes this near the start make a file worth judging as UTF-16.
 constexpr std::size_t nuly_na_zaciatku = 256;
 
-// A byte order mark says how the file is written; it is no character to draw.
-constexpr char bom_utf8[] = "\xef\xbb\xbf";
-
 void pridaj_kontext(std::string& kontext, const char* p, std::size_t n)
 {
     if (n >= dlzka_kontextu) {
@@ -53,22 +50,18 @@ void pridaj_kontext(std::string& kontext, const char* p, std::size_t n)
         kontext.erase(0, kontext.size() - dlzka_kontextu);
 }
 
-void do_utf8(char32_t c, std::array<char, 4>& von)
+/// A character's UTF-8, its length in the last byte.
+std::array<char, 4> znak_utf8(char32_t c)
 {
-    von = {};
-    if (c < 0x80) {
-        von[0] = static_cast<char>(c);
-        von[3] = 1;
-    } else if (c < 0x800) {
-        von[0] = static_cast<char>(0xc0 | c >> 6);
-        von[1] = static_cast<char>(0x80 | (c & 0x3f));
-        von[3] = 2;
-    } else {
-        von[0] = static_cast<char>(0xe0 | c >> 12);
-        von[1] = static_cast<char>(0x80 | (c >> 6 & 0x3f));
-        von[2] = static_cast<char>(0x80 | (c & 0x3f));
-        von[3] = 3;
-    }
+    std::array<char, 4> von {};
+    von[3] = static_cast<char>(zapis_utf8(c, von.data()));
+    return von;
+}
+
+/// How many bytes the UTF-8 character begun at `p` takes in all.
+std::size_t dlzka_znaku_utf8(const char* p, std::size_t)
+{
+    return dlzka_utf8(static_cast<unsigned char>(p[0]));
 }
 
 } // namespace
@@ -82,14 +75,12 @@ dekoder_obrazovky::~dekoder_obrazovky() = default;
 
 void dekoder_obrazovky::stranka(const char* p, std::size_t n, std::string& von)
 {
-    std::string spojene;
-    if (!zvysok_.empty()) {
-        spojene = zvysok_;
-        spojene.append(p, n);
-        zvysok_.clear();
-        p = spojene.data();
-        n = spojene.size();
-    }
+    zvysok_.pridaj(p, n, dlzka_znaku_utf8,
+        [this, &von](const char* z, std::size_t m) { stranka_celych(z, m, von); });
+}
+
+void dekoder_obrazovky::stranka_celych(const char* p, std::size_t n, std::string& von)
+{
     const auto* b = reinterpret_cast<const unsigned char*>(p);
     // Three bytes of UTF-8 at most for each byte; written in place, then cut to size.
     const std::size_t od = von.size();
@@ -119,13 +110,11 @@ void dekoder_obrazovky::stranka(const char* p, std::size_t n, std::string& von)
         if (c >= 0xc2 && c <= 0xf4 && (i + 1 == n || (b[i + 1] & 0xc0) == 0x80)) {
             const kus_utf8 k = rozpoznaj_utf8(b + i, n - i);
             if (k.druh == druh_utf8::neuplny) {
-                zvysok_.assign(p + i, n - i);
+                zvysok_.drz(p + i, n - i);
                 break;
             }
             if (k.druh == druh_utf8::znak) {
-                char32_t u = c & (0x7f >> k.dlzka);
-                for (std::size_t m = 1; m < k.dlzka; ++m)
-                    u = u << 6 | (b[i + m] & 0x3f);
+                const char32_t u = k.kod;
                 if (utf8_v_stranke(kodovanie_, b + i, k.dlzka, u, pred(i))) {
                     std::memcpy(v, p + i, k.dlzka);
                     v += k.dlzka;
@@ -156,8 +145,8 @@ std::string_view dekoder_obrazovky::urc_a_vydaj(std::string_view ascii_pred)
     if (jednobajtove(kodovanie_)) {
         const auto& z = znaky_stranky(kodovanie_);
         for (int c = 0; c < 256; ++c)
-            do_utf8(c < 0x80 ? char32_t(c) : (z[c - 0x80] != 0 ? z[c - 0x80] : 0xfffd),
-                znaky_[static_cast<std::size_t>(c)]);
+            znaky_[static_cast<std::size_t>(c)]
+                = znak_utf8(c < 0x80 ? char32_t(c) : (z[c - 0x80] != 0 ? z[c - 0x80] : 0xfffd));
     } else if (kodovanie_ != kodovanie::utf8 && kodovanie_ != kodovanie::ziadne) {
         prevod_ = std::make_unique<prevod>(kodovanie_);
     }
@@ -180,65 +169,56 @@ std::string_view dekoder_obrazovky::urc_a_vydaj(std::string_view ascii_pred)
     }
     std::string znaky;
     prevod_->pridaj(cakalo.data(), cakalo.size(), znaky);
-    if (od_zaciatku_ && znaky.compare(0, 3, bom_utf8) == 0)
+    // A byte order mark says how the file is written; it is no character to draw.
+    if (od_zaciatku_ && znaky.compare(0, 3, znacka_utf8) == 0)
         znaky.erase(0, 3);
     von_ += znaky;
     return von_;
 }
 
-std::string_view dekoder_obrazovky::pridaj(const char* p, std::size_t n)
+std::string_view dekoder_obrazovky::preloz(const char* p, std::size_t n)
 {
-    if (stav_ == stav::urcene) {
-        if (jednobajtove(kodovanie_)) {
-            von_.clear();
-            stranka(p, n, von_);
-            return von_;
-        }
-        if (!prevod_)
-            return { p, n };
+    if (jednobajtove(kodovanie_)) {
         von_.clear();
-        prevod_->pridaj(p, n, von_);
+        stranka(p, n, von_);
         return von_;
     }
-    if (stav_ == stav::caka && kratky_zaciatok_) {
-        // The first bytes were too few to tell UTF-16 by: now with what follows, afresh.
-        spojene_ = std::move(cakajuce_);
-        spojene_.append(p, n);
-        cakajuce_.clear();
-        kontext_.clear();
-        nad_ascii_ = riadkov_ = 0;
-        kratky_zaciatok_ = false;
-        stav_ = stav::zaciatok;
-        return pridaj(spojene_.data(), spojene_.size());
-    }
+    if (!prevod_)
+        return { p, n };
+    von_.clear();
+    prevod_->pridaj(p, n, von_);
+    return von_;
+}
+
+std::string_view dekoder_obrazovky::znova_od_zaciatku(const char* p, std::size_t n)
+{
+    spojene_ = std::move(cakajuce_);
+    spojene_.append(p, n);
+    cakajuce_.clear();
+    kontext_.clear();
+    nad_ascii_ = riadkov_ = 0;
+    kratky_zaciatok_ = false;
+    stav_ = stav::zaciatok;
+    return pridaj(spojene_.data(), spojene_.size());
+}
+
+std::size_t dekoder_obrazovky::ascii_na_zaciatku(const char* p, std::size_t n)
+{
     std::size_t ascii = 0;
-    if (stav_ != stav::caka) {
-        const bool zaciatok = stav_ == stav::zaciatok;
-        if (zaciatok && n > 0 && n < najmenej_na_zaciatku) {
-            cakajuce_.assign(p, n);
-            kratky_zaciatok_ = true;
-            od_zaciatku_ = true;
-            stav_ = stav::caka;
-            return {};
-        }
-        // Zero bytes at the very start: UTF-16 without its mark, or a binary file.
-        if (zaciatok && n > 0 && std::memchr(p, 0, std::min(n, nuly_na_zaciatku)) != nullptr)
-            ascii = 0;
-        else
-            ascii = prvy_nad_ascii(reinterpret_cast<const unsigned char*>(p), n);
-        pridaj_kontext(kontext_, p, ascii);
-        // Only the line the first byte beyond ASCII stands on: earlier lines may be in another
-        // language (a licence, a table of numbers).
-        if (const std::size_t konec = kontext_.rfind('\n'); konec != std::string::npos)
-            kontext_.erase(0, konec + 1);
-        if (ascii == n) {
-            if (n > 0)
-                stav_ = stav::ascii;
-            return { p, n };
-        }
-        od_zaciatku_ = zaciatok && ascii == 0;
-        stav_ = stav::caka;
-    }
+    // Zero bytes at the very start: UTF-16 without its mark, or a binary file.
+    if (stav_ != stav::zaciatok || n == 0
+        || std::memchr(p, 0, std::min(n, nuly_na_zaciatku)) == nullptr)
+        ascii = prvy_nad_ascii(reinterpret_cast<const unsigned char*>(p), n);
+    pridaj_kontext(kontext_, p, ascii);
+    // Only the line the first byte beyond ASCII stands on: earlier lines may be in another
+    // language (a licence, a table of numbers).
+    if (const std::size_t konec = kontext_.rfind('\n'); konec != std::string::npos)
+        kontext_.erase(0, konec + 1);
+    return ascii;
+}
+
+std::string_view dekoder_obrazovky::cakaj_alebo_urc(const char* p, std::size_t n, std::size_t ascii)
+{
     for (std::size_t i = ascii; i < n; ++i) {
         nad_ascii_ += static_cast<unsigned char>(p[i]) >= 0x80;
         riadkov_ += p[i] == '\n';
@@ -249,6 +229,34 @@ std::string_view dekoder_obrazovky::pridaj(const char* p, std::size_t n)
         && (nad_ascii_ < dost_nad_ascii || riadkov_ < dost_riadkov))
         return { p, ascii }; // the ASCII before it goes out; the rest waits
     return urc_a_vydaj({ p, ascii });
+}
+
+std::string_view dekoder_obrazovky::pridaj(const char* p, std::size_t n)
+{
+    if (stav_ == stav::urcene)
+        return preloz(p, n);
+    // The first bytes were too few to tell UTF-16 by: now with what follows, afresh.
+    if (stav_ == stav::caka && kratky_zaciatok_)
+        return znova_od_zaciatku(p, n);
+    if (stav_ == stav::caka)
+        return cakaj_alebo_urc(p, n, 0);
+    const bool zaciatok = stav_ == stav::zaciatok;
+    if (zaciatok && n > 0 && n < najmenej_na_zaciatku) {
+        cakajuce_.assign(p, n);
+        kratky_zaciatok_ = true;
+        od_zaciatku_ = true;
+        stav_ = stav::caka;
+        return {};
+    }
+    const std::size_t ascii = ascii_na_zaciatku(p, n);
+    if (ascii == n) {
+        if (n > 0)
+            stav_ = stav::ascii;
+        return { p, n };
+    }
+    od_zaciatku_ = zaciatok && ascii == 0;
+    stav_ = stav::caka;
+    return cakaj_alebo_urc(p, n, ascii);
 }
 
 std::string_view dekoder_obrazovky::rozhodni()
@@ -267,15 +275,12 @@ std::string_view dekoder_obrazovky::koniec()
     kratky_zaciatok_ = false;
     if (prevod_)
         prevod_->koniec(r);
-    if (!zvysok_.empty()) {
-        // A UTF-8 character cut short by the end: its bytes in the page.
-        const std::string z = std::move(zvysok_);
-        zvysok_.clear();
-        for (const char c : z) {
-            const std::array<char, 4>& d = znaky_[static_cast<unsigned char>(c)];
-            r.append(d.data(), static_cast<std::size_t>(d[3]));
-        }
+    // A UTF-8 character cut short by the end: its bytes in the page.
+    for (std::size_t i = 0; i < zvysok_.size(); ++i) {
+        const std::array<char, 4>& d = znaky_[static_cast<unsigned char>(zvysok_.data()[i])];
+        r.append(d.data(), static_cast<std::size_t>(d[3]));
     }
+    zvysok_.zahod();
     prevod_.reset();
     cakajuce_.clear();
     kontext_.clear();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "posudok.h"
+#include "rozrezany_znak.h"
 
 #include <array>
 #include <cstddef>
@@ -53,7 +54,12 @@ private:
     };
 
     std::string_view urc_a_vydaj(std::string_view ascii_pred);
+    std::string_view preloz(const char* p, std::size_t n);
+    std::string_view znova_od_zaciatku(const char* p, std::size_t n);
+    std::size_t ascii_na_zaciatku(const char* p, std::size_t n);
+    std::string_view cakaj_alebo_urc(const char* p, std::size_t n, std::size_t ascii);
     void stranka(const char* p, std::size_t n, std::string& von);
+    void stranka_celych(const char* p, std::size_t n, std::string& von);
 
     predpoklad pred_;
     stav stav_ = stav::zaciatok;
@@ -64,7 +70,7 @@ private:
     std::unique_ptr<prevod> prevod_; // UTF-16 and UTF-32
     // A single-byte page: each byte's character in UTF-8 (its length in the last byte).
     std::array<std::array<char, 4>, 256> znaky_ {};
-    std::string zvysok_; // a UTF-8 character in a page's file cut by the end of the piece
+    rozrezany_znak zvysok_; // a UTF-8 character in a page's file cut by the end of the piece
     char32_t posledny_ = 0; // the last character drawn in a page's file
     // ASCII just before the first byte beyond it: it tells the language too.
     std::string kontext_;
