@@ -168,7 +168,7 @@ void vypis(FILE* file)
     // lines are counted in them (a UTF-16 file's line feeds are two bytes). Anywhere else the
     // bytes pass as they are.
     static dekoder_obrazovky dekoder;
-    const bool dekoduj = obrazovka_vystupu().utf8;
+    const bool dekoduj = obrazovka_vystupu().je && obrazovka_vystupu().kresli_utf8;
     // Fewer lines on a screen too short for a page, its blank line and the invitation, so that
     // no line scrolls away unread.
     int zostava = riadkov_pre_obrazovku(riadkov_obrazovky());

@@ -253,7 +253,7 @@ hladanie hladaj(const std::string& slovo)
 /// and which the open reads back.
 std::string na_vlozenie(const std::string& pridat, bool v_slove_shellu)
 {
-    const bool utf8 = obrazovka_vystupu().utf8;
+    const bool utf8 = obrazovka_vystupu().kresli_utf8;
     if (nazov_so_znackami(pridat, utf8) != pridat
         || (v_slove_shellu && pridat.find_first_of("'\"\\$") != std::string::npos))
         return ako_slovo_shellu(pridat, utf8);

@@ -64,7 +64,7 @@ std::string ako_na_obrazovke(const std::string& meno, bool inverzne)
 {
     const bool rev = inverzne && obrazovka_vystupu().maze && schopnosti().inverzne;
     return nazov_so_znackami(
-        meno, obrazovka_vystupu().utf8, rev ? "\x1b[7m" : "", rev ? "\x1b[27m" : "");
+        meno, obrazovka_vystupu().kresli_utf8, rev ? "\x1b[7m" : "", rev ? "\x1b[27m" : "");
 }
 
 /// Whether the user, asked `otazka`, wants to see names that take more rows than the window has.

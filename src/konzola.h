@@ -23,7 +23,7 @@ struct druh_vystupu {
     bool je = false; ///< a screen (a terminal, a console): a person reads what is written
     bool maze = false; ///< it can be cleared by us
     bool editor = false; ///< answers are typed at it in a line editor of ours
-    bool utf8 = false; ///< it draws UTF-8: a file in another encoding we know is converted
+    bool kresli_utf8 = false; ///< a screen that draws UTF-8: a file in a page we know is converted
     /// Where output is no screen: the bytes one write hands over (0: the platform's own way).
     std::size_t zapis = 0;
 };

@@ -108,7 +108,7 @@ druh_vystupu zisti_obrazovku()
     if (r.je) {
         vyber_znakovu_sadu();
         const char* l = std::setlocale(LC_CTYPE, nullptr);
-        r.utf8 = l == nullptr || std::strcmp(l, "C") == 0 || std::strcmp(l, "POSIX") == 0
+        r.kresli_utf8 = l == nullptr || std::strcmp(l, "C") == 0 || std::strcmp(l, "POSIX") == 0
             || std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     }
     return r;

@@ -83,9 +83,8 @@ druh_vystupu zisti_obrazovku()
     // Tab completion shows what it adds on the screen, so it runs only where the line is
     // shown: with output redirected the console's own editing reads the answer.
     // The console draws UTF-8 through WriteConsoleW whatever its code page.
-    return { vystupna_konzola() != nullptr, vystupna_konzola() != nullptr,
-        vstupna_konzola() != nullptr && vystupna_konzola() != nullptr,
-        vystupna_konzola() != nullptr };
+    const bool k = vystupna_konzola() != nullptr;
+    return { .je = k, .maze = k, .editor = k && vstupna_konzola() != nullptr, .kresli_utf8 = k };
 }
 
 void priprav_konzolu()

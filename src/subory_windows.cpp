@@ -16,7 +16,7 @@ namespace {
 
 /// `nazov` as UTF-16 from the code page `stranka`; empty when it is none of its (with
 /// MB_ERR_INVALID_CHARS in `priznaky`: when any byte is).
-std::wstring siroky(const char* nazov, UINT stranka, DWORD priznaky = 0)
+std::wstring nazov_v_utf16(const char* nazov, UINT stranka, DWORD priznaky = 0)
 {
     const int n = MultiByteToWideChar(stranka, priznaky, nazov, -1, nullptr, 0);
     if (n <= 0)
@@ -188,18 +188,18 @@ bool je_tam(const std::wstring& w)
 /// bytes are valid UTF-8, else the ANSI reading, as fopen would take them.
 std::wstring citanie_mena(const char* nazov)
 {
-    const std::wstring utf8 = siroky(nazov, CP_UTF8, MB_ERR_INVALID_CHARS);
+    const std::wstring utf8 = nazov_v_utf16(nazov, CP_UTF8, MB_ERR_INVALID_CHARS);
     if (!utf8.empty() && je_tam(utf8))
         return utf8;
     UINT konzoly = GetConsoleCP();
     if (konzoly == 0) // no console: what cmd would write at one
         konzoly = GetOEMCP();
     if (konzoly != GetACP() && konzoly != CP_UTF8) {
-        const std::wstring w = siroky(nazov, konzoly);
+        const std::wstring w = nazov_v_utf16(nazov, konzoly);
         if (je_tam(w))
             return w;
     }
-    const std::wstring ansi = siroky(nazov, CP_ACP);
+    const std::wstring ansi = nazov_v_utf16(nazov, CP_ACP);
     if (je_tam(ansi) || utf8.empty())
         return ansi;
     return utf8;

@@ -78,7 +78,7 @@ COORD kurzor()
 COORD zaciatok_riadku {};
 
 /// The console's screen buffer: its width, the rows its window shows, where the cursor is.
-CONSOLE_SCREEN_BUFFER_INFO obrazovka()
+CONSOLE_SCREEN_BUFFER_INFO okno_konzoly()
 {
     CONSOLE_SCREEN_BUFFER_INFO i {};
     if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &i) || i.dwSize.X <= 0)
@@ -128,7 +128,7 @@ std::size_t sirka_na_obrazovke(const std::wstring& w)
 }
 
 /// The prompt (ASCII) as the console's characters.
-std::wstring siroky(const char* ascii)
+std::wstring ascii_v_utf16(const char* ascii)
 {
     std::wstring s;
     for (const char* p = ascii; *p != '\0'; ++p)
@@ -141,7 +141,7 @@ std::wstring siroky(const char* ascii)
 /// it: an arrow or F-key answers no, and types nothing.
 bool chce_vidiet(HANDLE h, const std::string& otazka)
 {
-    pis(L"\r\n" + siroky(otazka.c_str()));
+    pis(L"\r\n" + ascii_v_utf16(otazka.c_str()));
     return ano_na_otazku(precitaj_klaves_konzoly(h));
 }
 
@@ -194,7 +194,7 @@ std::size_t sirka_mena(const std::string& meno)
 void vypis_kandidatov(
     HANDLE h, const std::vector<kandidat>& k, const char* vyzva, const std::wstring& w)
 {
-    const CONSOLE_SCREEN_BUFFER_INFO i = obrazovka();
+    const CONSOLE_SCREEN_BUFFER_INFO i = okno_konzoly();
     // A row filled to its last column wraps the cursor on: one column is left free.
     const zoznam_kandidatov z = rozloz_kandidatov(
         k, pravidla_windows, static_cast<std::size_t>(i.dwSize.X > 1 ? i.dwSize.X - 1 : 1),
@@ -216,7 +216,7 @@ void vypis_kandidatov(
 /// buffer's last row, the console scrolled it up: its start is that much higher now.
 void kurzor_na_koniec(std::size_t n)
 {
-    const CONSOLE_SCREEN_BUFFER_INFO i = obrazovka();
+    const CONSOLE_SCREEN_BUFFER_INFO i = okno_konzoly();
     const std::size_t sirka = static_cast<std::size_t>(i.dwSize.X);
     const std::size_t poloha = static_cast<std::size_t>(zaciatok_riadku.X) + n;
     const long posledny = i.dwSize.Y - 1;
@@ -237,7 +237,7 @@ void kurzor_na_koniec(std::size_t n)
 /// the line now is.
 void zaciatok_od_kurzora(const std::wstring& w, std::size_t pred)
 {
-    const CONSOLE_SCREEN_BUFFER_INFO i = obrazovka();
+    const CONSOLE_SCREEN_BUFFER_INFO i = okno_konzoly();
     const long sirka = i.dwSize.X;
     const long poloha = static_cast<long>(i.dwCursorPosition.Y) * sirka + i.dwCursorPosition.X
         - static_cast<long>(sirka_na_obrazovke(w.substr(0, pred)));

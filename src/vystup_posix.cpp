@@ -148,7 +148,7 @@ na_stdout stdout_stitu;
 stit_obrazovky::druh druh_terminalu(bool farby)
 {
     const bool sekvencie = obrazovka_vystupu().maze;
-    return { obrazovka_vystupu().utf8, farby && sekvencie, sekvencie && schopnosti().inverzne };
+    return { obrazovka_vystupu().kresli_utf8, farby && sekvencie, sekvencie && schopnosti().inverzne };
 }
 
 /// What a listed file may show on the terminal: see stit.h.
@@ -267,7 +267,7 @@ void pis_nazov(const char* nazov)
     const bool rev = obrazovka_vystupu().maze && schopnosti().inverzne;
     obnov_atributy();
     const std::string s = nazov_so_znackami(
-        nazov, obrazovka_vystupu().utf8, rev ? "\x1b[7m" : "", rev ? "\x1b[27m" : "");
+        nazov, obrazovka_vystupu().kresli_utf8, rev ? "\x1b[7m" : "", rev ? "\x1b[27m" : "");
     std::fputs(s.c_str(), stdout);
     stlpec_vystupu.pridaj(s.data(), s.size());
 }

@@ -75,12 +75,12 @@ bool spusti(
 /// ComSpec that names no program); true too when output failed, as nothing is left to do.
 bool prikaz(const wchar_t* p)
 {
-    static const HANDLE obrazovka = otvor_konzolu(L"CONOUT$");
-    if (std::fflush(stdout) != 0 || obrazovka == nullptr)
+    static const HANDLE vystup = otvor_konzolu(L"CONOUT$");
+    if (std::fflush(stdout) != 0 || vystup == nullptr)
         return true;
     const std::wstring cmd = prikazovy_procesor();
     std::wstring riadok = L"\"" + cmd + L"\" /d /c " + p;
-    HANDLE dedene[] = { klavesnica(), obrazovka };
+    HANDLE dedene[] = { klavesnica(), vystup };
     PROCESS_INFORMATION pi {};
     if (!spusti(cmd, riadok, dedene, pi))
         return false;

@@ -81,7 +81,7 @@ TEST(obrazovka_vystupu, znakova_sada_pre_toho_kto_sa_spyta_prvy)
         unsetenv("LC_ALL");
         unsetenv("LC_CTYPE");
         setenv("LANG", "C", 1);
-        const bool utf8 = obrazovka_vystupu().utf8;
+        const bool utf8 = obrazovka_vystupu().kresli_utf8;
         const char odpoved[2] = { utf8 ? 'u' : '-', MB_CUR_MAX > 1 ? 'm' : '-' };
         _exit(write(rura[1], odpoved, 2) == 2 ? 0 : 1);
     }
