@@ -865,6 +865,26 @@ std::vector<double> bez_pismen(const znalosti& z, const unsigned char* p, std::s
     return nic;
 }
 
+/// The script of a letter: Latin, Greek, Cyrillic or Hebrew; 0 for no letter.
+int pismo(char32_t c)
+{
+    if (!je_pismeno(c))
+        return 0;
+    if (c < 0x370)
+        return 1;
+    if (c < 0x400)
+        return 2;
+    return c < 0x500 ? 3 : 4;
+}
+
+/// Whether the byte after a UTF-8 letter, in the page, is a letter of another script: the two
+/// bytes are no letter written in UTF-8 but the page's own (KOI8-U's ві as Hebrew's צ).
+bool ine_pismo_za(char32_t u8, unsigned char za, const std::array<char32_t, 128>& tab)
+{
+    const char32_t c = za < 0x80 ? char32_t(za) : tab[za - 0x80];
+    return pismo(c) != 0 && pismo(u8) != 0 && pismo(c) != pismo(u8);
+}
+
 /// A page's reading in one language; UTF-8 characters inside it, where the page's own reading
 /// of their bytes is no text, as themselves (a file mended in a UTF-8 editor).
 citanie citaj_stranku(
@@ -877,7 +897,8 @@ citanie citaj_stranku(
         for (std::size_t i = 0; i < n;) {
             std::size_t d = 0;
             const char32_t u8 = !utf8 && p[i] >= 0xc2 ? utf8_znak(p + i, n - i, d) : 0;
-            if (u8 != 0 && utf8_v_stranke(k, p + i, d, u8, pred_znak)) {
+            if (u8 != 0 && utf8_v_stranke(k, p + i, d, u8, pred_znak)
+                && !ine_pismo_za(u8, i + d < n ? p[i + d] : 0, tab)) {
                 // Written in UTF-8, the letter is sure: another language's costs nothing.
                 // Nor is it the page's evidence: how clean the page reads is judged by the
                 // bytes it gives characters, so a few UTF-8 lines cannot carry a box line

@@ -370,6 +370,11 @@ TEST(kodovanie, nikdy_ine_pismena)
         { "jedno_ine_pismeno", "Tchmin viè l' tinme ni va nén\n", "CP1252" },
         { "jedno_ine_pismeno_2", "Tchmin viè l' tinme k' on eploye\n", "CP1252" },
         { "jedno_ine_pismeno_slovo", "kyçi\n", "CP1252" },
+        // Two bytes of a page that form UTF-8 of another script than the letter after them
+        // (KOI8-U's ві as Hebrew's צ) are the page's own.
+        { "utf8_ine_pismo_za", "Задайце памер відарыса ад 0,5 да 20. Прадвызначана 2.\n",
+            "KOI8-U" },
+        { "utf8_ine_pismo_za_2", "Яркасць відарыса ад 0 да 10. Прадвызначана 5.\n", "KOI8-U" },
         // A symbol inside a word (™ of windows-1250 for Mac Roman's ô) is no text.
         { "symbol_v_slove", "Li metôde a eployî pol floû.\n", "MACINTOSH" },
     };
