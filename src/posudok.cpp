@@ -168,6 +168,18 @@ constexpr cena_symbolu symboly[] = {
     { U'\u05f4', 2.5, true },
 };
 
+/// Punctuation text holds often: quotes, dashes, the ellipsis, the no-break space.
+bool bezna_interpunkcia(char32_t c)
+{
+    if (c == U'\u00a0')
+        return true;
+    for (const cena_symbolu& s : symboly) {
+        if (s.znak == c)
+            return s.cena <= 2.5F;
+    }
+    return false;
+}
+
 // ---- a language's letter pairs ------------------------------------------------------------
 
 constexpr int hranica = 0;
@@ -436,9 +448,17 @@ public:
         // A table's lines are runs of one box character: after the first, hardly a cost.
         s_ -= (b.znaky & ramcek_f) && znak == predosly_znak_ ? 0.5F : b.cena;
         ramcek_pri_texte(b, znak);
-        // A symbol inside a word (½ for œ): what a wrong page does to text.
-        if ((b.znaky & pismeno_f) && (z1_ & symbol_f) && (z2_ & pismeno_f))
+        // A symbol inside a word (½ for œ, ™ for ô): what a wrong page does to text. Common
+        // punctuation may stand so (a dash between two names, Hebrew's ב„ before a quote, a
+        // no-break space between words); any other symbol (a C1 control is counted already)
+        // leaves the reading unsure, at no further cost.
+        if ((b.znaky & pismeno_f) && (z1_ & symbol_f) && (z2_ & pismeno_f)) {
             s_ -= 4;
+            if (predosly_znak_ >= 0xa0 && !bezna_interpunkcia(predosly_znak_)) {
+                ++r_.nezmyslov;
+                r_.ciste = false;
+            }
+        }
         if (nezmysel(b, znak)) {
             s_ -= 8;
             ++r_.nezmyslov;
@@ -659,6 +679,8 @@ constexpr double naskok = 6;
 constexpr double blizka_stranka = 9;
 constexpr double zisk_na_bajt = 1;
 constexpr double naskok_pred_utf8 = 8;
+// Ahead of another family's clean reading, for a reading that rests on one letter.
+constexpr double naskok_jedneho_pismena = 7;
 // What the prior is worth: a page of the user's family, a reading in the user's language.
 constexpr double bonus_rodiny = 3;
 constexpr double bonus_jazyka = 2;
@@ -843,6 +865,26 @@ std::vector<double> bez_pismen(const znalosti& z, const unsigned char* p, std::s
     return nic;
 }
 
+/// The script of a letter: Latin, Greek, Cyrillic or Hebrew; 0 for no letter.
+int pismo(char32_t c)
+{
+    if (!je_pismeno(c))
+        return 0;
+    if (c < 0x370)
+        return 1;
+    if (c < 0x400)
+        return 2;
+    return c < 0x500 ? 3 : 4;
+}
+
+/// Whether the byte after a UTF-8 letter, in the page, is a letter of another script: the two
+/// bytes are no letter written in UTF-8 but the page's own (KOI8-U's ві as Hebrew's צ).
+bool ine_pismo_za(char32_t u8, unsigned char za, const std::array<char32_t, 128>& tab)
+{
+    const char32_t c = za < 0x80 ? char32_t(za) : tab[za - 0x80];
+    return pismo(c) != 0 && pismo(u8) != 0 && pismo(c) != pismo(u8);
+}
+
 /// A page's reading in one language; UTF-8 characters inside it, where the page's own reading
 /// of their bytes is no text, as themselves (a file mended in a UTF-8 editor).
 citanie citaj_stranku(
@@ -855,7 +897,8 @@ citanie citaj_stranku(
         for (std::size_t i = 0; i < n;) {
             std::size_t d = 0;
             const char32_t u8 = !utf8 && p[i] >= 0xc2 ? utf8_znak(p + i, n - i, d) : 0;
-            if (u8 != 0 && utf8_v_stranke(k, p + i, d, u8, pred_znak)) {
+            if (u8 != 0 && utf8_v_stranke(k, p + i, d, u8, pred_znak)
+                && !ine_pismo_za(u8, i + d < n ? p[i + d] : 0, tab)) {
                 // Written in UTF-8, the letter is sure: another language's costs nothing.
                 // Nor is it the page's evidence: how clean the page reads is judged by the
                 // bytes it gives characters, so a few UTF-8 lines cannot carry a box line
@@ -987,9 +1030,29 @@ bool vo_vlastnom_jazyku(
     return false;
 }
 
+/// Whether pages `a` and `r` differ in exactly one byte of the sample that `a` reads as a
+/// letter, and `r` reads each such byte as a letter too: a choice between them rests on one
+/// letter.
+bool jedno_ine_pismeno(const znalosti& z, std::size_t a, std::size_t r, const vzorka& v)
+{
+    int inych = 0;
+    for (std::size_t i = 0; i < 128; ++i) {
+        const char32_t ca = z.znaky[a][i], cr = z.znaky[r][i];
+        if (!v.pritomne[i] || ca == cr || !je_pismeno(ca))
+            continue;
+        if (!je_pismeno(cr) || ++inych > 1)
+            return false;
+    }
+    return inych == 1;
+}
+
 /// Whether the best reading is far ahead of every page that would draw other letters. The
 /// prior decides between close readings only for the user's own language: a neighbour's page
-/// of the family (ń, ć of Polish for Breton's ñ, Danish's æ) must be sure without it.
+/// of the family (ń, ć of Polish for Breton's ñ, Danish's æ) must be sure without it. A reading
+/// that differs from another family's clean reading in one letter (one byte beyond ASCII,
+/// however often it stands) tells little of its language: where that page reads the byte as a
+/// letter too (Walloon's viè as Slovenian's vič), the prior that favours it decides nothing and
+/// it must be further ahead.
 bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<vysledok>& stranok,
     const std::vector<vysledok>& vsetky, const vzorka& v, const predpoklad& pred)
 {
@@ -998,6 +1061,12 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
         if (&r == &najlepsi || r.c.skore == -nemozne
             || rovnake_pismena(z, najlepsi.stranka, r.stranka, v.pritomne))
             continue;
+        if (najlepsi.bonus > 0 && r.cisty != nullptr
+            && stranky[r.stranka].rodina != stranky[najlepsi.stranka].rodina
+            && jedno_ine_pismeno(z, najlepsi.stranka, r.stranka, v)
+            && r.cisty->s_predpokladom - r.cisty->bonus
+                > najlepsi.s_predpokladom - najlepsi.bonus - naskok_jedneho_pismena)
+            return false;
         if (!vlastny
             && r.s_predpokladom - r.bonus > najlepsi.s_predpokladom - najlepsi.bonus - naskok)
             return false;

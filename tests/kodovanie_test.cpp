@@ -361,6 +361,22 @@ TEST(kodovanie, nikdy_ine_pismena)
         // counted so, no Hebrew reading was clean and a Cyrillic one won.
         { "hebrejcina_so_znackou_smeru", "קובץ \u200f%s\u200f לא נמצא\n", "CP1255" },
         { "hebrejcina_so_znackou_smeru_iso", "קובץ \u200f%s\u200f לא נמצא\n", "ISO-8859-8" },
+        // One letter against another family's clean reading of it (Albanian's ç as š of
+        // IBM852): the Slovak prior does not make it sure.
+        { "jedno_pismeno_inej_rodiny", "Kyçi publik nuk u gjet\n", "CP1252" },
+        { "jedno_pismeno_inej_rodiny_2", "Nuk u gjet kyçi i ri\n", "CP1252" },
+        // Where the readings differ in one letter only, a clean reading of it in another
+        // family (Walloon's è, Albanian's ç) leaves the one the prior favours unsure.
+        { "jedno_ine_pismeno", "Tchmin viè l' tinme ni va nén\n", "CP1252" },
+        { "jedno_ine_pismeno_2", "Tchmin viè l' tinme k' on eploye\n", "CP1252" },
+        { "jedno_ine_pismeno_slovo", "kyçi\n", "CP1252" },
+        // Two bytes of a page that form UTF-8 of another script than the letter after them
+        // (KOI8-U's ві as Hebrew's צ) are the page's own.
+        { "utf8_ine_pismo_za", "Задайце памер відарыса ад 0,5 да 20. Прадвызначана 2.\n",
+            "KOI8-U" },
+        { "utf8_ine_pismo_za_2", "Яркасць відарыса ад 0 да 10. Прадвызначана 5.\n", "KOI8-U" },
+        // A symbol inside a word (™ of windows-1250 for Mac Roman's ô) is no text.
+        { "symbol_v_slove", "Li metôde a eployî pol floû.\n", "MACINTOSH" },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);

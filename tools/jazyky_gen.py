@@ -110,7 +110,9 @@ JAZYKY = [
 # words and letters come in real sentences.
 JAZYKOVE_BALIKY = {"sk": "firefox-esr-l10n-sk", "lt": "firefox-esr-l10n-lt",
                    "lv": "firefox-esr-l10n-lv", "et": "firefox-esr-l10n-et",
-                   "he": "firefox-esr-l10n-he", "el": "firefox-esr-l10n-el"}
+                   "he": "firefox-esr-l10n-he", "el": "firefox-esr-l10n-el",
+                   "ca": "firefox-esr-l10n-ca", "oc": "firefox-esr-l10n-oc",
+                   "br": "firefox-esr-l10n-br", "sq": "firefox-esr-l10n-sq"}
 # Where they are fetched and unpacked.
 BALIKY = os.environ.get("JAZYKY_BALIKY", os.path.join(tempfile.gettempdir(), "jazyky-baliky"))
 

@@ -4,17 +4,21 @@ each language's family, as samples of one and of four lines.
 
     cmake --build --preset ci --target prezerac_posud
     python3 tools/porovnaj_s_uchardet.py build/prezerac_posud --zdroj vyvoj   # tune on this
+    python3 tools/porovnaj_s_uchardet.py build/prezerac_posud --koren DIR     # and on this
     python3 tools/porovnaj_s_uchardet.py build/prezerac_posud --seed N         # held out
 
-Two sources of lines. `vyvoj`, the development set, is what the judgement may be tuned on:
+Three sources of lines. `vyvoj`, the development set, is what the judgement may be tuned on:
 Debian's translated package descriptions (the Description Translation Project's
 Translation-xx files under /var/lib/apt/lists, fetched once an apt.conf.d file sets
 `Acquire::Languages` to the languages below and `apt-get update` runs) and the translations of
 debconf's templates (/var/cache/debconf/templates.dat), split into sentences and wrapped as a
-text file's lines. `locale`, the held-out set, is the program translations under
-/usr/share/locale: nothing learned or was tuned from them, so run it once at the end of a piece
-of work, with a seed never used before (see SPENT_SEEDS), and report its figures as they
-are. Neither source is training text for tools/jazyky_gen.py.
+text file's lines. `locale --koren DIR`, a second development set, is the program
+translations of packages that are not installed here, unpacked under DIR (for example
+`dpkg-deb -x` of vlc, gnumeric, pidgin, filezilla and transmission into /tmp/fresh/root, then
+`--koren /tmp/fresh/root/usr/share/locale`). `locale` alone, the held-out set, is the program
+translations under /usr/share/locale: nothing learned or was tuned from them, so run it once
+at the end of a piece of work, with a seed never used before (see SPENT_SEEDS), and report its
+figures as they are. None of these is training text for tools/jazyky_gen.py.
 
 For each family and number of lines: right (the screen gets the sample's own letters), as is
 (the file's bytes unchanged), wrong (other letters), for prezerac and for uchardet; then Slovak
@@ -48,10 +52,11 @@ RODINY = {
 SPENT_SEEDS = [30, 8123]
 
 
-def preklady(jazyk):
-    """The translated messages of a language with letters beyond ASCII, one a line."""
+def preklady(jazyk, koren="/usr/share/locale"):
+    """The translated messages of a language with letters beyond ASCII, one a line, from the
+    catalogs under koren."""
     r = []
-    for mo in sorted(glob.glob(f"/usr/share/locale/{jazyk}/LC_MESSAGES/*.mo")):
+    for mo in sorted(glob.glob(f"{koren}/{jazyk}/LC_MESSAGES/*.mo")):
         try:
             po = subprocess.run(["msgunfmt", mo], capture_output=True, timeout=30).stdout
         except subprocess.TimeoutExpired:
@@ -157,7 +162,11 @@ def vzorky(arg, adresar):
     """Every sample written to a file of its own: (family, language, lines, page, its text,
     its bytes, the file's name)."""
     nahoda = random.Random(arg.seed)
-    zdroj = preklady if arg.zdroj == "locale" else vyvojove
+    if arg.zdroj == "locale":
+        def zdroj(jazyk):
+            return preklady(jazyk, arg.koren)
+    else:
+        zdroj = vyvojove
     pripady = []
     for rodina, (jazyky, stranky) in RODINY.items():
         if arg.rodina and rodina != arg.rodina:
@@ -239,13 +248,17 @@ def main():
     a.add_argument("posud", help="the built prezerac_posud")
     a.add_argument("--zdroj", choices=("locale", "vyvoj"), default="locale",
                    help="locale: the held-out set; vyvoj: the development set")
+    a.add_argument("--koren", default="/usr/share/locale",
+                   help="where `locale` reads the catalogs: another tree of them (for example"
+                   " packages unpacked elsewhere) is a second development set")
     a.add_argument("--seed", type=int, default=30)
     a.add_argument("--vzoriek", type=int, default=20, help="samples a language and length")
     a.add_argument("--bez-uchardet", action="store_true", help="prezerac only, faster")
     a.add_argument("--rodina", help="one family only")
     a.add_argument("--vsetky-zle", action="store_true", help="every wrong sample and as is")
     arg = a.parse_args()
-    if arg.zdroj == "locale" and arg.seed in SPENT_SEEDS:
+    held_out = os.path.realpath(arg.koren) == "/usr/share/locale"
+    if arg.zdroj == "locale" and held_out and arg.seed in SPENT_SEEDS:
         print(f"note: the held-out samples of seed {arg.seed} have been seen before",
               file=sys.stderr)
     vysledky = Vysledky(arg.vsetky_zle)
