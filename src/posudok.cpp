@@ -524,6 +524,7 @@ private:
         bool n = (je_ramcek(znak) || je_ramcek(predosly_znak_)) && !koniec_riadku(predosly_znak_)
             && !koniec_riadku(znak) && ramcek_nespojeny(predosly_znak_, znak);
         n = guillemet_nesedi(znak) || n;
+        n = kratka_ciara(znak) || n;
         if (znak == '\n') {
             nezmysel_pri_konci_
                 = nezmysel_pri_konci_ || otvorene_dvojite_ > 0 || otvorene_jednoduche_ > 0;
@@ -538,6 +539,23 @@ private:
             && (z2_ & velke_f))
             n = true;
         return n;
+    }
+
+    /// A table's rule that stands alone is longer than two: one or two plain lines with no
+    /// other part of a table beside them are what a wrong page makes of a short word (KOI8's
+    /// мм, a unit, as IBM850's ══).
+    bool kratka_ciara(char32_t znak)
+    {
+        const bool rovna = znak == U'─' || znak == U'═';
+        if (rovna) {
+            if (rovnych_ == 0)
+                rovne_od_ramceka_ = je_ramcek(predosly_znak_);
+            ++rovnych_;
+            return false;
+        }
+        const bool kratka = rovnych_ > 0 && rovnych_ < 3 && !rovne_od_ramceka_ && !je_ramcek(znak);
+        rovnych_ = 0;
+        return kratka;
     }
 
     /// A Latin capital beyond ASCII that ends a word of small letters (ArgentiniČ, LomŽ):
@@ -596,6 +614,8 @@ private:
     // Guillemets opened on this line and not yet closed, double and single.
     int otvorene_dvojite_ = 0, otvorene_jednoduche_ = 0;
     bool nezmysel_pri_konci_ = false; // one opened and never closed by the line's end
+    std::size_t rovnych_ = 0; // plain box lines in a row just before this character
+    bool rovne_od_ramceka_ = false; // and whether another part of a table stands before them
 };
 
 /// Scores the cells `bunky` hands out one by one, in the language `m`.

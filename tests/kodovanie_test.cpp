@@ -375,6 +375,9 @@ TEST(kodovanie, nikdy_ine_pismena)
         { "utf8_ine_pismo_za", "Задайце памер відарыса ад 0,5 да 20. Прадвызначана 2.\n",
             "KOI8-U" },
         { "utf8_ine_pismo_za_2", "Яркасць відарыса ад 0 да 10. Прадвызначана 5.\n", "KOI8-U" },
+        // A unit of two letters alone (KOI8's мм) is no table's rule of IBM850 (══).
+        { "kratka_ciara", "Nikon AF 50 мм f/1.8D\nSigma 35 мм f/1.4 DG\n", "KOI8-U" },
+        { "kratka_ciara_2", "Tamron 90 мм f/2.8 Di\n", "KOI8-R" },
         // A symbol inside a word (™ of windows-1250 for Mac Roman's ô) is no text.
         { "symbol_v_slove", "Li metôde a eployî pol floû.\n", "MACINTOSH" },
     };
