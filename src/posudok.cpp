@@ -13,6 +13,7 @@
 
 #include "jazyky.h"
 #include "prevod.h"
+#include "utf16.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -243,12 +244,8 @@ template <typename F> bool znaky_utf8(const unsigned char* p, std::size_t n, F f
         const kus_utf8 k = rozpoznaj_utf8(p + i, n - i);
         if (k.druh == druh_utf8::neplatny)
             return false;
-        if (k.druh == druh_utf8::znak) {
-            char32_t c = p[i] & (0x7f >> k.dlzka);
-            for (std::size_t j = 1; j < k.dlzka; ++j)
-                c = c << 6 | (p[i + j] & 0x3f);
-            f(c);
-        }
+        if (k.druh == druh_utf8::znak)
+            f(k.kod);
         i += k.dlzka;
     }
     return true;
@@ -742,11 +739,8 @@ char32_t utf8_znak(const unsigned char* p, std::size_t n, std::size_t& dlzka)
     const kus_utf8 k = rozpoznaj_utf8(p, n);
     if (k.druh != druh_utf8::znak || k.dlzka < 2)
         return 0;
-    char32_t c = p[0] & (0x7f >> k.dlzka);
-    for (std::size_t j = 1; j < k.dlzka; ++j)
-        c = c << 6 | (p[j] & 0x3f);
     dlzka = k.dlzka;
-    return c;
+    return k.kod;
 }
 
 /// Whether text holds the character: a letter of a language the tables know, or common
@@ -786,7 +780,7 @@ kodovanie utf16_podla_nul(const unsigned char* p, std::size_t n)
     bool cakam_dolny = false;
     for (std::size_t i = 0; i < n; i += 2) {
         const unsigned u = k == kodovanie::utf16le ? p[i] | p[i + 1] << 8 : p[i + 1] | p[i] << 8;
-        const bool horny = u >= 0xd800 && u < 0xdc00, dolny = u >= 0xdc00 && u < 0xe000;
+        const bool horny = je_horna_jednotka(u), dolny = je_dolna_jednotka(u);
         if (cakam_dolny != dolny)
             return kodovanie::ziadne;
         cakam_dolny = horny;
