@@ -87,13 +87,15 @@ void dekoder_obrazovky::stranka_celych(const char* p, std::size_t n, std::string
     von.resize(od + 3 * n);
     char* v = von.data() + od;
     const auto& znaky = znaky_stranky(kodovanie_);
-    // The character drawn before byte i: the last UTF-8 one kept, where it ended at i.
+    // What stands before byte i: the last UTF-8 character kept, where it ended at i.
     std::size_t koniec_utf8 = 0;
-    char32_t posledny_utf8 = posledny_;
-    const auto pred = [&](std::size_t i) -> char32_t {
+    okolie_utf8 posledny_utf8 = posledny_;
+    const auto pred = [&](std::size_t i) -> okolie_utf8 {
         if (i == koniec_utf8)
             return posledny_utf8;
-        return b[i - 1] < 0x80 ? b[i - 1] : znaky[b[i - 1] - 0x80];
+        const unsigned char c = b[i - 1];
+        const char32_t z = c < 0x80 ? char32_t(c) : znaky[c - 0x80];
+        return { z, c >= 0x80, -1 };
     };
     std::size_t i = 0;
     while (i < n) {
@@ -114,13 +116,14 @@ void dekoder_obrazovky::stranka_celych(const char* p, std::size_t n, std::string
                 break;
             }
             if (k.druh == druh_utf8::znak) {
-                const char32_t u = k.kod;
-                if (utf8_v_stranke(kodovanie_, b + i, k.dlzka, u, pred(i))) {
+                okolie_utf8 o = pred(i);
+                o.za = i + k.dlzka < n ? b[i + k.dlzka] : -1;
+                if (utf8_v_stranke(kodovanie_, b + i, k.dlzka, k.kod, o)) {
                     std::memcpy(v, p + i, k.dlzka);
                     v += k.dlzka;
                     i += k.dlzka;
                     koniec_utf8 = i;
-                    posledny_utf8 = u;
+                    posledny_utf8 = { k.kod, false, -1 };
                     continue;
                 }
             }
@@ -152,9 +155,9 @@ std::string_view dekoder_obrazovky::urc_a_vydaj(std::string_view ascii_pred)
     }
     // What waited, and the ASCII before it, in one piece; the character before it is known.
     if (!ascii_pred.empty())
-        posledny_ = static_cast<unsigned char>(ascii_pred.back());
+        posledny_ = { static_cast<unsigned char>(ascii_pred.back()), false, -1 };
     else if (!kontext_.empty())
-        posledny_ = static_cast<unsigned char>(kontext_.back());
+        posledny_ = { static_cast<unsigned char>(kontext_.back()), false, -1 };
     std::string cakalo = std::move(cakajuce_);
     cakajuce_.clear();
     kontext_.clear();
@@ -286,7 +289,7 @@ std::string_view dekoder_obrazovky::koniec()
     kontext_.clear();
     nad_ascii_ = 0;
     riadkov_ = 0;
-    posledny_ = 0;
+    posledny_ = {};
     kodovanie_ = kodovanie::ziadne;
     stav_ = stav::zaciatok;
     od_zaciatku_ = false;

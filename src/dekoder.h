@@ -71,7 +71,7 @@ private:
     // A single-byte page: each byte's character in UTF-8 (its length in the last byte).
     std::array<std::array<char, 4>, 256> znaky_ {};
     rozrezany_znak zvysok_; // a UTF-8 character in a page's file cut by the end of the piece
-    char32_t posledny_ = 0; // the last character drawn in a page's file
+    okolie_utf8 posledny_; // the last character drawn in a page's file
     // ASCII just before the first byte beyond it: it tells the language too.
     std::string kontext_;
     // From the first byte beyond ASCII on, while there is too little to judge by.

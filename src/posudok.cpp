@@ -441,6 +441,8 @@ public:
             mozne_ = false;
             return;
         }
+        if (bod_pismena(znak))
+            return;
         pocitaj(b);
         // A table's lines are runs of one box character: after the first, hardly a cost.
         s_ -= (b.znaky & ramcek_f) && znak == predosly_znak_ ? 0.5F : b.cena;
@@ -456,6 +458,12 @@ public:
                 r_.ciste = false;
             }
         }
+        // An apostrophe ends a word far more often than it opens one (σ’ αυτό, l’arbre); only
+        // some Latin languages open words with it ('t, 's). Before a word of another script it
+        // is rather a letter of another page (’νοιγμα for Άνοιγμα).
+        if ((b.znaky & pismeno_f) && predosly_znak_ == U'’' && !je_pismeno(znak2_)
+            && !(znak2_ >= '0' && znak2_ <= '9'))
+            s_ -= (b.znaky & ine_pismo_f) ? 8 : 3;
         if (nezmysel(b, znak)) {
             s_ -= 8;
             ++r_.nezmyslov;
@@ -471,6 +479,7 @@ public:
         z1_ = b.znaky;
         znak2_ = predosly_znak_;
         predosly_znak_ = znak;
+        bodov_ = 0;
         if (b.symbol == hranica && predosly_ == hranica)
             return;
         s_ += m_.logp[predosly_ * v_ + b.symbol];
@@ -490,6 +499,22 @@ public:
     }
 
 private:
+    /// Hebrew's vowel points and dagesh sit on the letter before them: a point after a Hebrew
+    /// letter (a few at most) is part of it and leaves its pairs as they are. Anywhere else it
+    /// is a symbol no text holds.
+    bool bod_pismena(char32_t znak)
+    {
+        const bool bod = (znak >= 0x5b0 && znak <= 0x5bd) || znak == 0x5bf || znak == 0x5c1
+            || znak == 0x5c2 || znak == 0x5c7;
+        if (!bod || predosly_znak_ < 0x5d0 || predosly_znak_ > 0x5ea || bodov_ >= 3)
+            return false;
+        ++bodov_;
+        ++r_.nad;
+        ++r_.dobrych;
+        s_ -= 1;
+        return true;
+    }
+
     void pocitaj(const bunka& b)
     {
         r_.ciste = r_.ciste && !(b.znaky & necisty_f);
@@ -608,6 +633,7 @@ private:
     bool mozne_ = true;
     char32_t predosly_znak_ = 0;
     char32_t znak2_ = 0; // the one before
+    int bodov_ = 0; // Hebrew points on the last letter
     // Guillemets opened on this line and not yet closed, double and single.
     int otvorene_dvojite_ = 0, otvorene_jednoduche_ = 0;
     bool nezmysel_pri_konci_ = false; // one opened and never closed by the line's end
@@ -757,23 +783,28 @@ bool textovy_znak(const znalosti& z, char32_t c)
 }
 
 /// UTF-16 without a byte order mark, told by its zero bytes: every zero byte on the same side of
-/// a unit, enough of them, and the units text (no control but line ends and tabs, no lone
-/// surrogate).
+/// a unit, and the units text (no control but line ends and tabs, no lone surrogate). Enough
+/// zero bytes, or high bytes all of the alphabets' blocks and punctuation: Greek or Russian
+/// text has a zero byte only at a space or a line end (Γραμματοσειρά επεξεργαστή).
 kodovanie utf16_podla_nul(const unsigned char* p, std::size_t n)
 {
     n &= ~std::size_t(1);
     if (n < 4)
         return kodovanie::ziadne;
     std::size_t nul_parne = 0, nul_neparne = 0;
+    bool abecedy_parne = true, abecedy_neparne = true;
+    const auto abecedy = [](unsigned char horny) { return horny <= 0x05 || horny == 0x20; };
     for (std::size_t i = 0; i < n; i += 2) {
         nul_parne += p[i] == 0;
         nul_neparne += p[i + 1] == 0;
+        abecedy_parne = abecedy_parne && abecedy(p[i]);
+        abecedy_neparne = abecedy_neparne && abecedy(p[i + 1]);
     }
     const std::size_t jednotiek = n / 2;
     kodovanie k;
-    if (nul_parne == 0 && nul_neparne * 8 >= jednotiek)
+    if (nul_parne == 0 && nul_neparne > 0 && (nul_neparne * 8 >= jednotiek || abecedy_neparne))
         k = kodovanie::utf16le;
-    else if (nul_neparne == 0 && nul_parne * 8 >= jednotiek)
+    else if (nul_neparne == 0 && nul_parne > 0 && (nul_parne * 8 >= jednotiek || abecedy_parne))
         k = kodovanie::utf16be;
     else
         return kodovanie::ziadne;
@@ -791,6 +822,24 @@ kodovanie utf16_podla_nul(const unsigned char* p, std::size_t n)
     return k;
 }
 
+/// The script of a letter: Latin, Greek, Cyrillic or Hebrew; 0 for no letter.
+int pismo(char32_t c)
+{
+    if (!je_pismeno(c))
+        return 0;
+    if (c < 0x370)
+        return 1;
+    if (c < 0x400)
+        return 2;
+    return c < 0x500 ? 3 : 4;
+}
+
+/// Whether `a` and `b` are letters of two scripts.
+bool ine_pismo(char32_t a, char32_t b)
+{
+    return pismo(a) != 0 && pismo(b) != 0 && pismo(a) != pismo(b);
+}
+
 } // namespace
 
 const std::array<char32_t, 128>& znaky_stranky(kodovanie k)
@@ -800,19 +849,29 @@ const std::array<char32_t, 128>& znaky_stranky(kodovanie k)
 }
 
 bool utf8_v_stranke(
-    kodovanie k, const unsigned char* p, std::size_t dlzka, char32_t c, char32_t pred)
+    kodovanie k, const unsigned char* p, std::size_t dlzka, char32_t c, const okolie_utf8& o)
 {
     const znalosti& vz = vedomosti();
-    if (!textovy_znak(vz, c))
+    if (!textovy_znak(vz, c) || (o.pred_zo_stranky && je_pismeno(o.pred)))
         return false;
-    // The page's reading of the same bytes: text where each is a letter of the page's languages
-    // and no capital follows a small letter, or where all are a DOS table's lines.
     const std::size_t stranka = vz.index(k);
     const auto& z = vz.znaky[stranka];
+    if (o.za >= 0) {
+        const auto za = static_cast<unsigned char>(o.za);
+        const char32_t d = za < 0x80 ? char32_t(za) : z[za - 0x80];
+        // A letter of the page glued after it (звездицаЈедна: аЈ is UTF-8's Ш), or a letter
+        // of another script (KOI8-U's ві as Hebrew's צ): the bytes are the page's.
+        const bool moze_byt_utf8 = za >= 0xc2 && za <= 0xf4;
+        if ((za >= 0x80 && !moze_byt_utf8 && je_pismeno(d)) || ine_pismo(c, d))
+            return false;
+    }
+    const char32_t pred = o.pred;
+    // The page's reading of the same bytes: text where each is a letter of the page's languages
+    // and no capital follows a small letter, or where all are a DOS table's lines.
     const auto& vlastne = vz.pismena_rodiny[static_cast<std::size_t>(stranky[stranka].rodina)];
     const auto ramcek = [](char32_t d) { return d >= 0x2500 && d <= 0x25a0; };
     // A letter of another script glued to a Latin one is no word (blóðrauЯ for blóðrauð»).
-    if (je_pismeno(pred) && je_pismeno(c) && ((pred >= 0x370) != (c >= 0x370)))
+    if (ine_pismo(pred, c))
         return false;
     bool vsetky_ramcek = true;
     bool text = true;
@@ -879,26 +938,6 @@ std::vector<double> bez_pismen(const znalosti& z, const unsigned char* p, std::s
     return nic;
 }
 
-/// The script of a letter: Latin, Greek, Cyrillic or Hebrew; 0 for no letter.
-int pismo(char32_t c)
-{
-    if (!je_pismeno(c))
-        return 0;
-    if (c < 0x370)
-        return 1;
-    if (c < 0x400)
-        return 2;
-    return c < 0x500 ? 3 : 4;
-}
-
-/// Whether the byte after a UTF-8 letter, in the page, is a letter of another script: the two
-/// bytes are no letter written in UTF-8 but the page's own (KOI8-U's ві as Hebrew's צ).
-bool ine_pismo_za(char32_t u8, unsigned char za, const std::array<char32_t, 128>& tab)
-{
-    const char32_t c = za < 0x80 ? char32_t(za) : tab[za - 0x80];
-    return pismo(c) != 0 && pismo(u8) != 0 && pismo(c) != pismo(u8);
-}
-
 /// A page's reading in one language; UTF-8 characters inside it, where the page's own reading
 /// of their bytes is no text, as themselves (a file mended in a UTF-8 editor).
 citanie citaj_stranku(
@@ -907,12 +946,12 @@ citanie citaj_stranku(
     const kodovanie k = stranky[cs.stranka].k;
     const auto& tab = z.znaky[cs.stranka];
     return precitaj(*cs.jazyk, [&](auto f) {
-        char32_t pred_znak = 0;
+        okolie_utf8 o;
         for (std::size_t i = 0; i < n;) {
             std::size_t d = 0;
             const char32_t u8 = !utf8 && p[i] >= 0xc2 ? utf8_znak(p + i, n - i, d) : 0;
-            if (u8 != 0 && utf8_v_stranke(k, p + i, d, u8, pred_znak)
-                && !ine_pismo_za(u8, i + d < n ? p[i + d] : 0, tab)) {
+            o.za = i + d < n ? p[i + d] : -1;
+            if (u8 != 0 && utf8_v_stranke(k, p + i, d, u8, o)) {
                 // Written in UTF-8, the letter is sure: another language's costs nothing.
                 // Nor is it the page's evidence: how clean the page reads is judged by the
                 // bytes it gives characters, so a few UTF-8 lines cannot carry a box line
@@ -921,12 +960,14 @@ citanie citaj_stranku(
                 b.znaky &= static_cast<std::uint8_t>(~(necisty_f | nad_ascii_f));
                 b.cena = 0;
                 f(b, u8);
-                pred_znak = u8;
+                o.pred = u8;
+                o.pred_zo_stranky = false;
                 i += d;
                 continue;
             }
-            pred_znak = p[i] < 0x80 ? char32_t(p[i]) : tab[p[i] - 0x80];
-            f(cs.bunky[p[i]], pred_znak);
+            o.pred = p[i] < 0x80 ? char32_t(p[i]) : tab[p[i] - 0x80];
+            o.pred_zo_stranky = p[i] >= 0x80;
+            f(cs.bunky[p[i]], o.pred);
             ++i;
         }
     });

@@ -37,9 +37,17 @@ kodovanie urc_kodovanie(
 /// page has none), as the judgement reads them.
 const std::array<char32_t, 128>& znaky_stranky(kodovanie k);
 
+/// What stands beside a UTF-8 character in a file of a single-byte page.
+struct okolie_utf8 {
+    char32_t pred = 0; ///< the character before it, as drawn
+    bool pred_zo_stranky = false; ///< and that one is the page's own, from a byte beyond ASCII
+    int za = -1; ///< the byte after it, -1 where it has not come yet
+};
+
 /// Whether the valid multi-byte UTF-8 character at `p` (`dlzka` bytes, `c`) in a file of the
 /// single-byte page `k` is UTF-8 rather than that page's characters: it is a character text
-/// holds, and its bytes in the page would be no text (a symbol inside a word, a capital after a
-/// small letter). `pred` is the character before it, as drawn.
+/// holds, its bytes in the page would be no text (a symbol inside a word, a capital after a
+/// small letter), and no letter of the page's own bytes stands glued to it: a word is written
+/// in one encoding.
 bool utf8_v_stranke(
-    kodovanie k, const unsigned char* p, std::size_t dlzka, char32_t c, char32_t pred);
+    kodovanie k, const unsigned char* p, std::size_t dlzka, char32_t c, const okolie_utf8& o);

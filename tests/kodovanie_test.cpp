@@ -293,6 +293,11 @@ TEST(kodovanie, kratke_a_nejasne)
         // Hebrew's hyphen and gershayim stand inside its words.
         { "hebrejsky_spojovnik", "על־ידי המשתמש\n", "CP1255", true },
         { "hebrejske_gersajim", "צה״ל ואו״ם\n", "CP1255", true },
+        // Vowel points sit on the letter before them: a pointed word is Hebrew still.
+        { "hebrejske_body", "שָׁלוֹם לְכֻלָּם, הַקּוֹבֶץ נִפְתַּח.\n", "CP1255", true },
+        // ISO-8859-7 reads windows-1253's Ά as an apostrophe opening the word: no Greek word
+        // opens so.
+        { "grecke_alfa_s_priznakom", "Άνοιξε το αρχείο τώρα.\n", "CP1253", true },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);
@@ -419,6 +424,12 @@ TEST(kodovanie, ine_ako_text)
             kodovanie::utf16be },
         { "utf16le_azbuka_bez_bom", v_kodovani("Привет, мир. Как дела?\n", "UTF-16LE"),
             kodovanie::utf16le },
+        // One space and a line end are the only zero bytes of Greek or Russian words; their
+        // other high bytes are the alphabet's block.
+        { "utf16le_grecky_bez_bom", v_kodovani("Επεξεργαστής κειμένου\n", "UTF-16LE"),
+            kodovanie::utf16le },
+        { "utf16be_azbuka_bez_bom", v_kodovani("Открыть документ\n", "UTF-16BE"),
+            kodovanie::utf16be },
         // Zero bytes on both sides of a unit, or controls between them: no text.
         { "nuly_binarne",
             std::string("\x01\0\0\x02\x03\0\0\x04"
@@ -477,6 +488,25 @@ TEST(dekoder_obrazovky, rozdeleny_kdekolvek)
         for (std::size_t rez = 0; rez <= p.obsah.size(); ++rez)
             ASSERT_EQ(dekoduj(p.obsah, rez), p.na_obrazovke) << p.meno << ", cut at " << rez;
     }
+}
+
+TEST(dekoder_obrazovky, slovo_v_jednom_kodovani)
+{
+    // A file judged ISO-8859-5 from its first 16 KiB, in which further on two letters glued
+    // in one word (аЈ) form UTF-8's Ш: a word is written in one encoding, so the page's
+    // letters stand. A UTF-8 word after it, apart from the page's letters, shows as itself.
+    // Cut anywhere around them.
+    std::string srbsky;
+    while (srbsky.size() < 40 * 1024)
+        srbsky += "Отвори датотеку и сачувај измене.\n"
+                  "Нова верзија програма је доступна.\n";
+    srbsky += "Изабрана: књигаЈована\n";
+    const std::string utf8 = "Italiano: una città bella.\n";
+    const std::string obsah = v_kodovani(srbsky, "ISO-8859-5") + utf8;
+    const std::size_t slovo = obsah.find("\xd0\xa8"); // аЈ
+    ASSERT_NE(slovo, std::string::npos);
+    for (std::size_t rez = slovo - 4; rez <= obsah.size(); ++rez)
+        ASSERT_EQ(dekoduj(obsah, rez), srbsky + utf8) << "cut at " << rez;
 }
 
 TEST(dekoder_obrazovky, neskore_pismena_a_dalsi_subor)
