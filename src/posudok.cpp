@@ -92,6 +92,24 @@ bool je_velke(char32_t c)
     return je_pismeno(c) && male(c) != c;
 }
 
+/// The script of a letter: Latin, Greek, Cyrillic or Hebrew; 0 for no letter.
+int pismo(char32_t c)
+{
+    if (!je_pismeno(c))
+        return 0;
+    if (c < 0x370)
+        return 1;
+    if (c < 0x400)
+        return 2;
+    return c < 0x500 ? 3 : 4;
+}
+
+/// Whether `a` and `b` are letters of two scripts.
+bool ine_pismo(char32_t a, char32_t b)
+{
+    return pismo(a) != 0 && pismo(b) != 0 && pismo(a) != pismo(b);
+}
+
 // What a character beyond ASCII that is no letter costs a reading that gives it: the
 // punctuation of text a little, symbols more, the parts of letters that text never writes alone
 // much more. A character no text holds (a C1 control, a byte the page leaves undefined) rules
@@ -324,6 +342,8 @@ struct citanie {
     // What text never looks like: a box's line that joins nothing, a quote glued to a word on
     // the wrong side, a capital inside a small word. Any one of them and the reading is no text.
     std::size_t nezmyslov = 0;
+    // What makes the reading unsure without ruling it out as another's rival.
+    std::size_t nejasnych = 0;
     // Letters beyond ASCII of a script other than Latin, capitals and small ones.
     std::size_t velkych_inych = 0;
     std::size_t malych_inych = 0;
@@ -493,6 +513,14 @@ public:
             ++r_.nezmyslov;
             r_.ciste = false;
         }
+        // Letters of another script only one by one among Latin words (П dfait di З' for
+        // Walloon's Å and ç): no text of that script is written so, though a Latin one may
+        // name a Greek letter (α, σ). This reading is unsure, at no cost, and still a rival.
+        koniec_inych();
+        if (samotnych_inych_ > 0 && slov_inych_ == 0) {
+            ++r_.nejasnych;
+            r_.ciste = false;
+        }
         if (mozne_)
             r_.skore = s_;
         return r_;
@@ -547,6 +575,11 @@ private:
             && !koniec_riadku(znak) && ramcek_nespojeny(predosly_znak_, znak);
         n = guillemet_nesedi(znak) || n;
         n = kratka_ciara(znak) || n;
+        // A double quote glued to Latin letters on both sides (clitch”z for Mac Roman's î);
+        // Hebrew writes its gershayim so, Latin text does not.
+        if ((predosly_znak_ == U'”' || predosly_znak_ == U'“' || predosly_znak_ == U'„')
+            && pismo(znak2_) == 1 && pismo(znak) == 1)
+            n = true;
         if (znak == '\n') {
             nezmysel_pri_konci_
                 = nezmysel_pri_konci_ || otvorene_dvojite_ > 0 || otvorene_jednoduche_ > 0;
@@ -616,12 +649,25 @@ private:
     /// one word (Latin letters with Cyrillic, Greek or Hebrew ones).
     void pismena(const bunka& b)
     {
-        if ((b.znaky & pismeno_f) && (b.znaky & ine_pismo_f))
+        if ((b.znaky & pismeno_f) && (b.znaky & ine_pismo_f)) {
             ++((b.znaky & velke_f) ? r_.velkych_inych : r_.malych_inych);
+            ++inych_za_sebou_;
+        } else
+            koniec_inych();
         if ((b.znaky & velke_f) && (z1_ & pismeno_f) && !(z1_ & velke_f))
             s_ -= 3;
         if ((b.znaky & pismeno_f) && (z1_ & pismeno_f) && ((b.znaky ^ z1_) & ine_pismo_f))
             s_ -= 6;
+    }
+
+    /// A run of letters of another script ends: a word of them, or a letter alone.
+    void koniec_inych()
+    {
+        if (inych_za_sebou_ == 1)
+            ++samotnych_inych_;
+        else if (inych_za_sebou_ > 1)
+            ++slov_inych_;
+        inych_za_sebou_ = 0;
     }
 
     const model_jazyka& m_;
@@ -634,6 +680,8 @@ private:
     char32_t predosly_znak_ = 0;
     char32_t znak2_ = 0; // the one before
     int bodov_ = 0; // Hebrew points on the last letter
+    // Letters of another script than Latin: in a row now, alone, in words of two or more.
+    std::size_t inych_za_sebou_ = 0, samotnych_inych_ = 0, slov_inych_ = 0;
     // Guillemets opened on this line and not yet closed, double and single.
     int otvorene_dvojite_ = 0, otvorene_jednoduche_ = 0;
     bool nezmysel_pri_konci_ = false; // one opened and never closed by the line's end
@@ -724,9 +772,13 @@ constexpr double zisk_na_bajt = 1;
 constexpr double naskok_pred_utf8 = 8;
 // Ahead of another family's clean reading, for a reading that rests on one letter.
 constexpr double naskok_jedneho_pismena = 7;
+// Ahead of a reading in capitals alone, for a Hebrew one.
+constexpr double naskok_pred_velkymi = 2;
 // What the prior is worth: a page of the user's family, a reading in the user's language.
 constexpr double bonus_rodiny = 3;
 constexpr double bonus_jazyka = 2;
+// Files in a Mac page, written before Mac OS X, are rare on any machine today.
+constexpr double zriedkava_stranka = 3;
 // How much of a language's fit to the ASCII around the bytes is set aside.
 constexpr double vaha_bez_jazyka = 0.3;
 
@@ -820,24 +872,6 @@ kodovanie utf16_podla_nul(const unsigned char* p, std::size_t n)
             return kodovanie::ziadne;
     }
     return k;
-}
-
-/// The script of a letter: Latin, Greek, Cyrillic or Hebrew; 0 for no letter.
-int pismo(char32_t c)
-{
-    if (!je_pismeno(c))
-        return 0;
-    if (c < 0x370)
-        return 1;
-    if (c < 0x400)
-        return 2;
-    return c < 0x500 ? 3 : 4;
-}
-
-/// Whether `a` and `b` are letters of two scripts.
-bool ine_pismo(char32_t a, char32_t b)
-{
-    return pismo(a) != 0 && pismo(b) != 0 && pismo(a) != pismo(b);
 }
 
 } // namespace
@@ -1009,8 +1043,12 @@ std::vector<vysledok> vsetky_citania(const znalosti& z, const vzorka& v, const p
         double bonus = 0;
         if (stranky[cs.stranka].rodina == pred.rodina)
             bonus += bonus_rodiny;
-        if (pred.jazyk != nullptr && blizky_jazyk(pred.jazyk, cs.jazyk->jazyk->kod))
+        if (pred.jazyk != nullptr && blizky_jazyk(pred.jazyk, cs.jazyk->jazyk->kod)) {
             bonus += bonus_jazyka;
+            const kodovanie k = stranky[cs.stranka].k;
+            if ((k == kodovanie::mac_ce || k == kodovanie::mac_roman))
+                bonus -= zriedkava_stranka;
+        }
         const double sp = c.skore - vaha_bez_jazyka * v.nic[jazyk_v(z, cs.jazyk)] + bonus;
         vsetky.push_back({ cs.stranka, cs.jazyk, c, sp, bonus });
     }
@@ -1101,6 +1139,18 @@ bool jedno_ine_pismeno(const znalosti& z, std::size_t a, std::size_t r, const vz
     return inych == 1;
 }
 
+/// Whether `r` gives only capitals of a script that has both cases where the best reading,
+/// less far ahead than others must be, is Hebrew: Hebrew's letters read in KOI8 are all
+/// capitals, and Russian or Greek in capitals alone, which reads as well as in small letters,
+/// seldom reads worse than as Hebrew. The user's own family keeps the full lead.
+bool len_velke_pred_hebrejcinou(const vysledok& najlepsi, const vysledok& r, const predpoklad& pred)
+{
+    return stranky[najlepsi.stranka].rodina == rodina_jazyka::hebrejska && najlepsi.c.ciste
+        && stranky[r.stranka].rodina != pred.rodina && r.c.velkych_inych > 0
+        && r.c.malych_inych == 0
+        && r.s_predpokladom < najlepsi.s_predpokladom - naskok_pred_velkymi;
+}
+
 /// Whether the best reading is far ahead of every page that would draw other letters. The
 /// prior decides between close readings only for the user's own language: a neighbour's page
 /// of the family (ń, ć of Polish for Breton's ñ, Danish's æ) must be sure without it. A reading
@@ -1116,12 +1166,19 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
         if (&r == &najlepsi || r.c.skore == -nemozne
             || rovnake_pismena(z, najlepsi.stranka, r.stranka, v.pritomne))
             continue;
+        // A reading that holds what no text does (a capital ending a small word, a box line
+        // joining nothing) is no rival to a clean one, save where one byte beyond ASCII is all
+        // there is to judge by in another's language (koinè as Finnish koinä).
+        if (najlepsi.c.ciste && r.c.nezmyslov > 0 && (vlastny || v.nad_ascii > 1))
+            continue;
         if (najlepsi.bonus > 0 && r.cisty != nullptr
             && stranky[r.stranka].rodina != stranky[najlepsi.stranka].rodina
             && jedno_ine_pismeno(z, najlepsi.stranka, r.stranka, v)
             && r.cisty->s_predpokladom - r.cisty->bonus
                 > najlepsi.s_predpokladom - najlepsi.bonus - naskok_jedneho_pismena)
             return false;
+        if (len_velke_pred_hebrejcinou(najlepsi, r, pred))
+            continue;
         if (!vlastny
             && r.s_predpokladom - r.bonus > najlepsi.s_predpokladom - najlepsi.bonus - naskok)
             return false;
@@ -1159,7 +1216,8 @@ bool moze_byt_hebrejcina(
 bool je_text(const znalosti& z, const vysledok& najlepsi, const vzorka& v)
 {
     const citanie& c = najlepsi.c;
-    if (c.nezmyslov > 0 || c.necistych * 10 > c.nad || c.dobrych * 2 <= c.nad || c.pismen == 0)
+    if (c.nezmyslov > 0 || c.nejasnych > 0 || c.necistych * 10 > c.nad || c.dobrych * 2 <= c.nad
+        || c.pismen == 0)
         return false;
     return c.skore - v.nic[jazyk_v(z, najlepsi.jazyk)] >= zisk_na_bajt * double(v.nad_ascii);
 }

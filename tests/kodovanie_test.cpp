@@ -293,11 +293,19 @@ TEST(kodovanie, kratke_a_nejasne)
         // Hebrew's hyphen and gershayim stand inside its words.
         { "hebrejsky_spojovnik", "על־ידי המשתמש\n", "CP1255", true },
         { "hebrejske_gersajim", "צה״ל ואו״ם\n", "CP1255", true },
+        // Words of the Hebrew word list that KOI8 reads as Russian in capitals alone, a little
+        // behind: Russian in capitals reads as well as in small letters, so it is no close
+        // rival of Hebrew.
+        { "hebrejcina_pred_velkymi", "משופמי תפיצני\n", "CP1255", true },
+        { "hebrejcina_pred_velkymi_iso", "צילוק תנפנפון\n", "ISO-8859-8", true },
         // Vowel points sit on the letter before them: a pointed word is Hebrew still.
         { "hebrejske_body", "שָׁלוֹם לְכֻלָּם, הַקּוֹבֶץ נִפְתַּח.\n", "CP1255", true },
         // ISO-8859-7 reads windows-1253's Ά as an apostrophe opening the word: no Greek word
         // opens so.
         { "grecke_alfa_s_priznakom", "Άνοιξε το αρχείο τώρα.\n", "CP1253", true },
+        // One letter, which IBM852 draws as a capital ending the word (zatvorenÚ): that
+        // reading is no rival, and the Slovak one stands.
+        { "velke_na_konci_nie_je_sok", "Okno s modrou farbou je zatvorené\n", "CP1250", true },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);
@@ -385,6 +393,12 @@ TEST(kodovanie, nikdy_ine_pismena)
         { "kratka_ciara_2", "Tamron 90 мм f/2.8 Di\n", "KOI8-R" },
         // A symbol inside a word (™ of windows-1250 for Mac Roman's ô) is no text.
         { "symbol_v_slove", "Li metôde a eployî pol floû.\n", "MACINTOSH" },
+        // Letters of another script one by one among Latin words (IBM866's П and З for
+        // Walloon's Å and ç) are no text of that script.
+        { "samotne_pismena_ineho_pisma", "Å fwait di ç'\u00a0lingaedje\n", "CP850" },
+        // Where one byte beyond ASCII is all there is, readings that make no sense of it
+        // still leave another language's reading unsure (koinè as Finnish koinä).
+        { "jeden_bajt_v_cudzom_jazyku", "koinè\n", "CP850" },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);
@@ -579,7 +593,7 @@ TEST(predpoklad, rozhodne_medzi_blizkymi)
         const char* stranka;
     };
     const pripad blizke[] = {
-        { "Na stole ležala kôpka listov\n", "CP1250" },
+        { "Dnes je pekný deň\n", "CP1250" },
         { "tom, ako sa kedysi žilo\n", "ISO-8859-2" },
         { "Šoférka zastavila autobus.\n", "CP852" },
     };
