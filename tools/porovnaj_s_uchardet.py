@@ -63,20 +63,25 @@ def preklady(jazyk, koren="/usr/share/locale"):
             continue
         po = po.decode("utf-8", "replace")
         for blok in po.split("\n\n"):
-            text = []
+            # Each plural form (msgstr[0], msgstr[1]...) is a message of its own: run together
+            # they make words no text has (αποτέλεσμαΕμφανίζονται).
+            spravy = []
             v_msgstr = False
             for l in blok.split("\n"):
                 if l.startswith("msgstr"):
                     v_msgstr = True
+                    spravy.append([])
                     l = l.split(" ", 1)[1] if " " in l else ""
                 elif not l.startswith('"'):
                     v_msgstr = False
                     continue
                 if v_msgstr and l.startswith('"'):
-                    text.append(l[1:-1])
-            t = "".join(text).replace("\\n", " ").replace('\\"', '"').replace("\\t", " ").strip()
-            if 25 <= len(t) <= 80 and any(ord(c) >= 0x80 for c in t) and "\\" not in t:
-                r.append(t)
+                    spravy[-1].append(l[1:-1])
+            for text in spravy:
+                t = "".join(text).replace("\\n", " ").replace('\\"', '"').replace("\\t", " ")
+                t = t.strip()
+                if 25 <= len(t) <= 80 and any(ord(c) >= 0x80 for c in t) and "\\" not in t:
+                    r.append(t)
     return r
 
 
