@@ -5,6 +5,7 @@
 #include "prevod.h"
 #include "utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -58,11 +59,8 @@ std::array<char, 4> znak_utf8(char32_t c)
     return von;
 }
 
-/// How many bytes the UTF-8 character begun at `p` takes in all.
-std::size_t dlzka_znaku_utf8(const char* p, std::size_t)
-{
-    return dlzka_utf8(static_cast<unsigned char>(p[0]));
-}
+// How far a run of bytes beyond ASCII cut by a piece's end is joined with its rest.
+constexpr std::size_t najdlhsi_beh = 256;
 
 } // namespace
 
@@ -75,11 +73,29 @@ dekoder_obrazovky::~dekoder_obrazovky() = default;
 
 void dekoder_obrazovky::stranka(const char* p, std::size_t n, std::string& von)
 {
-    zvysok_.pridaj(p, n, dlzka_znaku_utf8,
-        [this, &von](const char* z, std::size_t m) { stranka_celych(z, m, von); });
+    if (!zvysok_.prazdny()) {
+        // A UTF-8 character cut by the last piece's end goes on with the rest of its run of
+        // bytes beyond ASCII from this one: a run is judged whole.
+        std::size_t j = 0;
+        while (j < n && j < najdlhsi_beh && static_cast<unsigned char>(p[j]) >= 0x80)
+            ++j;
+        // At least the bytes the character lacks, which a byte below 0x80 among them ends.
+        const std::size_t chyba
+            = dlzka_utf8(static_cast<unsigned char>(zvysok_.data()[0])) - zvysok_.size();
+        j = std::max(j, std::min(n, chyba));
+        std::string beh(zvysok_.data(), zvysok_.size());
+        beh.append(p, j);
+        zvysok_.zahod();
+        stranka_celych(beh.data(), beh.size(), j == n, von);
+        p += j;
+        n -= j;
+    }
+    if (n > 0)
+        stranka_celych(p, n, true, von);
 }
 
-void dekoder_obrazovky::stranka_celych(const char* p, std::size_t n, std::string& von)
+void dekoder_obrazovky::stranka_celych(
+    const char* p, std::size_t n, bool koniec_prislych, std::string& von)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(p);
     // Three bytes of UTF-8 at most for each byte; written in place, then cut to size.
@@ -97,9 +113,20 @@ void dekoder_obrazovky::stranka_celych(const char* p, std::size_t n, std::string
         const char32_t z = c < 0x80 ? char32_t(c) : znaky[c - 0x80];
         return { z, c >= 0x80, -1 };
     };
+    // The run of bytes beyond ASCII byte i stands in: where it ends, and its UTF-8 characters.
+    // One that goes on from a UTF-8 character of the last piece counts that one too.
+    std::size_t koniec_behu = 0, znakov_behu = 1;
+    std::size_t koniec_riadku = 0;
+    bool riadok_utf8 = false;
     std::size_t i = 0;
     while (i < n) {
         const unsigned char c = b[i];
+        if (c >= 0x80 && i >= koniec_behu) {
+            const beh_utf8 r = beh_nad_ascii(b + i, n - i);
+            const bool dalej = i == 0 && posledny_.pred >= 0x80 && !posledny_.pred_zo_stranky;
+            koniec_behu = i + r.dlzka;
+            znakov_behu = r.znakov + (dalej && r.znakov > 0);
+        }
         if (c < 0x80) {
             // ASCII passes in runs.
             const std::size_t j = i + prvy_nad_ascii(b + i, n - i);
@@ -111,13 +138,20 @@ void dekoder_obrazovky::stranka_celych(const char* p, std::size_t n, std::string
         // A lead byte with a continuation after it (or the end of the piece) may start UTF-8.
         if (c >= 0xc2 && c <= 0xf4 && (i + 1 == n || (b[i + 1] & 0xc0) == 0x80)) {
             const kus_utf8 k = rozpoznaj_utf8(b + i, n - i);
-            if (k.druh == druh_utf8::neuplny) {
+            if (k.druh == druh_utf8::neuplny && koniec_prislych) {
                 zvysok_.drz(p + i, n - i);
                 break;
             }
             if (k.druh == druh_utf8::znak) {
+                if (i >= koniec_riadku) {
+                    const riadok_v_stranke r = riadok_okolo(b, n, i, riadok_pred_);
+                    koniec_riadku = r.koniec;
+                    riadok_utf8 = r.utf8;
+                }
                 okolie_utf8 o = pred(i);
                 o.za = i + k.dlzka < n ? b[i + k.dlzka] : -1;
+                o.znakov_behu = znakov_behu;
+                o.riadok_utf8 = riadok_utf8;
                 if (utf8_v_stranke(kodovanie_, b + i, k.dlzka, k.kod, o)) {
                     std::memcpy(v, p + i, k.dlzka);
                     v += k.dlzka;
@@ -135,6 +169,16 @@ void dekoder_obrazovky::stranka_celych(const char* p, std::size_t n, std::string
     }
     if (i > 0)
         posledny_ = pred(i);
+    // What the line the next piece goes on with held here.
+    std::size_t riadok = n;
+    while (riadok > 0 && b[riadok - 1] != '\n')
+        --riadok;
+    const behy_utf8 chvost = behy_nad_ascii(b + riadok, n - riadok);
+    if (riadok == 0) {
+        riadok_pred_.znakov += chvost.znakov;
+        riadok_pred_.inych += chvost.inych;
+    } else
+        riadok_pred_ = chvost;
     von.resize(static_cast<std::size_t>(v - von.data()));
 }
 
@@ -290,6 +334,7 @@ std::string_view dekoder_obrazovky::koniec()
     nad_ascii_ = 0;
     riadkov_ = 0;
     posledny_ = {};
+    riadok_pred_ = {};
     kodovanie_ = kodovanie::ziadne;
     stav_ = stav::zaciatok;
     od_zaciatku_ = false;

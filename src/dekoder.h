@@ -59,7 +59,9 @@ private:
     std::size_t ascii_na_zaciatku(const char* p, std::size_t n);
     std::string_view cakaj_alebo_urc(const char* p, std::size_t n, std::size_t ascii);
     void stranka(const char* p, std::size_t n, std::string& von);
-    void stranka_celych(const char* p, std::size_t n, std::string& von);
+    /// `koniec_prislych`: the end of p is the end of what has come so far, where a character
+    /// it cuts short waits for the rest.
+    void stranka_celych(const char* p, std::size_t n, bool koniec_prislych, std::string& von);
 
     predpoklad pred_;
     stav stav_ = stav::zaciatok;
@@ -72,6 +74,7 @@ private:
     std::array<std::array<char, 4>, 256> znaky_ {};
     rozrezany_znak zvysok_; // a UTF-8 character in a page's file cut by the end of the piece
     okolie_utf8 posledny_; // the last character drawn in a page's file
+    behy_utf8 riadok_pred_; // the runs beyond ASCII of the line the last piece ended in
     // ASCII just before the first byte beyond it: it tells the language too.
     std::string kontext_;
     // From the first byte beyond ASCII on, while there is too little to judge by.

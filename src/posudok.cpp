@@ -876,6 +876,55 @@ kodovanie utf16_podla_nul(const unsigned char* p, std::size_t n)
 
 } // namespace
 
+beh_utf8 beh_nad_ascii(const unsigned char* p, std::size_t n)
+{
+    const znalosti& z = vedomosti();
+    std::size_t i = 0, znakov = 0;
+    bool utf8 = true;
+    while (i < n && p[i] >= 0x80) {
+        const kus_utf8 k = rozpoznaj_utf8(p + i, n - i);
+        const bool dobry
+            = k.druh == druh_utf8::neuplny || (k.druh == druh_utf8::znak && textovy_znak(z, k.kod));
+        utf8 = utf8 && dobry;
+        znakov += dobry;
+        i += k.druh == druh_utf8::neplatny ? 1 : k.dlzka;
+    }
+    return { i, utf8 ? znakov : 0 };
+}
+
+behy_utf8 behy_nad_ascii(const unsigned char* p, std::size_t n)
+{
+    behy_utf8 r;
+    for (std::size_t i = 0; i < n;) {
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const beh_utf8 b = beh_nad_ascii(p + i, n - i);
+        r.znakov += b.znakov;
+        r.inych += b.znakov == 0;
+        i += b.dlzka;
+    }
+    return r;
+}
+
+riadok_v_stranke riadok_okolo(
+    const unsigned char* p, std::size_t n, std::size_t i, const behy_utf8& pred)
+{
+    std::size_t od = i;
+    while (od > 0 && p[od - 1] != '\n')
+        --od;
+    const void* nl = std::memchr(p + i, '\n', n - i);
+    const std::size_t po
+        = nl != nullptr ? static_cast<std::size_t>(static_cast<const unsigned char*>(nl) - p) : n;
+    behy_utf8 b = behy_nad_ascii(p + od, po - od);
+    if (od == 0) {
+        b.znakov += pred.znakov;
+        b.inych += pred.inych;
+    }
+    return { po, b.inych == 0 && b.znakov >= 2 };
+}
+
 const std::array<char32_t, 128>& znaky_stranky(kodovanie k)
 {
     const znalosti& z = vedomosti();
@@ -886,7 +935,11 @@ bool utf8_v_stranke(
     kodovanie k, const unsigned char* p, std::size_t dlzka, char32_t c, const okolie_utf8& o)
 {
     const znalosti& vz = vedomosti();
-    if (!textovy_znak(vz, c) || (o.pred_zo_stranky && je_pismeno(o.pred)))
+    if (o.znakov_behu == 0 || (o.pred_zo_stranky && je_pismeno(o.pred)))
+        return false;
+    if (o.znakov_behu > 1 || o.riadok_utf8)
+        return true;
+    if (!textovy_znak(vz, c))
         return false;
     const std::size_t stranka = vz.index(k);
     const auto& z = vz.znaky[stranka];
@@ -909,14 +962,23 @@ bool utf8_v_stranke(
         return false;
     bool vsetky_ramcek = true;
     bool text = true;
-    char32_t pred_v_stranke = pred;
+    char32_t pred_v_stranke = pred, pred_pred = 0;
     for (std::size_t i = 0; i < dlzka; ++i) {
         const char32_t d = z[p[i] - 0x80];
         vsetky_ramcek = vsetky_ramcek && ramcek(d);
         if (d == 0 || !je_pismeno(d) || !std::binary_search(vlastne.begin(), vlastne.end(), male(d))
             || (je_velke(d) && je_pismeno(pred_v_stranke) && !je_velke(pred_v_stranke)))
             text = false;
+        pred_pred = pred_v_stranke;
         pred_v_stranke = d;
+    }
+    // Two capitals and then a small letter open no word (ÄŚas for UTF-8's Čas): a capital
+    // written in UTF-8 at a word's start.
+    if (o.za >= 0) {
+        const auto za = static_cast<unsigned char>(o.za);
+        const char32_t d = za < 0x80 ? char32_t(za) : z[za - 0x80];
+        if (je_velke(pred_v_stranke) && je_velke(pred_pred) && je_pismeno(d) && !je_velke(d))
+            text = false;
     }
     // A table's lines beside a letter are no table.
     return !text && !(vsetky_ramcek && !je_pismeno(pred));
@@ -981,9 +1043,20 @@ citanie citaj_stranku(
     const auto& tab = z.znaky[cs.stranka];
     return precitaj(*cs.jazyk, [&](auto f) {
         okolie_utf8 o;
+        std::size_t koniec_behu = 0, koniec_riadku = 0;
         for (std::size_t i = 0; i < n;) {
+            if (p[i] >= 0x80 && i >= koniec_behu) {
+                const beh_utf8 b = beh_nad_ascii(p + i, n - i);
+                koniec_behu = i + b.dlzka;
+                o.znakov_behu = b.znakov;
+            }
             std::size_t d = 0;
             const char32_t u8 = !utf8 && p[i] >= 0xc2 ? utf8_znak(p + i, n - i, d) : 0;
+            if (u8 != 0 && i >= koniec_riadku) {
+                const riadok_v_stranke r = riadok_okolo(p, n, i);
+                koniec_riadku = r.koniec;
+                o.riadok_utf8 = r.utf8;
+            }
             o.za = i + d < n ? p[i + d] : -1;
             if (u8 != 0 && utf8_v_stranke(k, p + i, d, u8, o)) {
                 // Written in UTF-8, the letter is sure: another language's costs nothing.
@@ -1162,6 +1235,13 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
     const std::vector<vysledok>& vsetky, const vzorka& v, const predpoklad& pred)
 {
     const bool vlastny = vo_vlastnom_jazyku(najlepsi, vsetky, pred);
+    // Latin text's ASCII is its own language's: its reading must be ahead with all of it counted
+    // too, not only with some set aside (Italian's piè is no Slovenian pič because Slovenian
+    // knows more of č than Italian of è, where the Italian words around it say Italian). In
+    // other scripts the ASCII is foreign to every reading.
+    const rodina_jazyka rodina = stranky[najlepsi.stranka].rodina;
+    const bool latinka = rodina != rodina_jazyka::cyrilika && rodina != rodina_jazyka::grecka
+        && rodina != rodina_jazyka::hebrejska;
     for (const vysledok& r : stranok) {
         if (&r == &najlepsi || r.c.skore == -nemozne
             || rovnake_pismena(z, najlepsi.stranka, r.stranka, v.pritomne))
@@ -1183,6 +1263,8 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
             && r.s_predpokladom - r.bonus > najlepsi.s_predpokladom - najlepsi.bonus - naskok)
             return false;
         if (r.s_predpokladom > najlepsi.s_predpokladom - naskok)
+            return false;
+        if (latinka && r.c.skore + r.bonus > najlepsi.c.skore + najlepsi.bonus - naskok)
             return false;
         if (r.cisty != nullptr && !pred_v_jazyku(najlepsi, *r.cisty, vsetky))
             return false;
@@ -1268,11 +1350,27 @@ kodovanie urc_kodovanie(
     if (na_zaciatku && std::memchr(p, 0, n) != nullptr)
         return utf16_podla_nul(p, n);
     vzorka v { p, n, false, {}, 0, {} };
-    for (std::size_t i = 0; i < n; ++i) {
-        if (p[i] >= 0x80) {
-            v.pritomne[p[i] - 0x80] = true;
-            ++v.nad_ascii;
+    std::size_t koniec_riadku = 0;
+    bool riadok_utf8 = false;
+    for (std::size_t i = 0; i < n;) {
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
         }
+        // Bytes of UTF-8 that every page leaves as UTF-8 (a run of two characters or more, a
+        // line of UTF-8) tell no page from another.
+        if (i >= koniec_riadku) {
+            const riadok_v_stranke r = riadok_okolo(p, n, i);
+            koniec_riadku = r.koniec;
+            riadok_utf8 = r.utf8;
+        }
+        const beh_utf8 b = beh_nad_ascii(p + i, n - i);
+        v.nad_ascii += b.dlzka;
+        if (!riadok_utf8 && b.znakov < 2) {
+            for (std::size_t j = i; j < i + b.dlzka; ++j)
+                v.pritomne[p[j] - 0x80] = true;
+        }
+        i += b.dlzka;
     }
     if (v.nad_ascii == 0)
         return kodovanie::ziadne;

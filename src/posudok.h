@@ -37,17 +37,56 @@ kodovanie urc_kodovanie(
 /// page has none), as the judgement reads them.
 const std::array<char32_t, 128>& znaky_stranky(kodovanie k);
 
+/// A run of bytes beyond ASCII in a file of a single-byte page: how long it is, and how many
+/// UTF-8 characters it holds where every byte of it belongs to one that text holds (a letter
+/// of the languages judged, common punctuation; one cut by the end counts), 0 where not.
+/// IBM866's список is two valid UTF-8 characters of Batak, which no text here holds.
+struct beh_utf8 {
+    std::size_t dlzka;
+    std::size_t znakov;
+};
+
+/// The run of bytes beyond ASCII that starts at `p`, up to the first ASCII byte or `n`.
+beh_utf8 beh_nad_ascii(const unsigned char* p, std::size_t n);
+
+/// The runs of bytes beyond ASCII in p[0, n): the UTF-8 characters of those that are all UTF-8
+/// text, and how many runs are not.
+struct behy_utf8 {
+    std::size_t znakov = 0;
+    std::size_t inych = 0;
+};
+
+behy_utf8 behy_nad_ascii(const unsigned char* p, std::size_t n);
+
 /// What stands beside a UTF-8 character in a file of a single-byte page.
 struct okolie_utf8 {
     char32_t pred = 0; ///< the character before it, as drawn
     bool pred_zo_stranky = false; ///< and that one is the page's own, from a byte beyond ASCII
     int za = -1; ///< the byte after it, -1 where it has not come yet
+    /// The UTF-8 characters of the run of bytes beyond ASCII it stands in, where all of the run
+    /// is UTF-8 (beh_nad_ascii); 0 where some of it is not.
+    std::size_t znakov_behu = 1;
+    /// Its line is UTF-8 wherever it goes beyond ASCII, two characters at least.
+    bool riadok_utf8 = false;
 };
 
+/// Where the line around byte `i` of p[0, n) ends, and whether it is UTF-8 wherever it goes
+/// beyond ASCII; `pred`: what the line's part before p held (a piece's file goes on from the
+/// last).
+struct riadok_v_stranke {
+    std::size_t koniec;
+    bool utf8;
+};
+riadok_v_stranke riadok_okolo(
+    const unsigned char* p, std::size_t n, std::size_t i, const behy_utf8& pred = {});
+
 /// Whether the valid multi-byte UTF-8 character at `p` (`dlzka` bytes, `c`) in a file of the
-/// single-byte page `k` is UTF-8 rather than that page's characters: it is a character text
-/// holds, its bytes in the page would be no text (a symbol inside a word, a capital after a
-/// small letter), and no letter of the page's own bytes stands glued to it: a word is written
-/// in one encoding.
+/// single-byte page `k` is UTF-8 rather than that page's characters. A word is written in one
+/// encoding: where the run of bytes beyond ASCII it stands in is not all UTF-8, or a letter of
+/// the page's own bytes stands glued to it, it is the page's; where the run is two UTF-8
+/// characters or more, or its line is UTF-8 throughout, it is UTF-8 (a page's text seldom forms
+/// even two in a row). A character
+/// alone is UTF-8 where it is one text holds and its bytes in the page would be no text (a
+/// symbol inside a word, a capital after a small letter).
 bool utf8_v_stranke(
     kodovanie k, const unsigned char* p, std::size_t dlzka, char32_t c, const okolie_utf8& o);

@@ -396,6 +396,12 @@ TEST(kodovanie, nikdy_ine_pismena)
         // Letters of another script one by one among Latin words (IBM866's П and З for
         // Walloon's Å and ç) are no text of that script.
         { "samotne_pismena_ineho_pisma", "Å fwait di ç'\u00a0lingaedje\n", "CP850" },
+        // Slovenian knows more of č than Italian of è: with some of the Italian words around it
+        // set aside, piè read as pič; with all of them counted it does not.
+        { "ascii_jazyka_cele",
+            "Le note a piè di pagina\nIl titolo a piè di pagina\n"
+            "La firma a piè di pagina\nUn testo a piè pagina\n",
+            "CP1252" },
         // Where one byte beyond ASCII is all there is, readings that make no sense of it
         // still leave another language's reading unsure (koinè as Finnish koinä).
         { "jeden_bajt_v_cudzom_jazyku", "koinè\n", "CP850" },
@@ -521,6 +527,39 @@ TEST(dekoder_obrazovky, slovo_v_jednom_kodovani)
     ASSERT_NE(slovo, std::string::npos);
     for (std::size_t rez = slovo - 4; rez <= obsah.size(); ++rez)
         ASSERT_EQ(dekoduj(obsah, rez), srbsky + utf8) << "cut at " << rez;
+}
+
+TEST(dekoder_obrazovky, zmiesany_subor)
+{
+    // A file in a page, judged from its first 16 KiB, with lines written in UTF-8 after it or
+    // before it, in languages of every script: each part with its own letters, never one read
+    // as the other (ISO-8859-2's ĂĄ for UTF-8's á, windows-1251's Еѕ for ž, КОИ8's ╨▓ for в,
+    // IBM866's список read as two UTF-8 characters of Batak). Cut around where they meet.
+    const auto vety = vety_europy();
+    struct stranka_jazyka {
+        const char* jazyk;
+        const char* stranka;
+    };
+    const stranka_jazyka stranky_suboru[] = { { "sk", "CP1250" }, { "cs", "ISO-8859-2" },
+        { "de", "CP850" }, { "ru", "KOI8-R" }, { "ru", "CP866" }, { "el", "CP1253" } };
+    for (const stranka_jazyka& s : stranky_suboru) {
+        const std::vector<std::string>& v = vety.at(s.jazyk);
+        std::string text;
+        for (std::size_t i = 0; text.size() < 34 * 1024; ++i)
+            text += v[i % v.size()];
+        const std::string bajty = v_kodovani(text, s.stranka);
+        ASSERT_GT(bajty.size(), 17U * 1024); // past what the judgement reads
+        for (const char* iny : { "sk", "ru", "el", "lt" }) {
+            const std::vector<std::string>& u = vety.at(iny);
+            const std::string utf8 = u[0] + u[1] + u[2];
+            const std::string po = bajty + utf8, pred = utf8 + bajty;
+            for (const std::size_t rez : { bajty.size() - 1, bajty.size() + 1, bajty.size() + 4 })
+                ASSERT_EQ(dekoduj(po, rez), text + utf8)
+                    << s.jazyk << " in " << s.stranka << ", then " << iny << ", cut at " << rez;
+            ASSERT_EQ(dekoduj(pred, pred.size() / 2), utf8 + text)
+                << iny << ", then " << s.jazyk << " in " << s.stranka;
+        }
+    }
 }
 
 TEST(dekoder_obrazovky, neskore_pismena_a_dalsi_subor)
