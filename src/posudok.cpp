@@ -223,6 +223,8 @@ constexpr std::uint8_t necisty_f = 64; // no letter of the language, nor a commo
 constexpr std::uint8_t ine_pismo_f = 128; // a letter of another script than Latin
 
 constexpr float cena_cudzieho = 5;
+// What a word the language is known to write is worth.
+constexpr float zisk_slova = 5;
 // A C1 control: text never holds one.
 constexpr float cena_c1 = 16;
 
@@ -233,6 +235,7 @@ constexpr float nasobok_symbolu = 1.5;
 
 struct model_jazyka {
     const tabulka_jazyka* jazyk = nullptr;
+    const slova_jazyka* slova = nullptr; // its words, where it knows them
     // Its small letters, sorted, each with its symbol.
     std::vector<std::pair<char32_t, int>> pismena;
     int velkost = 0;
@@ -248,6 +251,11 @@ struct model_jazyka {
     }
 
     bunka pre(char32_t c) const;
+
+    bool pozna_slovo(std::uint32_t h) const
+    {
+        return slova != nullptr && std::binary_search(slova->hase, slova->hase + slova->pocet, h);
+    }
 };
 
 /// The characters of UTF-8 text, each handed to `f`; false at a byte that is no UTF-8 (one cut
@@ -322,6 +330,10 @@ model_jazyka nacitaj(const tabulka_jazyka& t)
         abeceda, std::strlen(t.abeceda), [&](char32_t c) { m.pismena.emplace_back(c, s++); });
     std::sort(m.pismena.begin(), m.pismena.end());
     m.velkost = t.velkost;
+    for (std::size_t i = 0; i < pocet_slov_jazykov; ++i) {
+        if (std::strcmp(slova_jazykov[i].kod, t.kod) == 0)
+            m.slova = &slova_jazykov[i];
+    }
     const auto v = static_cast<std::size_t>(t.velkost);
     m.logp.resize(v * v);
     for (std::size_t i = 0; i < v * v; ++i)
@@ -494,6 +506,7 @@ public:
             ++r_.nezmyslov;
             r_.ciste = false;
         }
+        slovo(b, znak);
         pismena(b);
         z2_ = z1_;
         z1_ = b.znaky;
@@ -513,6 +526,7 @@ public:
             ++r_.nezmyslov;
             r_.ciste = false;
         }
+        slovo(bunka { hranica, 0, 0 }, 0);
         // Letters of another script only one by one among Latin words (П dfait di З' for
         // Walloon's Å and ç): no text of that script is written so, though a Latin one may
         // name a Greek letter (α, σ). This reading is unsure, at no cost, and still a rival.
@@ -660,6 +674,21 @@ private:
             s_ -= 6;
     }
 
+    /// A word of the language's running text with letters beyond ASCII: what a wrong page
+    /// seldom makes (už, where windows-1250 reads ISO-8859-2's ž as ľ: uľ).
+    void slovo(const bunka& b, char32_t znak)
+    {
+        if (b.znaky & pismeno_f) {
+            hash_ = hash_slova(hash_, male(znak));
+            nad_v_slove_ = nad_v_slove_ || (b.znaky & nad_ascii_f);
+            return;
+        }
+        if (nad_v_slove_ && m_.pozna_slovo(hash_))
+            s_ += zisk_slova;
+        hash_ = hash_slova_zaciatok;
+        nad_v_slove_ = false;
+    }
+
     /// A run of letters of another script ends: a word of them, or a letter alone.
     void koniec_inych()
     {
@@ -680,6 +709,8 @@ private:
     char32_t predosly_znak_ = 0;
     char32_t znak2_ = 0; // the one before
     int bodov_ = 0; // Hebrew points on the last letter
+    std::uint32_t hash_ = hash_slova_zaciatok; // of the word so far
+    bool nad_v_slove_ = false; // and whether it has a letter beyond ASCII
     // Letters of another script than Latin: in a row now, alone, in words of two or more.
     std::size_t inych_za_sebou_ = 0, samotnych_inych_ = 0, slov_inych_ = 0;
     // Guillemets opened on this line and not yet closed, double and single.

@@ -293,6 +293,11 @@ TEST(kodovanie, kratke_a_nejasne)
         // Hebrew's hyphen and gershayim stand inside its words.
         { "hebrejsky_spojovnik", "על־ידי המשתמש\n", "CP1255", true },
         { "hebrejske_gersajim", "צה״ל ואו״ם\n", "CP1255", true },
+        // ISO-8859-2's ž is windows-1250's ľ, and letter pairs read both alike; the words
+        // Slovak text is known to write tell them apart.
+        { "slova_jazyka_iso", "Požadovaná knižnica chýba\n", "ISO-8859-2", true },
+        { "slova_jazyka_1250", "Vyberte cieľový priečinok\n", "CP1250", true },
+        { "slova_jazyka_1250_2", "Skryté stĺpce sú viditeľné\n", "CP1250", true },
         // Words of the Hebrew word list that KOI8 reads as Russian in capitals alone, a little
         // behind: Russian in capitals reads as well as in small letters, so it is no close
         // rival of Hebrew.
@@ -632,7 +637,7 @@ TEST(predpoklad, rozhodne_medzi_blizkymi)
         const char* stranka;
     };
     const pripad blizke[] = {
-        { "Dnes je pekný deň\n", "CP1250" },
+        { "Deti sa hrali na lúke\n", "CP1250" },
         { "tom, ako sa kedysi žilo\n", "ISO-8859-2" },
         { "Šoférka zastavila autobus.\n", "CP852" },
     };
