@@ -113,20 +113,15 @@ void dekoder_obrazovky::stranka_celych(
         const char32_t z = c < 0x80 ? char32_t(c) : znaky[c - 0x80];
         return { z, c >= 0x80, -1 };
     };
-    // The run of bytes beyond ASCII byte i stands in: where it ends, and its UTF-8 characters.
-    // One that goes on from a UTF-8 character of the last piece counts that one too.
+    // The run of bytes beyond ASCII and the line a UTF-8 character stands in, looked at once
+    // a character is there: where they end, the run's UTF-8 characters (one that goes on from
+    // a UTF-8 character of the last piece counts that one too), whether the line is UTF-8.
     std::size_t koniec_behu = 0, znakov_behu = 1;
     std::size_t koniec_riadku = 0;
     bool riadok_utf8 = false;
     std::size_t i = 0;
     while (i < n) {
         const unsigned char c = b[i];
-        if (c >= 0x80 && i >= koniec_behu) {
-            const beh_utf8 r = beh_nad_ascii(b + i, n - i);
-            const bool dalej = i == 0 && posledny_.pred >= 0x80 && !posledny_.pred_zo_stranky;
-            koniec_behu = i + r.dlzka;
-            znakov_behu = r.znakov + (dalej && r.znakov > 0);
-        }
         if (c < 0x80) {
             // ASCII passes in runs.
             const std::size_t j = i + prvy_nad_ascii(b + i, n - i);
@@ -143,7 +138,18 @@ void dekoder_obrazovky::stranka_celych(
                 break;
             }
             if (k.druh == druh_utf8::znak) {
-                if (i >= koniec_riadku) {
+                if (i >= koniec_behu) {
+                    std::size_t zaciatok = i;
+                    while (zaciatok > 0 && b[zaciatok - 1] >= 0x80)
+                        --zaciatok;
+                    const beh_utf8 r = beh_nad_ascii(b + zaciatok, n - zaciatok);
+                    const bool dalej
+                        = zaciatok == 0 && posledny_.pred >= 0x80 && !posledny_.pred_zo_stranky;
+                    koniec_behu = zaciatok + r.dlzka;
+                    znakov_behu = r.znakov + (dalej && r.znakov > 0);
+                }
+                // Only a character alone in its run asks its line.
+                if (znakov_behu == 1 && i >= koniec_riadku) {
                     const riadok_v_stranke r = riadok_okolo(b, n, i, riadok_pred_);
                     koniec_riadku = r.koniec;
                     riadok_utf8 = r.utf8;

@@ -1076,13 +1076,16 @@ citanie citaj_stranku(
         okolie_utf8 o;
         std::size_t koniec_behu = 0, koniec_riadku = 0;
         for (std::size_t i = 0; i < n;) {
-            if (p[i] >= 0x80 && i >= koniec_behu) {
-                const beh_utf8 b = beh_nad_ascii(p + i, n - i);
-                koniec_behu = i + b.dlzka;
-                o.znakov_behu = b.znakov;
-            }
             std::size_t d = 0;
             const char32_t u8 = !utf8 && p[i] >= 0xc2 ? utf8_znak(p + i, n - i, d) : 0;
+            if (u8 != 0 && i >= koniec_behu) {
+                std::size_t od = i;
+                while (od > 0 && p[od - 1] >= 0x80)
+                    --od;
+                const beh_utf8 b = beh_nad_ascii(p + od, n - od);
+                koniec_behu = od + b.dlzka;
+                o.znakov_behu = b.znakov;
+            }
             if (u8 != 0 && i >= koniec_riadku) {
                 const riadok_v_stranke r = riadok_okolo(p, n, i);
                 koniec_riadku = r.koniec;
