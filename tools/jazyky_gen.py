@@ -521,7 +521,8 @@ def zapis_zdroje(baliky, slovniky, zaznam):
                 "letter follows which, quantised, and for Slovak and Czech the hashes of the "
                 "words of their running text that have letters beyond ASCII: no word, sentence "
                 "or code of the sources is in the program. "
-                "Such counts are facts about the texts, not a copy or an adaptation of them, so "
+                "Such counts, and a word list's hashes, are facts about the texts, not a copy or "
+                "an adaptation of them, so "
                 "the sources' licences (the GPL among them) set no terms on the program; they "
                 "are named here as credit and so that anyone can remake the tables.\n\n"
                 "| package | languages | licence (from its copyright file) |\n| --- | --- | --- |\n")
