@@ -1269,10 +1269,10 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
     const std::vector<vysledok>& vsetky, const vzorka& v, const predpoklad& pred)
 {
     const bool vlastny = vo_vlastnom_jazyku(najlepsi, vsetky, pred);
-    // Latin text's ASCII is its own language's: its reading must be ahead with all of it counted
-    // too, not only with some set aside (Italian's piè is no Slovenian pič because Slovenian
-    // knows more of č than Italian of è, where the Italian words around it say Italian). In
-    // other scripts the ASCII is foreign to every reading.
+    // Latin text's ASCII is its own language's: its reading must be ahead of another family's
+    // with all of it counted too, not only with some set aside (Italian's piè is no Slovenian
+    // pič because Slovenian knows more of č than Italian of è, where the Italian words around
+    // it say Italian). In other scripts the ASCII is foreign to every reading.
     const rodina_jazyka rodina = stranky[najlepsi.stranka].rodina;
     const bool latinka = rodina != rodina_jazyka::cyrilika && rodina != rodina_jazyka::grecka
         && rodina != rodina_jazyka::hebrejska;
@@ -1298,7 +1298,8 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
             return false;
         if (r.s_predpokladom > najlepsi.s_predpokladom - naskok)
             return false;
-        if (latinka && r.c.skore + r.bonus > najlepsi.c.skore + najlepsi.bonus - naskok)
+        if (latinka && stranky[r.stranka].rodina != rodina
+            && r.c.skore + r.bonus > najlepsi.c.skore + najlepsi.bonus - naskok)
             return false;
         if (r.cisty != nullptr && !pred_v_jazyku(najlepsi, *r.cisty, vsetky))
             return false;
