@@ -506,6 +506,10 @@ TEST_F(na_terminali, kodove_stranky_ako_pismena)
     };
     // A file mended in a UTF-8 editor: its UTF-8 line as UTF-8, its own lines in their page.
     const std::string utf8_riadok = "Nieprawid\xc5\x82owy format, non \xc3\xa8 pi\xc3\xb9.\n";
+    const std::string utf8_velke
+        = "\xc4\x8c"
+          "as let\xc3\xad. \xc5\xa0\xc5\xa5"
+          "astie praje pripraven\xc3\xbdm. \xc5\xbdivot je kr\xc3\xa1sny.\n";
     const pripad pripady[] = {
         { "windows_1250", veta_1250 + "\n" },
         { "iso_8859_2", veta_8859_2 + "\n" },
@@ -513,6 +517,10 @@ TEST_F(na_terminali, kodove_stranky_ako_pismena)
         { "utf8", veta_utf8 + "\n" },
         { "utf8_a_windows_1250", utf8_riadok + veta_1250 + "\n", utf8_riadok + veta_utf8 + "\n" },
         { "windows_1250_a_utf8", veta_1250 + "\n" + utf8_riadok, veta_utf8 + "\n" + utf8_riadok },
+        // Capitals written in UTF-8 read as two capitals of the page (Čas as ÄŚas): a line of
+        // UTF-8 is UTF-8, the page's line its own letters.
+        { "utf8_velke_a_windows_1250", utf8_velke + veta_1250 + "\n",
+            utf8_velke + veta_utf8 + "\n" },
         { "utf32le", std::string("\xff\xfe\0\0", 4) + v_kodovani(veta_utf8 + "\n", "UTF-32LE") },
     };
     for (const pripad& p : pripady) {
