@@ -139,14 +139,11 @@ void dekoder_obrazovky::stranka_celych(
             }
             if (k.druh == druh_utf8::znak) {
                 if (i >= koniec_behu) {
-                    std::size_t zaciatok = i;
-                    while (zaciatok > 0 && b[zaciatok - 1] >= 0x80)
-                        --zaciatok;
-                    const beh_utf8 r = beh_nad_ascii(b + zaciatok, n - zaciatok);
+                    const beh_okolo_bajtu r = beh_okolo(b, n, i);
                     const bool dalej
-                        = zaciatok == 0 && posledny_.pred >= 0x80 && !posledny_.pred_zo_stranky;
-                    koniec_behu = zaciatok + r.dlzka;
-                    znakov_behu = r.znakov + (dalej && r.znakov > 0);
+                        = r.od == 0 && posledny_.pred >= 0x80 && !posledny_.pred_zo_stranky;
+                    koniec_behu = r.od + r.beh.dlzka;
+                    znakov_behu = r.beh.znakov + (dalej && r.beh.znakov > 0);
                 }
                 // Only a character alone in its run asks its line.
                 if (znakov_behu == 1 && i >= koniec_riadku) {

@@ -923,6 +923,14 @@ beh_utf8 beh_nad_ascii(const unsigned char* p, std::size_t n)
     return { i, utf8 ? znakov : 0 };
 }
 
+beh_okolo_bajtu beh_okolo(const unsigned char* p, std::size_t n, std::size_t i)
+{
+    std::size_t od = i;
+    while (od > 0 && p[od - 1] >= 0x80)
+        --od;
+    return { od, beh_nad_ascii(p + od, n - od) };
+}
+
 behy_utf8 behy_nad_ascii(const unsigned char* p, std::size_t n)
 {
     behy_utf8 r;
@@ -1079,12 +1087,9 @@ citanie citaj_stranku(
             std::size_t d = 0;
             const char32_t u8 = !utf8 && p[i] >= 0xc2 ? utf8_znak(p + i, n - i, d) : 0;
             if (u8 != 0 && i >= koniec_behu) {
-                std::size_t od = i;
-                while (od > 0 && p[od - 1] >= 0x80)
-                    --od;
-                const beh_utf8 b = beh_nad_ascii(p + od, n - od);
-                koniec_behu = od + b.dlzka;
-                o.znakov_behu = b.znakov;
+                const beh_okolo_bajtu b = beh_okolo(p, n, i);
+                koniec_behu = b.od + b.beh.dlzka;
+                o.znakov_behu = b.beh.znakov;
             }
             if (u8 != 0 && i >= koniec_riadku) {
                 const riadok_v_stranke r = riadok_okolo(p, n, i);

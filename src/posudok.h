@@ -49,6 +49,14 @@ struct beh_utf8 {
 /// The run of bytes beyond ASCII that starts at `p`, up to the first ASCII byte or `n`.
 beh_utf8 beh_nad_ascii(const unsigned char* p, std::size_t n);
 
+/// The run of bytes beyond ASCII of p[0, n) that byte `i` stands in: where it starts, and
+/// beh_nad_ascii from there.
+struct beh_okolo_bajtu {
+    std::size_t od;
+    beh_utf8 beh;
+};
+beh_okolo_bajtu beh_okolo(const unsigned char* p, std::size_t n, std::size_t i);
+
 /// The runs of bytes beyond ASCII in p[0, n): the UTF-8 characters of those that are all UTF-8
 /// text, and how many runs are not.
 struct behy_utf8 {
