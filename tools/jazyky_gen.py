@@ -397,7 +397,7 @@ def nauc(jazyk, zaznam):
 def licencia(balik, slovnik=None):
     """The licence of the package's stanza for the dictionary (or for all its files)."""
     cesta = f"/usr/share/doc/{balik}/copyright"
-    if balik in JAZYKOVE_BALIKY.values():
+    if balik in JAZYKOVE_BALIKY.values() or balik in BALIKY_SLOV.values():
         cesta = os.path.join(rozbaleny(balik), cesta.lstrip("/"))
     try:
         text = open(cesta, encoding="utf-8", errors="replace").read()
@@ -445,6 +445,8 @@ def baliky_jazyka(jazyk, baliky, slovniky):
                 baliky.setdefault(b, set()).add(kod)
     if kod in JAZYKOVE_BALIKY:
         baliky.setdefault(JAZYKOVE_BALIKY[kod], set()).add(kod)
+    if kod in BALIKY_SLOV:
+        baliky.setdefault(BALIKY_SLOV[kod], set()).add(kod)
     if jazyk[4]:
         for s in sorted(glob.glob(os.path.join(MANUALY, jazyk[4], "man*", "*.gz"))):
             b = balik_suboru(s)
@@ -475,6 +477,10 @@ def zapis_tabulky(vystup):
 # running text that have letters beyond ASCII, which tell close pages apart where letter pairs
 # cannot (ISO-8859-2's už, windows-1250's uľ).
 JAZYKY_SO_SLOVAMI = ("sk", "cs")
+# And the strings of an office suite's language pack (fetched and unpacked as the language
+# packs above), for more of the words such a user's files hold; the letter pairs do not learn
+# from them.
+BALIKY_SLOV = {"sk": "libreoffice-l10n-sk", "cs": "libreoffice-l10n-cs"}
 
 
 def hash_slova(slovo):
@@ -485,14 +491,26 @@ def hash_slova(slovo):
     return h
 
 
+def retazce_katalogov(balik):
+    """The translated strings of the message catalogs a package ships, one a line."""
+    retazce = []
+    for mo in sorted(glob.glob(os.path.join(rozbaleny(balik), "**", "*.mo"), recursive=True)):
+        po = subprocess.run(["msgunfmt", mo], capture_output=True, check=True).stdout
+        retazce += re.findall(r'^msgstr(?:\[\d+\])? "(.*)"$', po.decode("utf-8", "replace"), re.M)
+    return "\n".join(retazce)
+
+
 def slova_jazyka(jazyk, zaznam):
     """The sorted hashes of the words of the language's running text with letters beyond
     ASCII."""
     zdroje = dict(zdroje_jazyka(jazyk, []))
-    slova = {"".join(male(c) for c in w) for w in zdroje.get("text", [])
+    text = zdroje.get("text", [])
+    if jazyk[0] in BALIKY_SLOV:
+        text = text + re.findall(r"\w+", retazce_katalogov(BALIKY_SLOV[jazyk[0]]))
+    slova = {"".join(male(c) for c in w) for w in text
              if any(ord(c) >= 0x80 for c in w) and w.isalpha()}
     zaznam.append(f"{jazyk[0]}: {len(slova)} words with letters beyond ASCII from its running "
-                  "text, as hashes")
+                  f"text and {BALIKY_SLOV.get(jazyk[0], 'no')} strings, as hashes")
     return sorted({hash_slova(w) for w in slova})
 
 
@@ -528,8 +546,9 @@ def zapis_zdroje(baliky, slovniky, zaznam):
                 "| package | languages | licence (from its copyright file) |\n| --- | --- | --- |\n")
         for b, kody in baliky.items():
             f.write(f"| {b} | {' '.join(sorted(kody))} | {licencia(b, slovniky.get(b))} |\n")
-        f.write("\nThe firefox-esr-l10n-* packages are fetched with `apt-get download` and "
-                "unpacked, not installed: the strings of their language pack are read.\n")
+        f.write("\nThe firefox-esr-l10n-* and libreoffice-l10n-* packages are fetched with "
+                "`apt-get download` and unpacked, not installed: the strings of their language "
+                "pack are read.\n")
         f.write("\nWhat was read:\n\n")
         for z in zaznam:
             f.write(f"- {z}\n")
