@@ -497,7 +497,10 @@ def retazce_katalogov(balik):
     for mo in sorted(glob.glob(os.path.join(rozbaleny(balik), "**", "*.mo"), recursive=True)):
         po = subprocess.run(["msgunfmt", mo], capture_output=True, check=True).stdout
         retazce += re.findall(r'^msgstr(?:\[\d+\])? "(.*)"$', po.decode("utf-8", "replace"), re.M)
-    return "\n".join(retazce)
+    # A tilde marks the key of a menu inside a word (Upr~aviť); placeholders, markup and
+    # escapes are no words of the language.
+    text = "\n".join(retazce).replace("~", "")
+    return re.sub(r"%\w*|\$\([^)]*\)|\$\w+\$|<[^>]*>|\{[^}]*\}|\\[nt]", " ", text)
 
 
 def slova_jazyka(jazyk, zaznam):
@@ -507,8 +510,10 @@ def slova_jazyka(jazyk, zaznam):
     text = zdroje.get("text", [])
     if jazyk[0] in BALIKY_SLOV:
         text = text + re.findall(r"\w+", retazce_katalogov(BALIKY_SLOV[jazyk[0]]))
+    # A letter alone is an abbreviation (č. for číslo) more often than a word, and any page
+    # makes one of a foreign letter (Italian's è as č).
     slova = {"".join(male(c) for c in w) for w in text
-             if any(ord(c) >= 0x80 for c in w) and w.isalpha()}
+             if len(w) > 1 and any(ord(c) >= 0x80 for c in w) and w.isalpha()}
     zaznam.append(f"{jazyk[0]}: {len(slova)} words with letters beyond ASCII from its running "
                   f"text and {BALIKY_SLOV.get(jazyk[0], 'no')} strings, as hashes")
     return sorted({hash_slova(w) for w in slova})
