@@ -113,12 +113,9 @@ void dekoder_obrazovky::stranka_celych(
         const char32_t z = c < 0x80 ? char32_t(c) : znaky[c - 0x80];
         return { z, c >= 0x80, -1 };
     };
-    // The run of bytes beyond ASCII and the line a UTF-8 character stands in, looked at once
-    // a character is there: where they end, the run's UTF-8 characters (one that goes on from
-    // a UTF-8 character of the last piece counts that one too), whether the line is UTF-8.
-    std::size_t koniec_behu = 0, znakov_behu = 1;
-    std::size_t koniec_riadku = 0;
-    bool riadok_utf8 = false;
+    // A run beyond ASCII at the piece's start goes on from a UTF-8 character of the last one.
+    okolie_v_stranke okolie(
+        b, n, posledny_.pred >= 0x80 && !posledny_.pred_zo_stranky, riadok_pred_);
     std::size_t i = 0;
     while (i < n) {
         const unsigned char c = b[i];
@@ -138,23 +135,9 @@ void dekoder_obrazovky::stranka_celych(
                 break;
             }
             if (k.druh == druh_utf8::znak) {
-                if (i >= koniec_behu) {
-                    const beh_okolo_bajtu r = beh_okolo(b, n, i);
-                    const bool dalej
-                        = r.od == 0 && posledny_.pred >= 0x80 && !posledny_.pred_zo_stranky;
-                    koniec_behu = r.od + r.beh.dlzka;
-                    znakov_behu = r.beh.znakov + (dalej && r.beh.znakov > 0);
-                }
-                // Only a character alone in its run asks its line.
-                if (znakov_behu == 1 && i >= koniec_riadku) {
-                    const riadok_v_stranke r = riadok_okolo(b, n, i, riadok_pred_);
-                    koniec_riadku = r.koniec;
-                    riadok_utf8 = r.utf8;
-                }
                 okolie_utf8 o = pred(i);
                 o.za = i + k.dlzka < n ? b[i + k.dlzka] : -1;
-                o.znakov_behu = znakov_behu;
-                o.riadok_utf8 = riadok_utf8;
+                okolie.pre(i, o);
                 if (utf8_v_stranke(kodovanie_, b + i, k.dlzka, k.kod, o)) {
                     std::memcpy(v, p + i, k.dlzka);
                     v += k.dlzka;

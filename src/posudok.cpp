@@ -905,8 +905,13 @@ kodovanie utf16_podla_nul(const unsigned char* p, std::size_t n)
     return k;
 }
 
-} // namespace
+/// A run of bytes beyond ASCII: how long it is, and okolie_utf8::znakov_behu of it.
+struct beh_utf8 {
+    std::size_t dlzka;
+    std::size_t znakov;
+};
 
+/// The run of bytes beyond ASCII that starts at `p`, up to the first ASCII byte or `n`.
 beh_utf8 beh_nad_ascii(const unsigned char* p, std::size_t n)
 {
     const znalosti& z = vedomosti();
@@ -923,6 +928,13 @@ beh_utf8 beh_nad_ascii(const unsigned char* p, std::size_t n)
     return { i, utf8 ? znakov : 0 };
 }
 
+/// The run of bytes beyond ASCII of p[0, n) that byte `i` stands in: where it starts, and what
+/// it is from there.
+struct beh_okolo_bajtu {
+    std::size_t od;
+    beh_utf8 beh;
+};
+
 beh_okolo_bajtu beh_okolo(const unsigned char* p, std::size_t n, std::size_t i)
 {
     std::size_t od = i;
@@ -930,6 +942,8 @@ beh_okolo_bajtu beh_okolo(const unsigned char* p, std::size_t n, std::size_t i)
         --od;
     return { od, beh_nad_ascii(p + od, n - od) };
 }
+
+} // namespace
 
 behy_utf8 behy_nad_ascii(const unsigned char* p, std::size_t n)
 {
@@ -947,8 +961,17 @@ behy_utf8 behy_nad_ascii(const unsigned char* p, std::size_t n)
     return r;
 }
 
+namespace {
+
+/// Where the line around byte `i` of p[0, n) ends, and whether it is UTF-8 wherever it goes
+/// beyond ASCII; `pred`: the runs of the line's part before p.
+struct riadok_v_stranke {
+    std::size_t koniec;
+    bool utf8;
+};
+
 riadok_v_stranke riadok_okolo(
-    const unsigned char* p, std::size_t n, std::size_t i, const behy_utf8& pred)
+    const unsigned char* p, std::size_t n, std::size_t i, const behy_utf8& pred = {})
 {
     std::size_t od = i;
     while (od > 0 && p[od - 1] != '\n')
@@ -962,6 +985,26 @@ riadok_v_stranke riadok_okolo(
         b.inych += pred.inych;
     }
     return { po, b.inych == 0 && b.znakov >= 2 };
+}
+
+} // namespace
+
+void okolie_v_stranke::pre(std::size_t i, okolie_utf8& o)
+{
+    if (i >= koniec_behu_) {
+        const beh_okolo_bajtu r = beh_okolo(p_, n_, i);
+        const bool dalej = r.od == 0 && beh_z_minula_;
+        koniec_behu_ = r.od + r.beh.dlzka;
+        znakov_behu_ = r.beh.znakov + (dalej && r.beh.znakov > 0);
+    }
+    // Only a character alone in its run asks its line.
+    if (znakov_behu_ == 1 && i >= koniec_riadku_) {
+        const riadok_v_stranke r = riadok_okolo(p_, n_, i, riadok_pred_);
+        koniec_riadku_ = r.koniec;
+        riadok_utf8_ = r.utf8;
+    }
+    o.znakov_behu = znakov_behu_;
+    o.riadok_utf8 = riadok_utf8_;
 }
 
 const std::array<char32_t, 128>& znaky_stranky(kodovanie k)
@@ -1082,20 +1125,12 @@ citanie citaj_stranku(
     const auto& tab = z.znaky[cs.stranka];
     return precitaj(*cs.jazyk, [&](auto f) {
         okolie_utf8 o;
-        std::size_t koniec_behu = 0, koniec_riadku = 0;
+        okolie_v_stranke okolie(p, n);
         for (std::size_t i = 0; i < n;) {
             std::size_t d = 0;
             const char32_t u8 = !utf8 && p[i] >= 0xc2 ? utf8_znak(p + i, n - i, d) : 0;
-            if (u8 != 0 && i >= koniec_behu) {
-                const beh_okolo_bajtu b = beh_okolo(p, n, i);
-                koniec_behu = b.od + b.beh.dlzka;
-                o.znakov_behu = b.beh.znakov;
-            }
-            if (u8 != 0 && i >= koniec_riadku) {
-                const riadok_v_stranke r = riadok_okolo(p, n, i);
-                koniec_riadku = r.koniec;
-                o.riadok_utf8 = r.utf8;
-            }
+            if (u8 != 0)
+                okolie.pre(i, o);
             o.za = i + d < n ? p[i + d] : -1;
             if (u8 != 0 && utf8_v_stranke(k, p + i, d, u8, o)) {
                 // Written in UTF-8, the letter is sure: another language's costs nothing.

@@ -37,26 +37,6 @@ kodovanie urc_kodovanie(
 /// page has none), as the judgement reads them.
 const std::array<char32_t, 128>& znaky_stranky(kodovanie k);
 
-/// A run of bytes beyond ASCII in a file of a single-byte page: how long it is, and how many
-/// UTF-8 characters it holds where every byte of it belongs to one that text holds (a letter
-/// of the languages judged, common punctuation; one cut by the end counts), 0 where not.
-/// IBM866's список is two valid UTF-8 characters of Batak, which no text here holds.
-struct beh_utf8 {
-    std::size_t dlzka;
-    std::size_t znakov;
-};
-
-/// The run of bytes beyond ASCII that starts at `p`, up to the first ASCII byte or `n`.
-beh_utf8 beh_nad_ascii(const unsigned char* p, std::size_t n);
-
-/// The run of bytes beyond ASCII of p[0, n) that byte `i` stands in: where it starts, and
-/// beh_nad_ascii from there.
-struct beh_okolo_bajtu {
-    std::size_t od;
-    beh_utf8 beh;
-};
-beh_okolo_bajtu beh_okolo(const unsigned char* p, std::size_t n, std::size_t i);
-
 /// The runs of bytes beyond ASCII in p[0, n): the UTF-8 characters of those that are all UTF-8
 /// text, and how many runs are not.
 struct behy_utf8 {
@@ -72,29 +52,50 @@ struct okolie_utf8 {
     bool pred_zo_stranky = false; ///< and that one is the page's own, from a byte beyond ASCII
     int za = -1; ///< the byte after it, -1 where it has not come yet
     /// The UTF-8 characters of the run of bytes beyond ASCII it stands in, where all of the run
-    /// is UTF-8 (beh_nad_ascii); 0 where some of it is not.
+    /// is UTF-8 text (a letter of the languages judged, common punctuation; one cut by the end
+    /// counts); 0 where some of it is not: IBM866's список is two valid UTF-8 characters of
+    /// Batak, which no text here holds.
     std::size_t znakov_behu = 1;
     /// Its line is UTF-8 wherever it goes beyond ASCII, two characters at least.
     bool riadok_utf8 = false;
 };
 
-/// Where the line around byte `i` of p[0, n) ends, and whether it is UTF-8 wherever it goes
-/// beyond ASCII; `pred`: what the line's part before p held (a piece's file goes on from the
-/// last).
-struct riadok_v_stranke {
-    std::size_t koniec;
-    bool utf8;
+/// Where the UTF-8 characters of p[0, n), a piece of a page's file, stand: the run of bytes
+/// beyond ASCII and the line of each, each looked at once. The one place the judgement and the
+/// decoder ask.
+class okolie_v_stranke {
+public:
+    /// `beh_z_minula`: p goes on with a run a UTF-8 character before it began; `riadok_pred`:
+    /// the runs of the line's part before p (a piece's file goes on from the last).
+    okolie_v_stranke(const unsigned char* p, std::size_t n, bool beh_z_minula = false,
+        const behy_utf8& riadok_pred = {})
+        : p_(p)
+        , n_(n)
+        , beh_z_minula_(beh_z_minula)
+        , riadok_pred_(riadok_pred)
+    {
+    }
+
+    /// Sets `o.znakov_behu` and `o.riadok_utf8` for the UTF-8 character at byte `i`; asked in
+    /// the order the characters stand.
+    void pre(std::size_t i, okolie_utf8& o);
+
+private:
+    const unsigned char* p_;
+    std::size_t n_;
+    bool beh_z_minula_;
+    behy_utf8 riadok_pred_;
+    std::size_t koniec_behu_ = 0, znakov_behu_ = 1; // the run of the last character asked
+    std::size_t koniec_riadku_ = 0; // and the last line looked at
+    bool riadok_utf8_ = false;
 };
-riadok_v_stranke riadok_okolo(
-    const unsigned char* p, std::size_t n, std::size_t i, const behy_utf8& pred = {});
 
 /// Whether the valid multi-byte UTF-8 character at `p` (`dlzka` bytes, `c`) in a file of the
 /// single-byte page `k` is UTF-8 rather than that page's characters. A word is written in one
 /// encoding: where the run of bytes beyond ASCII it stands in is not all UTF-8, or a letter of
 /// the page's own bytes stands glued to it, it is the page's; where the run is two UTF-8
 /// characters or more, or its line is UTF-8 throughout, it is UTF-8 (a page's text seldom forms
-/// even two in a row). A character
-/// alone is UTF-8 where it is one text holds and its bytes in the page would be no text (a
-/// symbol inside a word, a capital after a small letter).
+/// even two in a row). A character alone is UTF-8 where it is one text holds and its bytes in
+/// the page would be no text (a symbol inside a word, a capital after a small letter).
 bool utf8_v_stranke(
     kodovanie k, const unsigned char* p, std::size_t dlzka, char32_t c, const okolie_utf8& o);
