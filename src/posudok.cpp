@@ -678,6 +678,8 @@ private:
     /// seldom makes (už, where windows-1250 reads ISO-8859-2's ž as ľ: uľ).
     void slovo(const bunka& b, char32_t znak)
     {
+        if (m_.slova == nullptr)
+            return; // a language whose words are not known
         if (b.znaky & pismeno_f) {
             hash_ = hash_slova(hash_, male(znak));
             nad_v_slove_ = nad_v_slove_ || (b.znaky & nad_ascii_f);
