@@ -425,6 +425,12 @@ bool je_ramcek(char32_t c)
     return c >= 0x2500 && c <= 0x25a0;
 }
 
+/// Blocks and shades (▀ █ ░ ▓), not the square ■ that DOS text uses for a bullet.
+bool je_blok(char32_t c)
+{
+    return c >= 0x2580 && c <= 0x259f;
+}
+
 /// Whether two characters side by side could be a table's: each arm meets an arm of the same
 /// line, and a corner's or a joint's arm never ends in the air. A plain line may end at a
 /// space or a line's end (a rule under a title); blocks and shades stand anywhere.
@@ -528,10 +534,13 @@ public:
         }
         slovo(bunka { hranica, 0, 0 }, 0);
         // Letters of another script only one by one among Latin words (П dfait di З' for
-        // Walloon's Å and ç): no text of that script is written so, though a Latin one may
-        // name a Greek letter (α, σ). This reading is unsure, at no cost, and still a rival.
+        // Walloon's Å and ç), or in words of two among many Latin letters (IBM866's Ав for
+        // € and ¢ after a font's sample letters): no text of that script is written so, though
+        // a Latin one may name a Greek letter (α, σ). This reading is unsure, at no cost, and
+        // still a rival.
         koniec_inych();
-        if (samotnych_inych_ > 0 && slov_inych_ == 0) {
+        if ((samotnych_inych_ > 0 || (kratkych_inych_ > 0 && latinskych_ >= 4 * inych_pismen_))
+            && slov_inych_ == 0) {
             ++r_.nejasnych;
             r_.ciste = false;
         }
@@ -589,6 +598,10 @@ private:
             && !koniec_riadku(znak) && ramcek_nespojeny(predosly_znak_, znak);
         n = guillemet_nesedi(znak) || n;
         n = kratka_ciara(znak) || n;
+        // A block or shade alone (IBM850's ░ for windows-1252's ° after a number): a DOS
+        // page's graphics draw them in runs or against a table's lines.
+        if (je_blok(predosly_znak_) && !je_ramcek(znak2_) && !je_ramcek(znak))
+            n = true;
         // A double quote glued to Latin letters on both sides (clitch”z for Mac Roman's î);
         // Hebrew writes its gershayim so, Latin text does not.
         if ((predosly_znak_ == U'”' || predosly_znak_ == U'“' || predosly_znak_ == U'„')
@@ -666,8 +679,11 @@ private:
         if ((b.znaky & pismeno_f) && (b.znaky & ine_pismo_f)) {
             ++((b.znaky & velke_f) ? r_.velkych_inych : r_.malych_inych);
             ++inych_za_sebou_;
-        } else
+            ++inych_pismen_;
+        } else {
             koniec_inych();
+            latinskych_ += (b.znaky & pismeno_f) != 0;
+        }
         if ((b.znaky & velke_f) && (z1_ & pismeno_f) && !(z1_ & velke_f))
             s_ -= 3;
         if ((b.znaky & pismeno_f) && (z1_ & pismeno_f) && ((b.znaky ^ z1_) & ine_pismo_f))
@@ -696,7 +712,9 @@ private:
     {
         if (inych_za_sebou_ == 1)
             ++samotnych_inych_;
-        else if (inych_za_sebou_ > 1)
+        else if (inych_za_sebou_ == 2)
+            ++kratkych_inych_;
+        else if (inych_za_sebou_ > 2)
             ++slov_inych_;
         inych_za_sebou_ = 0;
     }
@@ -713,8 +731,10 @@ private:
     int bodov_ = 0; // Hebrew points on the last letter
     std::uint32_t hash_ = hash_slova_zaciatok; // of the word so far
     bool nad_v_slove_ = false; // and whether it has a letter beyond ASCII
-    // Letters of another script than Latin: in a row now, alone, in words of two or more.
-    std::size_t inych_za_sebou_ = 0, samotnych_inych_ = 0, slov_inych_ = 0;
+    // Letters of another script than Latin: in a row now, alone, in words of two, in longer
+    // words; of them and of Latin letters, how many.
+    std::size_t inych_za_sebou_ = 0, samotnych_inych_ = 0, kratkych_inych_ = 0, slov_inych_ = 0;
+    std::size_t inych_pismen_ = 0, latinskych_ = 0;
     // Guillemets opened on this line and not yet closed, double and single.
     int otvorene_dvojite_ = 0, otvorene_jednoduche_ = 0;
     bool nezmysel_pri_konci_ = false; // one opened and never closed by the line's end

@@ -410,6 +410,17 @@ TEST(kodovanie, nikdy_ine_pismena)
         // Where one byte beyond ASCII is all there is, readings that make no sense of it
         // still leave another language's reading unsure (koinè as Finnish koinä).
         { "jeden_bajt_v_cudzom_jazyku", "koinè\n", "CP850" },
+        // A shade alone is no DOS graphics: IBM852's ░ for windows-1250's ° after a number.
+        { "samotny_tien",
+            "P1: 90 ° rotacija\nP2: 180 ° rotacija\nP3: 60 ° rotacija\nP4: 120 ° rotacija\n",
+            "CP1250" },
+        { "samotny_tien_2",
+            "Ruota di 0°\nRuota di 15° in senso orario\nRuota di 45° in senso orario\n"
+            "Ruota di 90° in senso orario\n",
+            "ISO-8859-1" },
+        // Two letters of another script among many Latin ones (IBM866's Ав for € and ¢).
+        { "kratke_slovo_ineho_pisma", "AaBbCcXxYyZz0123$€¢?.;\n", "CP1252" },
+        { "kratke_slovo_ineho_pisma_iso", "AaBbCcXxYyZz0123$€¢?.;\n", "ISO-8859-15" },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);
