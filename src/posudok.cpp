@@ -1201,7 +1201,6 @@ std::size_t jazyk_v(const znalosti& z, const model_jazyka* m)
     return static_cast<std::size_t>(m - z.jazyky.data());
 }
 
-/// Every page's best reading, the prior added.
 /// Every page's reading in every language of its family, the prior added.
 std::vector<vysledok> vsetky_citania(const znalosti& z, const vzorka& v, const predpoklad& pred)
 {
@@ -1295,17 +1294,37 @@ bool vo_vlastnom_jazyku(
 /// Whether pages `a` and `r` differ in exactly one byte of the sample that `a` reads as a
 /// letter, and `r` reads each such byte as a letter too: a choice between them rests on one
 /// letter.
-bool jedno_ine_pismeno(const znalosti& z, std::size_t a, std::size_t r, const vzorka& v)
+int jedno_ine_pismeno(const znalosti& z, std::size_t a, std::size_t r, const vzorka& v)
 {
-    int inych = 0;
+    int ine = -1;
     for (std::size_t i = 0; i < 128; ++i) {
         const char32_t ca = z.znaky[a][i], cr = z.znaky[r][i];
         if (!v.pritomne[i] || ca == cr || !je_pismeno(ca))
             continue;
-        if (!je_pismeno(cr) || ++inych > 1)
-            return false;
+        if (!je_pismeno(cr) || ine >= 0)
+            return -1;
+        ine = static_cast<int>(i);
     }
-    return inych == 1;
+    return ine;
+}
+
+/// How many times over a byte says the same: its count for each pair of neighbours it stands
+/// between. Walloon's fitchî, catchî, Potchî: î after h and before a space or an s, again and
+/// again, tells of one letter's pairs, not of the text's.
+double opakovanie(const vzorka& v, unsigned char bajt)
+{
+    std::vector<std::uint16_t> susedia;
+    std::size_t krat = 0;
+    for (std::size_t i = 0; i < v.n; ++i) {
+        if (v.p[i] != bajt)
+            continue;
+        ++krat;
+        const unsigned pred = i > 0 ? v.p[i - 1] : 0, za = i + 1 < v.n ? v.p[i + 1] : 0;
+        const auto par = static_cast<std::uint16_t>(pred << 8 | za);
+        if (std::find(susedia.begin(), susedia.end(), par) == susedia.end())
+            susedia.push_back(par);
+    }
+    return susedia.empty() ? 1 : double(krat) / double(susedia.size());
 }
 
 /// Whether `r` gives only capitals of a script that has both cases where the best reading,
@@ -1347,12 +1366,18 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
         // there is to judge by in another's language (koinè as Finnish koinä).
         if (najlepsi.c.ciste && r.c.nezmyslov > 0 && (vlastny || v.nad_ascii > 1))
             continue;
-        if (najlepsi.bonus > 0 && r.cisty != nullptr
+        const int jedine = r.cisty != nullptr ? jedno_ine_pismeno(z, najlepsi.stranka, r.stranka, v) : -1;
+        if (najlepsi.bonus > 0 && jedine >= 0
             && stranky[r.stranka].rodina != stranky[najlepsi.stranka].rodina
-            && jedno_ine_pismeno(z, najlepsi.stranka, r.stranka, v)
             && r.cisty->s_predpokladom - r.cisty->bonus
                 > najlepsi.s_predpokladom - najlepsi.bonus - naskok_jedneho_pismena)
             return false;
+        // One letter in the same company again and again: its lead counts once.
+        if (jedine >= 0) {
+            const double krat = opakovanie(v, static_cast<unsigned char>(0x80 + jedine));
+            if (krat > 1 && r.cisty->s_predpokladom > najlepsi.s_predpokladom - naskok * krat)
+                return false;
+        }
         if (len_velke_pred_hebrejcinou(najlepsi, r, pred))
             continue;
         if (!vlastny

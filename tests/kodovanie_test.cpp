@@ -418,6 +418,12 @@ TEST(kodovanie, nikdy_ine_pismena)
             "Ruota di 0°\nRuota di 15° in senso orario\nRuota di 45° in senso orario\n"
             "Ruota di 90° in senso orario\n",
             "ISO-8859-1" },
+        // One letter between the same neighbours line after line (Walloon's chî as Mac
+        // Roman's chå) is one letter's evidence, however often it stands.
+        { "to_iste_pismeno_opakovane",
+            "Potchî al linwete shuvante\nPotchî al linwete di dvant\n"
+            "Potchî al dierinne linwete\nPotchî al prumire linwete\n",
+            "CP850" },
         // Two letters of another script among many Latin ones (IBM866's Ав for € and ¢).
         { "kratke_slovo_ineho_pisma", "AaBbCcXxYyZz0123$€¢?.;\n", "CP1252" },
         { "kratke_slovo_ineho_pisma_iso", "AaBbCcXxYyZz0123$€¢?.;\n", "ISO-8859-15" },
