@@ -25,7 +25,8 @@ extern const std::size_t pocet_jazykov;
 
 /// The words of a language's running text that have letters beyond ASCII, as hash_slova of
 /// their small letters, sorted (src/slova.cpp): for the program's own language and its
-/// neighbour, whose close pages letter pairs alone cannot always tell apart.
+/// neighbour, and for languages whose pages another family's read alike, where letter pairs
+/// alone cannot always tell close pages apart.
 struct slova_jazyka {
     const char* kod;
     const std::uint32_t* hase;

@@ -298,6 +298,11 @@ TEST(kodovanie, kratke_a_nejasne)
         { "slova_jazyka_iso", "Požadovaná knižnica chýba\n", "ISO-8859-2", true },
         { "slova_jazyka_1250", "Vyberte cieľový priečinok\n", "CP1250", true },
         { "slova_jazyka_1250_2", "Skryté stĺpce sú viditeľné\n", "CP1250", true },
+        // Turkish's ı is windows-1250's ý, and a Slovak machine favours Czech: Turkish's own
+        // words say Turkish.
+        { "slova_turectiny", "Oturum kapatılsın mı?\n", "CP1254", true },
+        { "slova_turectiny_iso", "Şifre hatırlansın mı?\n", "ISO-8859-9", true },
+        { "slova_turectiny_2", "Kullanıcı reddetti\n", "CP1254", true },
         // Words of the Hebrew word list that KOI8 reads as Russian in capitals alone, a little
         // behind: Russian in capitals reads as well as in small letters, so it is no close
         // rival of Hebrew.
