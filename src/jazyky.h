@@ -36,6 +36,24 @@ struct slova_jazyka {
 extern const slova_jazyka slova_jazykov[];
 extern const std::size_t pocet_slov_jazykov;
 
+/// Every form of a language's dictionary with one of two letters that one byte gives in two
+/// close pages (ISO-8859-2's ž, windows-1250's ľ) and none of those that tell the pages apart
+/// by themselves (src/tvary.cpp): a line may hold no other word to tell them by. The top
+/// bity_priehradky bits of a form's hash_slova choose its bucket, `zaciatky[b]` to
+/// `zaciatky[b + 1]` in `odtlacky`, which holds the hash's low 16 bits, sorted.
+struct tvary_jazyka {
+    const char* kod;
+    const char* dvojica; ///< the two letters, small, in UTF-8
+    const char* rozhodne; ///< the letters that tell the pages apart by themselves
+    const std::uint32_t* zaciatky;
+    const std::uint16_t* odtlacky;
+};
+
+constexpr unsigned bity_priehradky = 12;
+
+extern const tvary_jazyka tvary_jazykov[];
+extern const std::size_t pocet_tvarov_jazykov;
+
 /// FNV-1a, one small letter's code point at a time; hash_slova_zaciatok for no letter yet.
 constexpr std::uint32_t hash_slova_zaciatok = 2166136261U;
 constexpr std::uint32_t hash_slova(std::uint32_t h, char32_t male_pismeno)

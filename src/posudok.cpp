@@ -187,6 +187,19 @@ constexpr cena_symbolu symboly[] = {
     { U'\u05f4', 2.5, true },
 };
 
+/// A symbol that stands before a word's small letters only where a page has put it in place
+/// of a capital: not punctuation, the bullet, the no-break space nor a single guillemet.
+bool symbol_pred_slovom(char32_t c)
+{
+    if (c == U'\u00a0' || c == U'•' || c == U'‹' || c == U'›')
+        return false;
+    for (const cena_symbolu& s : symboly) {
+        if (s.znak == c)
+            return s.cena > 2.5F && !s.v_slove;
+    }
+    return false;
+}
+
 /// Punctuation text holds often: quotes, dashes, the ellipsis, the no-break space.
 bool bezna_interpunkcia(char32_t c)
 {
@@ -236,6 +249,8 @@ constexpr float nasobok_symbolu = 1.5;
 struct model_jazyka {
     const tabulka_jazyka* jazyk = nullptr;
     const slova_jazyka* slova = nullptr; // its words, where it knows them
+    const tvary_jazyka* tvary = nullptr; // and its dictionary's forms with a letter of a pair
+    std::vector<char32_t> dvojica, rozhodne; // the pair's letters, and the deciding ones
     // Its small letters, sorted, each with its symbol.
     std::vector<std::pair<char32_t, int>> pismena;
     int velkost = 0;
@@ -254,7 +269,13 @@ struct model_jazyka {
 
     bool pozna_slovo(std::uint32_t h) const
     {
-        return slova != nullptr && std::binary_search(slova->hase, slova->hase + slova->pocet, h);
+        if (slova != nullptr && std::binary_search(slova->hase, slova->hase + slova->pocet, h))
+            return true;
+        if (tvary == nullptr)
+            return false;
+        const std::uint32_t p = h >> (32 - bity_priehradky);
+        return std::binary_search(tvary->odtlacky + tvary->zaciatky[p],
+            tvary->odtlacky + tvary->zaciatky[p + 1], static_cast<std::uint16_t>(h & 0xffff));
     }
 };
 
@@ -333,6 +354,16 @@ model_jazyka nacitaj(const tabulka_jazyka& t)
     for (std::size_t i = 0; i < pocet_slov_jazykov; ++i) {
         if (std::strcmp(slova_jazykov[i].kod, t.kod) == 0)
             m.slova = &slova_jazykov[i];
+    }
+    for (std::size_t i = 0; i < pocet_tvarov_jazykov; ++i) {
+        if (std::strcmp(tvary_jazykov[i].kod, t.kod) != 0)
+            continue;
+        const tvary_jazyka& tv = tvary_jazykov[i];
+        m.tvary = &tv;
+        znaky_utf8(reinterpret_cast<const unsigned char*>(tv.dvojica), std::strlen(tv.dvojica),
+            [&](char32_t c) { m.dvojica.push_back(c); });
+        znaky_utf8(reinterpret_cast<const unsigned char*>(tv.rozhodne), std::strlen(tv.rozhodne),
+            [&](char32_t c) { m.rozhodne.push_back(c); });
     }
     const auto v = static_cast<std::size_t>(t.velkost);
     m.logp.resize(v * v);
@@ -612,6 +643,12 @@ private:
                 = nezmysel_pri_konci_ || otvorene_dvojite_ > 0 || otvorene_jednoduche_ > 0;
             otvorene_dvojite_ = otvorene_jednoduche_ = 0;
         }
+        // A symbol opening a word of small letters (windows-1250's ©tandard for ISO-8859-2's
+        // Štandard): what text puts there is punctuation (¿qué, „so), not a symbol.
+        if ((b.znaky & pismeno_f) && !(b.znaky & velke_f) && (z1_ & symbol_f)
+            && !(z2_ & pismeno_f) && !(znak2_ >= '0' && znak2_ <= '9')
+            && symbol_pred_slovom(predosly_znak_))
+            n = true;
         // A capital beyond ASCII inside a word of small letters (doktrinÉr).
         if ((b.znaky & pismeno_f) && !(b.znaky & velke_f) && (z1_ & velke_f) && (z1_ & nad_ascii_f)
             && (z2_ & pismeno_f) && !(z2_ & velke_f))
@@ -691,20 +728,36 @@ private:
     }
 
     /// A word of the language's running text with letters beyond ASCII: what a wrong page
-    /// seldom makes (už, where windows-1250 reads ISO-8859-2's ž as ľ: uľ).
+    /// seldom makes (už, where windows-1250 reads ISO-8859-2's ž as ľ: uľ). Where the language
+    /// knows every form with a letter of a pair of pages' (ž and ľ), a word with one of them
+    /// and no letter that tells the pages apart is no word unless the dictionary has it: the
+    /// other page's reading then is (vožba for voľba).
     void slovo(const bunka& b, char32_t znak)
     {
-        if (m_.slova == nullptr)
+        if (m_.slova == nullptr && m_.tvary == nullptr)
             return; // a language whose words are not known
         if (b.znaky & pismeno_f) {
-            hash_ = hash_slova(hash_, male(znak));
+            const char32_t m = male(znak);
+            hash_ = hash_slova(hash_, m);
             nad_v_slove_ = nad_v_slove_ || (b.znaky & nad_ascii_f);
+            if ((b.znaky & nad_ascii_f) && m_.tvary != nullptr) {
+                for (std::size_t i = 0; i < m_.dvojica.size(); ++i)
+                    dvojica_v_slove_ |= m == m_.dvojica[i] ? 1U << i : 0U;
+                rozhodne_v_slove_ = rozhodne_v_slove_
+                    || std::find(m_.rozhodne.begin(), m_.rozhodne.end(), m) != m_.rozhodne.end();
+            }
             return;
         }
-        if (nad_v_slove_ && m_.pozna_slovo(hash_))
-            s_ += zisk_slova;
+        if (nad_v_slove_) {
+            if (m_.pozna_slovo(hash_))
+                s_ += zisk_slova;
+            else if ((dvojica_v_slove_ == 1 || dvojica_v_slove_ == 2) && !rozhodne_v_slove_)
+                s_ -= zisk_slova;
+        }
         hash_ = hash_slova_zaciatok;
         nad_v_slove_ = false;
+        dvojica_v_slove_ = 0;
+        rozhodne_v_slove_ = false;
     }
 
     /// A run of letters of another script ends: a word of them, or a letter alone.
@@ -731,6 +784,8 @@ private:
     int bodov_ = 0; // Hebrew points on the last letter
     std::uint32_t hash_ = hash_slova_zaciatok; // of the word so far
     bool nad_v_slove_ = false; // and whether it has a letter beyond ASCII
+    unsigned dvojica_v_slove_ = 0; // which letters of the pair it has, a bit each
+    bool rozhodne_v_slove_ = false; // and whether a deciding letter
     // Letters of another script than Latin: in a row now, alone, in words of two, in longer
     // words; of them and of Latin letters, how many.
     std::size_t inych_za_sebou_ = 0, samotnych_inych_ = 0, kratkych_inych_ = 0, slov_inych_ = 0;
@@ -1294,37 +1349,17 @@ bool vo_vlastnom_jazyku(
 /// Whether pages `a` and `r` differ in exactly one byte of the sample that `a` reads as a
 /// letter, and `r` reads each such byte as a letter too: a choice between them rests on one
 /// letter.
-int jedno_ine_pismeno(const znalosti& z, std::size_t a, std::size_t r, const vzorka& v)
+bool jedno_ine_pismeno(const znalosti& z, std::size_t a, std::size_t r, const vzorka& v)
 {
-    int ine = -1;
+    int inych = 0;
     for (std::size_t i = 0; i < 128; ++i) {
         const char32_t ca = z.znaky[a][i], cr = z.znaky[r][i];
         if (!v.pritomne[i] || ca == cr || !je_pismeno(ca))
             continue;
-        if (!je_pismeno(cr) || ine >= 0)
-            return -1;
-        ine = static_cast<int>(i);
+        if (!je_pismeno(cr) || ++inych > 1)
+            return false;
     }
-    return ine;
-}
-
-/// How many times over a byte says the same: its count for each pair of neighbours it stands
-/// between. Walloon's fitchî, catchî, Potchî: î after h and before a space or an s, again and
-/// again, tells of one letter's pairs, not of the text's.
-double opakovanie(const vzorka& v, unsigned char bajt)
-{
-    std::vector<std::uint16_t> susedia;
-    std::size_t krat = 0;
-    for (std::size_t i = 0; i < v.n; ++i) {
-        if (v.p[i] != bajt)
-            continue;
-        ++krat;
-        const unsigned pred = i > 0 ? v.p[i - 1] : 0, za = i + 1 < v.n ? v.p[i + 1] : 0;
-        const auto par = static_cast<std::uint16_t>(pred << 8 | za);
-        if (std::find(susedia.begin(), susedia.end(), par) == susedia.end())
-            susedia.push_back(par);
-    }
-    return susedia.empty() ? 1 : double(krat) / double(susedia.size());
+    return inych == 1;
 }
 
 /// Whether `r` gives only capitals of a script that has both cases where the best reading,
@@ -1366,18 +1401,12 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
         // there is to judge by in another's language (koinè as Finnish koinä).
         if (najlepsi.c.ciste && r.c.nezmyslov > 0 && (vlastny || v.nad_ascii > 1))
             continue;
-        const int jedine = r.cisty != nullptr ? jedno_ine_pismeno(z, najlepsi.stranka, r.stranka, v) : -1;
-        if (najlepsi.bonus > 0 && jedine >= 0
+        if (najlepsi.bonus > 0 && r.cisty != nullptr
             && stranky[r.stranka].rodina != stranky[najlepsi.stranka].rodina
+            && jedno_ine_pismeno(z, najlepsi.stranka, r.stranka, v)
             && r.cisty->s_predpokladom - r.cisty->bonus
                 > najlepsi.s_predpokladom - najlepsi.bonus - naskok_jedneho_pismena)
             return false;
-        // One letter in the same company again and again: its lead counts once.
-        if (jedine >= 0) {
-            const double krat = opakovanie(v, static_cast<unsigned char>(0x80 + jedine));
-            if (krat > 1 && r.cisty->s_predpokladom > najlepsi.s_predpokladom - naskok * krat)
-                return false;
-        }
         if (len_velke_pred_hebrejcinou(najlepsi, r, pred))
             continue;
         if (!vlastny

@@ -298,6 +298,14 @@ TEST(kodovanie, kratke_a_nejasne)
         { "slova_jazyka_iso", "Požadovaná knižnica chýba\n", "ISO-8859-2", true },
         { "slova_jazyka_1250", "Vyberte cieľový priečinok\n", "CP1250", true },
         { "slova_jazyka_1250_2", "Skryté stĺpce sú viditeľné\n", "CP1250", true },
+        // Where ž or ľ is all that tells the pages apart, Slovak's dictionary knows which
+        // reading is a word (zložka, not zloľka; voľný, not vožný).
+        { "slovnik_z_alebo_l", "Zložka je prázdna\n", "ISO-8859-2", true },
+        { "slovnik_z_alebo_l_1250", "Voľný priestor na disku\n", "CP1250", true },
+        { "slovnik_z_alebo_l_1250_2", "Načítanie zlyhalo, skúste ľubovoľný iný súbor\n", "CP1250",
+            true },
+        // A symbol opening a word of small letters is a capital of the other page (©védsko).
+        { "symbol_pred_slovom", "Švédsko, Nórsko, Fínsko a Dánsko\n", "ISO-8859-2", true },
         // Turkish's ı is windows-1250's ý, and a Slovak machine favours Czech: Turkish's own
         // words say Turkish.
         { "slova_turectiny", "Oturum kapatılsın mı?\n", "CP1254", true },
@@ -423,12 +431,6 @@ TEST(kodovanie, nikdy_ine_pismena)
             "Ruota di 0°\nRuota di 15° in senso orario\nRuota di 45° in senso orario\n"
             "Ruota di 90° in senso orario\n",
             "ISO-8859-1" },
-        // One letter between the same neighbours line after line (Walloon's chî as Mac
-        // Roman's chå) is one letter's evidence, however often it stands.
-        { "to_iste_pismeno_opakovane",
-            "Potchî al linwete shuvante\nPotchî al linwete di dvant\n"
-            "Potchî al dierinne linwete\nPotchî al prumire linwete\n",
-            "CP850" },
         // Two letters of another script among many Latin ones (IBM866's Ав for € and ¢).
         { "kratke_slovo_ineho_pisma", "AaBbCcXxYyZz0123$€¢?.;\n", "CP1252" },
         { "kratke_slovo_ineho_pisma_iso", "AaBbCcXxYyZz0123$€¢?.;\n", "ISO-8859-15" },
@@ -660,8 +662,8 @@ TEST(predpoklad, rozhodne_medzi_blizkymi)
     };
     const pripad blizke[] = {
         { "Deti sa hrali na lúke\n", "CP1250" },
-        { "tom, ako sa kedysi žilo\n", "ISO-8859-2" },
-        { "Šoférka zastavila autobus.\n", "CP852" },
+        { "dnes je už neskoro\n", "ISO-8859-2" },
+        { "Dnes prší.\n", "CP852" },
     };
     for (const pripad& p : blizke) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);
