@@ -122,6 +122,8 @@ struct cena_symbolu {
     bool v_slove; ///< may stand between two letters (an apostrophe, a dot in the middle)
 };
 
+constexpr float cena_nedelitelnej = 3; // the no-break space's
+
 constexpr cena_symbolu symboly[] = {
     { U'„', 1.5, false },
     { U'“', 1.5, false },
@@ -137,7 +139,7 @@ constexpr cena_symbolu symboly[] = {
     { U'—', 2, false },
     { U'…', 2, false },
     { U'•', 3, false },
-    { U'\u00a0', 3, false },
+    { U'\u00a0', cena_nedelitelnej, false },
     { U'·', 3, true },
     { U'°', 2.5, false },
     { U'±', 3, false },
@@ -198,6 +200,12 @@ bool symbol_pred_slovom(char32_t c)
             return s.cena > 2.5F && !s.v_slove;
     }
     return false;
+}
+
+/// The punctuation French typography puts a no-break space before.
+bool francuzska_za_medzerou(char32_t c)
+{
+    return c == ':' || c == ';' || c == '!' || c == '?' || c == U'»';
 }
 
 /// Punctuation text holds often: quotes, dashes, the ellipsis, the no-break space.
@@ -527,6 +535,11 @@ public:
                 r_.ciste = false;
             }
         }
+        // French sets a no-break space before : ; ! ? and » and after «: there it is as plain
+        // as a space, not the symbol it is elsewhere (IBM850 reads it as á: %Pá: for %P :).
+        if ((predosly_znak_ == U'\u00a0' && francuzska_za_medzerou(znak))
+            || (znak == U'\u00a0' && predosly_znak_ == U'«'))
+            s_ += cena_nedelitelnej;
         // An apostrophe ends a word far more often than it opens one (σ’ αυτό, l’arbre); only
         // some Latin languages open words with it ('t, 's). Before a word of another script it
         // is rather a letter of another page (’νοιγμα for Άνοιγμα).

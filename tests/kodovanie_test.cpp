@@ -431,6 +431,13 @@ TEST(kodovanie, nikdy_ine_pismena)
             "Ruota di 0°\nRuota di 15° in senso orario\nRuota di 45° in senso orario\n"
             "Ruota di 90° in senso orario\n",
             "ISO-8859-1" },
+        // French's no-break space before a colon is no symbol to set against IBM850's á.
+        { "francuzska_nedelitelna_medzera",
+            "%F%P\u00a0: %pB\u00a0: impossible de lire la section .text\u00a0: %E\n"
+            "%F%P\u00a0: %pB\u00a0: impossible de lire les symboles\u00a0: %E\n"
+            "%P\u00a0: %pB\u00a0: section %pA inconnue\n"
+            "%F%P\u00a0: impossible d'ouvrir %s\u00a0: %E\n",
+            "CP1252" },
         // Two letters of another script among many Latin ones (IBM866's Ав for € and ¢).
         { "kratke_slovo_ineho_pisma", "AaBbCcXxYyZz0123$€¢?.;\n", "CP1252" },
         { "kratke_slovo_ineho_pisma_iso", "AaBbCcXxYyZz0123$€¢?.;\n", "ISO-8859-15" },
