@@ -571,7 +571,8 @@ public:
 
     citanie koniec()
     {
-        if (nezmysel_pri_konci_ || otvorene_dvojite_ > 0 || otvorene_jednoduche_ > 0) {
+        if (nezmysel_pri_konci_ || otvorene_dvojite_ > 0 || otvorene_jednoduche_ > 0
+            || (caka_velke_ && malych_za_velkym_ < 3)) {
             s_ -= 8;
             ++r_.nezmyslov;
             r_.ciste = false;
@@ -662,9 +663,30 @@ private:
             && !(z2_ & pismeno_f) && !(znak2_ >= '0' && znak2_ <= '9')
             && symbol_pred_slovom(predosly_znak_))
             n = true;
-        // A capital beyond ASCII inside a word of small letters (doktrinÉr).
+        // A capital beyond ASCII inside a word of small letters (doktrinÉr). A Greek or
+        // Cyrillic one followed by three small letters or more opens a word of its own, as
+        // names joined in a program's translation are (ΓραμμήΚουμπιών).
+        if (caka_velke_) {
+            if ((b.znaky & pismeno_f) && !(b.znaky & velke_f))
+                ++malych_za_velkym_;
+            else {
+                caka_velke_ = false;
+                n = n || malych_za_velkym_ < 3;
+            }
+        }
         if ((b.znaky & pismeno_f) && !(b.znaky & velke_f) && (z1_ & velke_f) && (z1_ & nad_ascii_f)
-            && (z2_ & pismeno_f) && !(z2_ & velke_f))
+            && (z2_ & pismeno_f) && !(z2_ & velke_f)) {
+            if (pismo(predosly_znak_) == 1)
+                n = true;
+            else {
+                caka_velke_ = true;
+                malych_za_velkym_ = 1;
+            }
+        }
+        // A left-to-right mark stands beside Latin words or placeholders in Hebrew text, never
+        // between two letters (windows-1255's for Greek's ύ in σύμβολο). The right-to-left one
+        // may stand after a prefix letter (ל\u200fשני).
+        if (predosly_znak_ == U'\u200e' && je_pismeno(znak2_) && je_pismeno(znak))
             n = true;
         // And a small one inside a word of capitals (ЕТОИЛОХэМАТА).
         if ((b.znaky & velke_f) && (z1_ & pismeno_f) && !(z1_ & velke_f) && (z1_ & nad_ascii_f)
@@ -712,8 +734,9 @@ private:
             = [](char32_t c) { return c == 0 || c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
         if (pismeno_pred && pismeno_za)
             return true;
-        // Closing: glued to what stands before it, not to what follows.
-        if (pismeno_pred || (!medzera(znak2_) && medzera(znak))) {
+        // Closing: glued to what stands before it, not to what follows (a space, or
+        // punctuation: «_», «[» quote marks of their own).
+        if (pismeno_pred || (!medzera(znak2_) && (medzera(znak) || interpunkcia(znak)))) {
             if (otvorene == 0)
                 return true;
             --otvorene;
@@ -806,6 +829,9 @@ private:
     // Guillemets opened on this line and not yet closed, double and single.
     int otvorene_dvojite_ = 0, otvorene_jednoduche_ = 0;
     bool nezmysel_pri_konci_ = false; // one opened and never closed by the line's end
+    // A Greek or Cyrillic capital inside a small word, and the small letters after it so far.
+    bool caka_velke_ = false;
+    std::size_t malych_za_velkym_ = 0;
     std::size_t rovnych_ = 0; // plain box lines in a row just before this character
     bool rovne_od_ramceka_ = false; // and whether another part of a table stands before them
 };

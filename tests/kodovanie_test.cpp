@@ -306,6 +306,20 @@ TEST(kodovanie, kratke_a_nejasne)
             true },
         // A symbol opening a word of small letters is a capital of the other page (©védsko).
         { "symbol_pred_slovom", "Švédsko, Nórsko, Fínsko a Dánsko\n", "ISO-8859-2", true },
+        // Greek's ύ is windows-1255's left-to-right mark, which no Hebrew word holds between
+        // two letters: Greek in small letters alone is not left unsure for a Hebrew reading.
+        { "grecke_male_nie_hebrejske", "το σύμβολο %s δηλώθηκε ως token\n", "CP1253", true },
+        { "grecke_male_nie_hebrejske_iso", "το σύμβολο %s δηλώθηκε ως token\n", "ISO-8859-7",
+            true },
+        // Names joined in a translation: a Greek or Cyrillic capital opening a word of its
+        // own inside another.
+        { "spojene_mena_el", "ΓραμμήΕργαλείων|Άνοιγμα αρχείου\n", "CP1253", true },
+        { "spojene_mena_ru", "ПанельИнструментов|Открыть\n", "CP1251", true },
+        // Guillemets around a mark of punctuation open and close as around a word.
+        { "guillemety_okolo_interpunkcie", "Caractère «_», «[» ou «$» attendu après «%c»\n",
+            "CP1252", true },
+        { "guillemety_okolo_interpunkcie_ru", "ожидался «_», «[» или «$» после «%c»\n", "CP1251",
+            true },
         // Turkish's ı is windows-1250's ý, and a Slovak machine favours Czech: Turkish's own
         // words say Turkish.
         { "slova_turectiny", "Oturum kapatılsın mı?\n", "CP1254", true },
