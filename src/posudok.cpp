@@ -1354,7 +1354,9 @@ std::vector<vysledok> citania_stranok(const std::vector<vysledok>& vsetky, const
 /// Whether the best reading also reads better than a close page in the language that reads
 /// that page clean: where it does not, text of that language in the other page accounts for
 /// the bytes as well, and only the other languages' tables (some learned from word lists
-/// alone, which know real sentences less) made the difference.
+/// alone, which know real sentences less) made the difference. Not asked where the best is in
+/// the user's own language, whose tables and words are the best known (IBM852's
+/// transformačnej is no Polish transformaźnej of windows-1250).
 bool pred_v_jazyku(
     const vysledok& najlepsi, const vysledok& cisty, const std::vector<vysledok>& vsetky)
 {
@@ -1456,7 +1458,7 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
         if (latinka && stranky[r.stranka].rodina != rodina
             && r.c.skore + r.bonus > najlepsi.c.skore + najlepsi.bonus - naskok)
             return false;
-        if (r.cisty != nullptr && !pred_v_jazyku(najlepsi, *r.cisty, vsetky))
+        if (!vlastny && r.cisty != nullptr && !pred_v_jazyku(najlepsi, *r.cisty, vsetky))
             return false;
     }
     return true;

@@ -306,6 +306,9 @@ TEST(kodovanie, kratke_a_nejasne)
             true },
         // A symbol opening a word of small letters is a capital of the other page (©védsko).
         { "symbol_pred_slovom", "Švédsko, Nórsko, Fínsko a Dánsko\n", "ISO-8859-2", true },
+        // IBM852's č is windows-1250's ź: where the user's own language reads the page clean
+        // and far ahead, Polish reading the other page clean does not leave it unsure.
+        { "vlastny_jazyk_pred_susedom", "Prvok A transformačnej matice\n", "CP852", true },
         // Greek's ύ is windows-1255's left-to-right mark, which no Hebrew word holds between
         // two letters: Greek in small letters alone is not left unsure for a Hebrew reading.
         { "grecke_male_nie_hebrejske", "το σύμβολο %s δηλώθηκε ως token\n", "CP1253", true },
