@@ -641,6 +641,14 @@ private:
         // A table's neighbours join: ═ beside ╔, never ╙ beside ╔ nor ╔ before a space.
         bool n = (je_ramcek(znak) || je_ramcek(predosly_znak_)) && !koniec_riadku(predosly_znak_)
             && !koniec_riadku(znak) && ramcek_nespojeny(predosly_znak_, znak);
+        // Nor does a corner's or a joint's arm reach the line's end, or its start (Mac Roman's
+        // ellipsis as IBM850's ╔ at the end of a sentence); a plain line may end there.
+        const bool rovna_pred = predosly_znak_ == U'─' || predosly_znak_ == U'═';
+        const bool rovna = znak == U'─' || znak == U'═';
+        if ((znak == '\n' || znak == '\r') && !rovna_pred && ramena_znaku(predosly_znak_).vpravo > 0)
+            n = true;
+        if (predosly_znak_ == '\n' && !rovna && ramena_znaku(znak).vlavo > 0)
+            n = true;
         n = guillemet_nesedi(znak) || n;
         n = kratka_ciara(znak) || n;
         // A block or shade alone (IBM850's ░ for windows-1252's ° after a number): a DOS

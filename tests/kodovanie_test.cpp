@@ -448,6 +448,11 @@ TEST(kodovanie, nikdy_ine_pismena)
             "Ruota di 0°\nRuota di 15° in senso orario\nRuota di 45° in senso orario\n"
             "Ruota di 90° in senso orario\n",
             "ISO-8859-1" },
+        // A corner's arm reaching the line's end is no table's (Mac Roman's … as IBM850's ╔).
+        { "roh_na_konci_riadku",
+            "Ordner in einem neuen Fenster öffnen\nOrdner in einem neuen Reiter öffnen\n"
+            "Ordner mit einer anderen Anwendung öffnen …\n",
+            "MACINTOSH" },
         // French's no-break space before a colon is no symbol to set against IBM850's á.
         { "francuzska_nedelitelna_medzera",
             "%F%P\u00a0: %pB\u00a0: impossible de lire la section .text\u00a0: %E\n"
