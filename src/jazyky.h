@@ -38,13 +38,15 @@ extern const std::size_t pocet_slov_jazykov;
 
 /// Every form of a language's dictionary with one of two letters that one byte gives in two
 /// close pages (ISO-8859-2's ž, windows-1250's ľ) and none of those that tell the pages apart
-/// by themselves (src/tvary.cpp): a line may hold no other word to tell them by. The top
+/// by themselves, or with one of the rarer letters another page's are read as (windows-1252's
+/// å as windows-1250's ĺ) (src/tvary.cpp): a line may hold no other word to tell them by. The top
 /// bity_priehradky bits of a form's hash_slova choose its bucket, `zaciatky[b]` to
 /// `zaciatky[b + 1]` in `odtlacky`, which holds the hash's low 16 bits, sorted.
 struct tvary_jazyka {
     const char* kod;
     const char* dvojica; ///< the two letters, small, in UTF-8
     const char* rozhodne; ///< the letters that tell the pages apart by themselves
+    const char* vzacne; ///< the rarer letters, every form with one of which is here
     const std::uint32_t* zaciatky;
     const std::uint16_t* odtlacky;
 };

@@ -258,7 +258,8 @@ struct model_jazyka {
     const tabulka_jazyka* jazyk = nullptr;
     const slova_jazyka* slova = nullptr; // its words, where it knows them
     const tvary_jazyka* tvary = nullptr; // and its dictionary's forms with a letter of a pair
-    std::vector<char32_t> dvojica, rozhodne; // the pair's letters, and the deciding ones
+    // The pair's letters, the deciding ones, and the rarer ones every form of which it knows.
+    std::vector<char32_t> dvojica, rozhodne, vzacne;
     // Its small letters, sorted, each with its symbol.
     std::vector<std::pair<char32_t, int>> pismena;
     int velkost = 0;
@@ -372,6 +373,8 @@ model_jazyka nacitaj(const tabulka_jazyka& t)
             [&](char32_t c) { m.dvojica.push_back(c); });
         znaky_utf8(reinterpret_cast<const unsigned char*>(tv.rozhodne), std::strlen(tv.rozhodne),
             [&](char32_t c) { m.rozhodne.push_back(c); });
+        znaky_utf8(reinterpret_cast<const unsigned char*>(tv.vzacne), std::strlen(tv.vzacne),
+            [&](char32_t c) { m.vzacne.push_back(c); });
     }
     const auto v = static_cast<std::size_t>(t.velkost);
     m.logp.resize(v * v);
@@ -775,7 +778,8 @@ private:
     /// seldom makes (už, where windows-1250 reads ISO-8859-2's ž as ľ: uľ). Where the language
     /// knows every form with a letter of a pair of pages' (ž and ľ), a word with one of them
     /// and no letter that tells the pages apart is no word unless the dictionary has it: the
-    /// other page's reading then is (vožba for voľba).
+    /// other page's reading then is (vožba for voľba). So is a word with a rarer letter it knows
+    /// every form of (hazĺrd is windows-1250's reading of windows-1252's hazård).
     void slovo(const bunka& b, char32_t znak)
     {
         if (m_.slova == nullptr && m_.tvary == nullptr)
@@ -789,19 +793,23 @@ private:
                     dvojica_v_slove_ |= m == m_.dvojica[i] ? 1U << i : 0U;
                 rozhodne_v_slove_ = rozhodne_v_slove_
                     || std::find(m_.rozhodne.begin(), m_.rozhodne.end(), m) != m_.rozhodne.end();
+                vzacne_v_slove_ = vzacne_v_slove_
+                    || std::find(m_.vzacne.begin(), m_.vzacne.end(), m) != m_.vzacne.end();
             }
             return;
         }
         if (nad_v_slove_) {
             if (m_.pozna_slovo(hash_))
                 s_ += zisk_slova;
-            else if ((dvojica_v_slove_ == 1 || dvojica_v_slove_ == 2) && !rozhodne_v_slove_)
+            else if (((dvojica_v_slove_ == 1 || dvojica_v_slove_ == 2) && !rozhodne_v_slove_)
+                || vzacne_v_slove_)
                 s_ -= zisk_slova;
         }
         hash_ = hash_slova_zaciatok;
         nad_v_slove_ = false;
         dvojica_v_slove_ = 0;
         rozhodne_v_slove_ = false;
+        vzacne_v_slove_ = false;
     }
 
     /// A run of letters of another script ends: a word of them, or a letter alone.
@@ -830,6 +838,7 @@ private:
     bool nad_v_slove_ = false; // and whether it has a letter beyond ASCII
     unsigned dvojica_v_slove_ = 0; // which letters of the pair it has, a bit each
     bool rozhodne_v_slove_ = false; // and whether a deciding letter
+    bool vzacne_v_slove_ = false; // or a rarer one
     // Letters of another script than Latin: in a row now, alone, in words of two, in longer
     // words; of them and of Latin letters, how many.
     std::size_t inych_za_sebou_ = 0, samotnych_inych_ = 0, kratkych_inych_ = 0, slov_inych_ = 0;

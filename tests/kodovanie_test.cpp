@@ -304,6 +304,9 @@ TEST(kodovanie, kratke_a_nejasne)
         { "slovnik_z_alebo_l_1250", "Voľný priestor na disku\n", "CP1250", true },
         { "slovnik_z_alebo_l_1250_2", "Načítanie zlyhalo, skúste ľubovoľný iný súbor\n", "CP1250",
             true },
+        // Slovak's dictionary knows every form with ĺ: Walloon's hazård in windows-1252 is no
+        // Slovak hazĺrd of windows-1250.
+        { "slovnik_vzacne_pismeno", "ndè voloz nén, hazård?\n", "CP1252", false },
         // A symbol opening a word of small letters is a capital of the other page (©védsko).
         { "symbol_pred_slovom", "Švédsko, Nórsko, Fínsko a Dánsko\n", "ISO-8859-2", true },
         // IBM852's č is windows-1250's ź: where the user's own language reads the page clean

@@ -15,8 +15,8 @@ descriptions and debconf templates).
     python3 tools/jazyky_gen.py            # writes src/jazyky.cpp and tools/zdroje_jazykov.md
 
 It writes src/slova.cpp and src/tvary.cpp too: the hashes of the words some languages' running
-text writes with letters beyond ASCII, and of every form of Slovak's dictionary with ž or ľ
-(TVARY_DVOJIC).
+text writes with letters beyond ASCII, and of every form of Slovak's dictionary with ž or ľ,
+or with one of its rarer letters (TVARY_DVOJIC).
 """
 
 import collections
@@ -552,9 +552,10 @@ def zapis_slov(slova):
 # ISO-8859-2's ž is windows-1250's ľ, one byte for both, and a Slovak line whose only such
 # letter is that one reads alike in either page: every form of the dictionary with one of the
 # two, and with none of the letters that tell the pages apart by themselves (š, ť: C1 controls
-# or ą and » in the other page), says which reading writes a word. All of them, not a sample:
-# any word may be the only one in a line.
-TVARY_DVOJIC = {"sk": ("sk_SK", "žľ", "šť")}
+# or ą and » in the other page), says which reading writes a word. So do the forms with the
+# rarer letters a Western page's are read as in windows-1250 (à as ŕ, å as ĺ, ï as ď, ò as ň).
+# All of them, not a sample: any word may be the only one in a line.
+TVARY_DVOJIC = {"sk": ("sk_SK", "žľ", "šť", "ĺŕďň")}
 # hash_slova's top bits choose a bucket, its low 16 bits are what the bucket holds.
 BITY_PRIEHRADKY = 12
 
@@ -562,14 +563,15 @@ BITY_PRIEHRADKY = 12
 def tvary_dvojic(kod, zaznam):
     """Every form of the language's dictionary with exactly one of the pair's letters and
     none of the deciding ones, as (bucket starts, sorted low bits)."""
-    meno, dvojica, rozhodne = TVARY_DVOJIC[kod]
+    meno, dvojica, rozhodne, vzacne = TVARY_DVOJIC[kod]
     aff = os.path.join(HUNSPELL, meno + ".aff")
     von = subprocess.run(["unmunch", os.path.join(HUNSPELL, meno + ".dic"), aff],
                          capture_output=True, check=True).stdout
     tvary = {"".join(male(c) for c in t.split("/")[0].strip())
              for t in von.decode(kodovanie_aff(aff), "replace").split("\n")}
     vybrane = sorted(t for t in tvary if t.isalpha()
-                     and sum(c in t for c in dvojica) == 1 and not any(c in t for c in rozhodne))
+                     and ((sum(c in t for c in dvojica) == 1 and not any(c in t for c in rozhodne))
+                          or any(c in t for c in vzacne)))
     posun = 32 - BITY_PRIEHRADKY
     odtlacky = sorted({(hash_slova(t) >> posun, hash_slova(t) & 0xFFFF) for t in vybrane})
     zaciatky = [0] * ((1 << BITY_PRIEHRADKY) + 1)
@@ -578,7 +580,8 @@ def tvary_dvojic(kod, zaznam):
     for i in range(1, len(zaciatky)):
         zaciatky[i] += zaciatky[i - 1]
     zaznam.append(f"{kod}: {len(vybrane)} forms of hunspell {meno} (of {len(tvary)}, expanded "
-                  f"by unmunch) with one of {dvojica} and none of {rozhodne}, as hashes")
+                  f"by unmunch) with one of {dvojica} and none of {rozhodne}, or with one of "
+                  f"{vzacne}, as hashes")
     return zaciatky, [o for _, o in odtlacky]
 
 
@@ -599,8 +602,8 @@ def zapis_tvarov(tvary):
             f.write("};\n")
         f.write("// clang-format on\n\n} // namespace\n\nconst tvary_jazyka tvary_jazykov[] = {\n")
         for kod, _ in tvary:
-            _, dvojica, rozhodne = TVARY_DVOJIC[kod]
-            f.write(f'    {{ "{kod}", "{dvojica}", "{rozhodne}", z_{kod}, o_{kod} }},\n')
+            _, dvojica, rozhodne, vzacne = TVARY_DVOJIC[kod]
+            f.write(f'    {{ "{kod}", "{dvojica}", "{rozhodne}", "{vzacne}", z_{kod}, o_{kod} }},\n')
         f.write("};\n\nconst std::size_t pocet_tvarov_jazykov = std::size(tvary_jazykov);\n")
 
 
@@ -611,7 +614,7 @@ def zapis_zdroje(baliky, slovniky, zaznam):
                 "packages, and `src/slova.cpp` and `src/tvary.cpp` with them. The tables hold only counts of which "
                 "letter follows which, quantised, and for Slovak, Czech, Turkish and Hebrew the hashes of the "
                 "words of their running text that have letters beyond ASCII, and for Slovak "
-                "those of its dictionary's forms with ž or ľ (`src/tvary.cpp`): no word, "
+                "those of its dictionary's forms with ž or ľ, or ĺ, ŕ, ď, ň (`src/tvary.cpp`): no word, "
                 "sentence or code of the sources is in the program. "
                 "Such counts, and a word list's hashes, are facts about the texts, not a copy or "
                 "an adaptation of them, so "
