@@ -1432,6 +1432,18 @@ bool len_velke_pred_hebrejcinou(const vysledok& najlepsi, const vysledok& r, con
         && r.s_predpokladom < najlepsi.s_predpokladom - naskok_pred_velkymi;
 }
 
+/// The best of a page's readings with all the ASCII around the bytes counted, the prior
+/// added, in any language (Italian's with its words, where Walloon's reads the bytes better).
+double najlepsie_cele(const std::vector<vysledok>& vsetky, std::size_t stranka)
+{
+    double najlepsie = -nemozne;
+    for (const vysledok& e : vsetky) {
+        if (e.stranka == stranka)
+            najlepsie = std::max(najlepsie, e.c.skore + e.bonus);
+    }
+    return najlepsie;
+}
+
 /// Whether the best reading is far ahead of every page that would draw other letters. The
 /// prior decides between close readings only for the user's own language: a neighbour's page
 /// of the family (ń, ć of Polish for Breton's ñ, Danish's æ) must be sure without it. A reading
@@ -1473,7 +1485,7 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
         if (r.s_predpokladom > najlepsi.s_predpokladom - naskok)
             return false;
         if (latinka && stranky[r.stranka].rodina != rodina
-            && r.c.skore + r.bonus > najlepsi.c.skore + najlepsi.bonus - naskok)
+            && najlepsie_cele(vsetky, r.stranka) > najlepsi.c.skore + najlepsi.bonus - naskok)
             return false;
         if (!vlastny && r.cisty != nullptr && !pred_v_jazyku(najlepsi, *r.cisty, vsetky))
             return false;

@@ -463,6 +463,12 @@ TEST(kodovanie, nikdy_ine_pismena)
             "%P\u00a0: %pB\u00a0: section %pA inconnue\n"
             "%F%P\u00a0: impossible d'ouvrir %s\u00a0: %E\n",
             "CP1252" },
+        // Walloon writes both å and î: Norwegian's letter pairs read IBM850's Potchî as Mac
+        // Roman's Potchå as well as its own, Walloon's own do not.
+        { "valonsky_riadok",
+            "Potchî al linwete shuvante\nPotchî al linwete di dvant\n"
+            "Potchî al dierinne linwete\nPotchî al prumire linwete\n",
+            "CP850" },
         // Two letters of another script among many Latin ones (IBM866's Ав for € and ¢).
         { "kratke_slovo_ineho_pisma", "AaBbCcXxYyZz0123$€¢?.;\n", "CP1252" },
         { "kratke_slovo_ineho_pisma_iso", "AaBbCcXxYyZz0123$€¢?.;\n", "ISO-8859-15" },

@@ -84,6 +84,7 @@ JAZYKY = [
     ("oc", "zapadna", "oc_FR", [], None, "latin", "àáèéíïòóúüç"),
     ("ga", "zapadna", "ga_IE", [], None, "latin", "áéíóú"),
     ("fi", "zapadna", None, [], "fi", "latin", "äöå"),
+    ("wa", "zapadna", None, [], None, "latin", "âåçèéêîôû"),
 
     ("et", "baltska", "et_EE", [], None, "latin", "äõöüšž"),
 
@@ -112,6 +113,21 @@ JAZYKY = [
 # Languages whose other sources are a word list alone, where every form weighs the same, or
 # little more (Greek's manual pages are a few): the strings of a language pack tell how often
 # words and letters come in real sentences.
+# Walloon has no dictionary, manual pages, fortunes nor Firefox pack in Debian: its text is the
+# translations of desktop programs, whose packages are fetched and unpacked as the packs are
+# (never any whose catalogs the judgement's checks draw from).
+KATALOGY_JAZYKA = {"wa": [
+    "mate-panel-common", "mate-control-center-common", "mate-session-manager",
+    "mate-terminal-common", "mate-power-manager-common", "mate-utils-common",
+    "mate-applets-common", "mozo", "mate-media-common", "mate-settings-daemon-common",
+    "mate-screensaver-common", "mate-notification-daemon-common", "mate-polkit-common",
+    "libmatekbd-common", "libmateweather-common", "mate-menus", "gucharmap",
+    "gnome-system-tools", "libwnck-3-common", "evolution-common", "gnome-screenshot",
+    "metacity-common", "gnome-panel-data", "gnome-applets-data", "pluma-common", "atril-common",
+    "engrampa-common", "eom-common", "caja-common", "mate-desktop-common", "aisleriot",
+    "gnome-mines", "gnome-sudoku", "gnome-robots", "gnome-klotski", "gnome-nibbles",
+    "five-or-more", "four-in-a-row", "iagno", "lightsoff", "quadrapassel", "tali"]}
+
 JAZYKOVE_BALIKY = {"sk": "firefox-esr-l10n-sk", "lt": "firefox-esr-l10n-lt",
                    "lv": "firefox-esr-l10n-lv", "et": "firefox-esr-l10n-et",
                    "he": "firefox-esr-l10n-he", "el": "firefox-esr-l10n-el",
@@ -287,6 +303,9 @@ def texty(jazyk):
     if kod in JAZYKOVE_BALIKY:
         text.append(retazce_balika(JAZYKOVE_BALIKY[kod]))
         subory.append(JAZYKOVE_BALIKY[kod])
+    for balik in KATALOGY_JAZYKA.get(kod, []):
+        text.append(retazce_katalogov(balik, kod))
+        subory.append(balik)
     return "\n".join(text), len(subory)
 
 
@@ -407,7 +426,8 @@ def nauc(jazyk, zaznam):
 def licencia(balik, slovnik=None):
     """The licence of the package's stanza for the dictionary (or for all its files)."""
     cesta = f"/usr/share/doc/{balik}/copyright"
-    if balik in JAZYKOVE_BALIKY.values() or balik in BALIKY_SLOV.values():
+    if (balik in JAZYKOVE_BALIKY.values() or balik in BALIKY_SLOV.values()
+            or any(balik in b for b in KATALOGY_JAZYKA.values())):
         cesta = os.path.join(rozbaleny(balik), cesta.lstrip("/"))
     try:
         text = open(cesta, encoding="utf-8", errors="replace").read()
@@ -455,6 +475,8 @@ def baliky_jazyka(jazyk, baliky, slovniky):
                 baliky.setdefault(b, set()).add(kod)
     if kod in JAZYKOVE_BALIKY:
         baliky.setdefault(JAZYKOVE_BALIKY[kod], set()).add(kod)
+    for b in KATALOGY_JAZYKA.get(kod, []):
+        baliky.setdefault(b, set()).add(kod)
     if kod in BALIKY_SLOV:
         baliky.setdefault(BALIKY_SLOV[kod], set()).add(kod)
     if jazyk[4]:
@@ -504,10 +526,12 @@ def hash_slova(slovo):
     return h
 
 
-def retazce_katalogov(balik):
-    """The translated strings of the message catalogs a package ships, one a line."""
+def retazce_katalogov(balik, jazyk=None):
+    """The translated strings of the message catalogs a package ships (of one language, where
+    `jazyk` names it), one a line."""
     retazce = []
-    for mo in sorted(glob.glob(os.path.join(rozbaleny(balik), "**", "*.mo"), recursive=True)):
+    vzor = os.path.join("**", jazyk, "LC_MESSAGES", "*.mo") if jazyk else os.path.join("**", "*.mo")
+    for mo in sorted(glob.glob(os.path.join(rozbaleny(balik), vzor), recursive=True)):
         po = subprocess.run(["msgunfmt", mo], capture_output=True, check=True).stdout
         retazce += re.findall(r'^msgstr(?:\[\d+\])? "(.*)"$', po.decode("utf-8", "replace"), re.M)
     # A tilde marks the key of a menu inside a word (Upr~aviť); placeholders, markup and
@@ -630,7 +654,8 @@ def zapis_zdroje(baliky, slovniky, zaznam):
             f.write(f"| {b} | {' '.join(sorted(kody))} | {licencia(b, slovniky.get(b))} |\n")
         f.write("\nThe firefox-esr-l10n-* and libreoffice-l10n-* packages are fetched with "
                 "`apt-get download` and unpacked, not installed: the strings of their language "
-                "pack are read.\n")
+                "pack are read. So are the desktop programs' packages Walloon learns from, of "
+                "which only the Walloon message catalogs are read.\n")
         f.write("\nWhat was read:\n\n")
         for z in zaznam:
             f.write(f"- {z}\n")
