@@ -326,6 +326,10 @@ TEST(kodovanie, kratke_a_nejasne)
             "CP1252", true },
         { "guillemety_okolo_interpunkcie_ru", "ожидался «_», «[» или «$» после «%c»\n", "CP1251",
             true },
+        // IBM850's Ü is Mac Roman's ö, and Üffnen reads as well as öffnen letter by letter:
+        // German's words say öffnen.
+        { "slova_nemciny", "Datei in neuem Fenster öffnen\nDatei in neuem Reiter öffnen\n"
+            "Datei mit anderem Programm öffnen\n", "MACINTOSH", true },
         // Turkish's ı is windows-1250's ý, and a Slovak machine favours Czech: Turkish's own
         // words say Turkish.
         { "slova_turectiny", "Oturum kapatılsın mı?\n", "CP1254", true },
