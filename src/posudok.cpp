@@ -348,6 +348,15 @@ bunka model_jazyka::pre(char32_t c) const
     return { hranica, symbol_f | nad_ascii_f | necisty_f, 6 };
 }
 
+/// The characters of a string of the tables, in UTF-8.
+std::vector<char32_t> znaky_retazca(const char* t)
+{
+    std::vector<char32_t> znaky;
+    znaky_utf8(reinterpret_cast<const unsigned char*>(t), std::strlen(t),
+        [&](char32_t c) { znaky.push_back(c); });
+    return znaky;
+}
+
 model_jazyka nacitaj(const tabulka_jazyka& t)
 {
     model_jazyka m;
@@ -355,9 +364,8 @@ model_jazyka nacitaj(const tabulka_jazyka& t)
     int s = prve_pismeno;
     for (char32_t c = 'a'; c <= 'z'; ++c)
         m.pismena.emplace_back(c, s++);
-    const auto* abeceda = reinterpret_cast<const unsigned char*>(t.abeceda);
-    znaky_utf8(
-        abeceda, std::strlen(t.abeceda), [&](char32_t c) { m.pismena.emplace_back(c, s++); });
+    for (const char32_t c : znaky_retazca(t.abeceda))
+        m.pismena.emplace_back(c, s++);
     std::sort(m.pismena.begin(), m.pismena.end());
     m.velkost = t.velkost;
     for (std::size_t i = 0; i < pocet_slov_jazykov; ++i) {
@@ -367,14 +375,10 @@ model_jazyka nacitaj(const tabulka_jazyka& t)
     for (std::size_t i = 0; i < pocet_tvarov_jazykov; ++i) {
         if (std::strcmp(tvary_jazykov[i].kod, t.kod) != 0)
             continue;
-        const tvary_jazyka& tv = tvary_jazykov[i];
-        m.tvary = &tv;
-        znaky_utf8(reinterpret_cast<const unsigned char*>(tv.dvojica), std::strlen(tv.dvojica),
-            [&](char32_t c) { m.dvojica.push_back(c); });
-        znaky_utf8(reinterpret_cast<const unsigned char*>(tv.rozhodne), std::strlen(tv.rozhodne),
-            [&](char32_t c) { m.rozhodne.push_back(c); });
-        znaky_utf8(reinterpret_cast<const unsigned char*>(tv.vzacne), std::strlen(tv.vzacne),
-            [&](char32_t c) { m.vzacne.push_back(c); });
+        m.tvary = &tvary_jazykov[i];
+        m.dvojica = znaky_retazca(m.tvary->dvojica);
+        m.rozhodne = znaky_retazca(m.tvary->rozhodne);
+        m.vzacne = znaky_retazca(m.tvary->vzacne);
     }
     const auto v = static_cast<std::size_t>(t.velkost);
     m.logp.resize(v * v);
@@ -467,6 +471,12 @@ bool je_ramcek(char32_t c)
     return c >= 0x2500 && c <= 0x25a0;
 }
 
+/// A table's plain line, which may end anywhere.
+bool rovna_ciara(char32_t c)
+{
+    return c == U'─' || c == U'═';
+}
+
 /// Blocks and shades (▀ █ ░ ▓), not the square ■ that DOS text uses for a bullet.
 bool je_blok(char32_t c)
 {
@@ -479,7 +489,7 @@ bool je_blok(char32_t c)
 bool ramcek_nespojeny(char32_t a, char32_t b)
 {
     const ramena ra = ramena_znaku(a), rb = ramena_znaku(b);
-    const bool rovna_a = a == U'─' || a == U'═', rovna_b = b == U'─' || b == U'═';
+    const bool rovna_a = rovna_ciara(a), rovna_b = rovna_ciara(b);
     if (ra.vpravo >= 0 && rb.vlavo >= 0)
         return ra.vpravo != rb.vlavo;
     if (ra.vpravo > 0 && !rovna_a && !je_ramcek(b))
@@ -646,11 +656,10 @@ private:
             && !koniec_riadku(znak) && ramcek_nespojeny(predosly_znak_, znak);
         // Nor does a corner's or a joint's arm reach the line's end, or its start (Mac Roman's
         // ellipsis as IBM850's ╔ at the end of a sentence); a plain line may end there.
-        const bool rovna_pred = predosly_znak_ == U'─' || predosly_znak_ == U'═';
-        const bool rovna = znak == U'─' || znak == U'═';
-        if ((znak == '\n' || znak == '\r') && !rovna_pred && ramena_znaku(predosly_znak_).vpravo > 0)
+        if ((znak == '\n' || znak == '\r') && !rovna_ciara(predosly_znak_)
+            && ramena_znaku(predosly_znak_).vpravo > 0)
             n = true;
-        if (predosly_znak_ == '\n' && !rovna && ramena_znaku(znak).vlavo > 0)
+        if (predosly_znak_ == '\n' && !rovna_ciara(znak) && ramena_znaku(znak).vlavo > 0)
             n = true;
         n = guillemet_nesedi(znak) || n;
         n = kratka_ciara(znak) || n;
@@ -711,8 +720,7 @@ private:
     /// мм, a unit, as IBM850's ══).
     bool kratka_ciara(char32_t znak)
     {
-        const bool rovna = znak == U'─' || znak == U'═';
-        if (rovna) {
+        if (rovna_ciara(znak)) {
             if (rovnych_ == 0)
                 rovne_od_ramceka_ = je_ramcek(predosly_znak_);
             ++rovnych_;
@@ -1371,9 +1379,7 @@ std::vector<vysledok> citania_stranok(const std::vector<vysledok>& vsetky, const
 /// Whether the best reading also reads better than a close page in the language that reads
 /// that page clean: where it does not, text of that language in the other page accounts for
 /// the bytes as well, and only the other languages' tables (some learned from word lists
-/// alone, which know real sentences less) made the difference. Not asked where the best is in
-/// the user's own language, whose tables and words are the best known (IBM852's
-/// transformačnej is no Polish transformaźnej of windows-1250).
+/// alone, which know real sentences less) made the difference.
 bool pred_v_jazyku(
     const vysledok& najlepsi, const vysledok& cisty, const std::vector<vysledok>& vsetky)
 {
@@ -1487,6 +1493,8 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
         if (latinka && stranky[r.stranka].rodina != rodina
             && najlepsie_cele(vsetky, r.stranka) > najlepsi.c.skore + najlepsi.bonus - naskok)
             return false;
+        // Not asked of the user's own language, whose tables and words are the best known
+        // (IBM852's transformačnej is no Polish transformaźnej of windows-1250).
         if (!vlastny && r.cisty != nullptr && !pred_v_jazyku(najlepsi, *r.cisty, vsetky))
             return false;
     }
