@@ -571,6 +571,7 @@ public:
         }
         slovo(b, znak);
         pismena(b);
+        z3_ = z2_;
         z2_ = z1_;
         z1_ = b.znaky;
         znak2_ = predosly_znak_;
@@ -694,6 +695,13 @@ private:
                 n = n || malych_za_velkym_ < 3;
             }
         }
+        // Or two capitals after a word's small Latin letters, the first beyond ASCII (viedĒĻ,
+        // TĒĻtĒĻ: windows-1257's reading of UTF-8 shown as Latin-1). Irish puts a small letter
+        // before a capital, but only at the word's start (hÉIREANN); Serbian spells out Latin
+        // names' capitals in its own (ОпенГЛ).
+        if ((b.znaky & velke_f) && (z1_ & velke_f) && (z1_ & nad_ascii_f) && (z2_ & pismeno_f)
+            && !(z2_ & velke_f) && (z3_ & pismeno_f) && pismo(predosly_znak_) == 1)
+            n = true;
         if ((b.znaky & pismeno_f) && !(b.znaky & velke_f) && (z1_ & velke_f) && (z1_ & nad_ascii_f)
             && (z2_ & pismeno_f) && !(z2_ & velke_f)) {
             if (pismo(predosly_znak_) == 1)
@@ -792,6 +800,10 @@ private:
     {
         if (m_.slova == nullptr && m_.tvary == nullptr)
             return; // a language whose words are not known
+        // A program's messages mark a key letter inside a word (s_krývat, S&oubor): the word
+        // goes on.
+        if ((znak == '_' || znak == '&') && hash_ != hash_slova_zaciatok)
+            return;
         if (b.znaky & pismeno_f) {
             const char32_t m = male(znak);
             hash_ = hash_slova(hash_, m);
@@ -837,7 +849,7 @@ private:
     citanie r_;
     double s_ = 0;
     std::size_t predosly_ = hranica;
-    std::uint8_t z1_ = 0, z2_ = 0; // the flags of the last two characters
+    std::uint8_t z1_ = 0, z2_ = 0, z3_ = 0; // the flags of the last three characters
     bool mozne_ = true;
     char32_t predosly_znak_ = 0;
     char32_t znak2_ = 0; // the one before

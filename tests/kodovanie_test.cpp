@@ -304,6 +304,9 @@ TEST(kodovanie, kratke_a_nejasne)
         { "slovnik_z_alebo_l_1250", "Voľný priestor na disku\n", "CP1250", true },
         { "slovnik_z_alebo_l_1250_2", "Načítanie zlyhalo, skúste ľubovoľný iný súbor\n", "CP1250",
             true },
+        // A program's key marks inside a word leave it a word the dictionary knows.
+        { "slovnik_so_znackou_klavesu", "Zá_ložky\n", "ISO-8859-2", true },
+        { "slovnik_so_znackou_klavesu_1250", "Vo_ľba súboru\n", "CP1250", true },
         // Slovak's dictionary knows every form with ĺ: Walloon's hazård in windows-1252 is no
         // Slovak hazĺrd of windows-1250.
         { "slovnik_vzacne_pismeno", "ndè voloz nén, hazård?\n", "CP1252", false },
@@ -473,6 +476,10 @@ TEST(kodovanie, nikdy_ine_pismena)
             "Potchî al linwete shuvante\nPotchî al linwete di dvant\n"
             "Potchî al dierinne linwete\nPotchî al prumire linwete\n",
             "CP850" },
+        // UTF-8 shown as Latin-1 and then saved in a DOS page: windows-1257 reads its Ã¤ as
+        // ĒĻ, two capitals after a word's small letters, which no text holds.
+        { "dve_velke_za_malymi", "HyvÃ¤Ã¤ pÃ¤ivÃ¤Ã¤, nÃ¤kemiin\n", "CP850" },
+        { "dve_velke_za_malymi_2", "TÃ¤mÃ¤ on vÃ¤Ã¤rin\n", "CP850" },
         // Two letters of another script among many Latin ones (IBM866's Ав for € and ¢).
         { "kratke_slovo_ineho_pisma", "AaBbCcXxYyZz0123$€¢?.;\n", "CP1252" },
         { "kratke_slovo_ineho_pisma_iso", "AaBbCcXxYyZz0123$€¢?.;\n", "ISO-8859-15" },
