@@ -28,6 +28,11 @@ namespace {
 
 // ---- characters ---------------------------------------------------------------------------
 
+bool ascii_alnum(char32_t c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
 bool je_pismeno(char32_t c)
 {
     if (c < 0x80)
@@ -405,6 +410,9 @@ struct citanie {
     // Letters beyond ASCII of a script other than Latin, capitals and small ones.
     std::size_t velkych_inych = 0;
     std::size_t malych_inych = 0;
+    // What the pairs of the ASCII words (their letters, digits and edges) add to the score:
+    // how well the language's tables know the Latin words around other scripts' text.
+    double ascii = 0;
 };
 
 /// The arms a box-drawing character stretches to its left and right: 0 none, 1 a single line,
@@ -571,6 +579,8 @@ public:
         }
         slovo(b, znak);
         pismena(b);
+        const bool ascii_slova = znak < 0x80 && predosly_znak_ < 0x80
+            && (ascii_alnum(znak) || ascii_alnum(predosly_znak_));
         z3_ = z2_;
         z2_ = z1_;
         z1_ = b.znaky;
@@ -580,6 +590,8 @@ public:
         if (b.symbol == hranica && predosly_ == hranica)
             return;
         s_ += m_.logp[predosly_ * v_ + b.symbol];
+        if (ascii_slova)
+            r_.ascii += m_.logp[predosly_ * v_ + b.symbol];
         predosly_ = b.symbol;
     }
 
@@ -1450,6 +1462,20 @@ bool len_velke_pred_hebrejcinou(const vysledok& najlepsi, const vysledok& r, con
         && r.s_predpokladom < najlepsi.s_predpokladom - naskok_pred_velkymi;
 }
 
+bool ine_pismo_rodiny(rodina_jazyka r)
+{
+    return r == rodina_jazyka::cyrilika || r == rodina_jazyka::grecka
+        || r == rodina_jazyka::hebrejska;
+}
+
+/// A reading's score with the ASCII words around its text set aside: Hebrew's table learned
+/// from text with hardly a Latin word and pays more for them than one that learned from text
+/// with many (Russian's), which says nothing of which script the other bytes are.
+double bez_ascii_slov(const vysledok& r)
+{
+    return r.s_predpokladom - (1 - vaha_bez_jazyka) * r.c.ascii;
+}
+
 /// The best of a page's readings with all the ASCII around the bytes counted, the prior
 /// added, in any language (Italian's with its words, where Walloon's reads the bytes better).
 double najlepsie_cele(const std::vector<vysledok>& vsetky, std::size_t stranka)
@@ -1497,10 +1523,15 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
             return false;
         if (len_velke_pred_hebrejcinou(najlepsi, r, pred))
             continue;
-        if (!vlastny
-            && r.s_predpokladom - r.bonus > najlepsi.s_predpokladom - najlepsi.bonus - naskok)
+        // Hebrew's against another script's: the Latin words around are neither's.
+        const bool bez_latinky = rodina == rodina_jazyka::hebrejska
+            && ine_pismo_rodiny(stranky[r.stranka].rodina) && stranky[r.stranka].rodina != rodina;
+        const auto sp = [&](const vysledok& e) {
+            return bez_latinky ? bez_ascii_slov(e) : e.s_predpokladom;
+        };
+        if (!vlastny && sp(r) - r.bonus > sp(najlepsi) - najlepsi.bonus - naskok)
             return false;
-        if (r.s_predpokladom > najlepsi.s_predpokladom - naskok)
+        if (sp(r) > sp(najlepsi) - naskok)
             return false;
         if (latinka && stranky[r.stranka].rodina != rodina
             && najlepsie_cele(vsetky, r.stranka) > najlepsi.c.skore + najlepsi.bonus - naskok)
@@ -1566,6 +1597,14 @@ kodovanie urc_stranku(const znalosti& z, const vzorka& v, const citanie& u, cons
         if (r.c.skore > -nemozne
             && (najlepsi == nullptr || r.s_predpokladom > najlepsi->s_predpokladom))
             najlepsi = &r;
+    }
+    // A clean Hebrew reading, ahead of another script's with the Latin words set aside.
+    if (najlepsi != nullptr && ine_pismo_rodiny(stranky[najlepsi->stranka].rodina)) {
+        for (const vysledok& r : stranok) {
+            if (stranky[r.stranka].rodina == rodina_jazyka::hebrejska && r.c.ciste
+                && r.c.skore > -nemozne && bez_ascii_slov(r) > bez_ascii_slov(*najlepsi))
+                najlepsi = &r;
+        }
     }
     if (najlepsi == nullptr || !daleko_pred(z, *najlepsi, stranok, vsetky, v, pred))
         return inak;

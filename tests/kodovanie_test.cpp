@@ -290,6 +290,13 @@ TEST(kodovanie, kratke_a_nejasne)
         { "hebrejsky_riadok",
             "הרצה של \"dpkg-reconfigure dictionaries-common\" לא תקבע את ערכי ברירת\n", "CP1255",
             true },
+        // A Hebrew word or two after a long Latin part: Hebrew's table, which learned from text
+        // with hardly a Latin word, pays more for them than Cyrillic's do, which says nothing
+        // of which script the other bytes are.
+        { "hebrejcina_za_latinkou", "http://www.gnu.org/software/wget/ אתר\n", "CP1255", true },
+        { "hebrejcina_za_latinkou_iso",
+            "Email bug reports, questions, discussions to <bug-wget@gnu.org> דוח\n", "ISO-8859-8",
+            true },
         // Hebrew's hyphen and gershayim stand inside its words.
         { "hebrejsky_spojovnik", "על־ידי המשתמש\n", "CP1255", true },
         { "hebrejske_gersajim", "צה״ל ואו״ם\n", "CP1255", true },
