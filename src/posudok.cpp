@@ -1354,12 +1354,11 @@ std::vector<vysledok> vsetky_citania(const znalosti& z, const vzorka& v, const p
         double bonus = 0;
         if (stranky[cs.stranka].rodina == pred.rodina)
             bonus += bonus_rodiny;
-        if (pred.jazyk != nullptr && blizky_jazyk(pred.jazyk, cs.jazyk->jazyk->kod)) {
+        if (pred.jazyk != nullptr && blizky_jazyk(pred.jazyk, cs.jazyk->jazyk->kod))
             bonus += bonus_jazyka;
-            const kodovanie k = stranky[cs.stranka].k;
-            if ((k == kodovanie::mac_ce || k == kodovanie::mac_roman))
-                bonus -= zriedkava_stranka;
-        }
+        const kodovanie k = stranky[cs.stranka].k;
+        if (bonus > 0 && (k == kodovanie::mac_ce || k == kodovanie::mac_roman))
+            bonus = std::max(0.0, bonus - zriedkava_stranka);
         const double sp = c.skore - vaha_bez_jazyka * v.nic[jazyk_v(z, cs.jazyk)] + bonus;
         vsetky.push_back({ cs.stranka, cs.jazyk, c, sp, bonus });
     }

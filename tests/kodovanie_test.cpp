@@ -311,6 +311,14 @@ TEST(kodovanie, kratke_a_nejasne)
         { "slovnik_z_alebo_l_1250", "Voľný priestor na disku\n", "CP1250", true },
         { "slovnik_z_alebo_l_1250_2", "Načítanie zlyhalo, skúste ľubovoľný iný súbor\n", "CP1250",
             true },
+        // Estonian's õ is Hungarian's ő in the user's own family's pages, Latvian's ē their
+        // ç: the Baltic languages' words tell them apart.
+        { "slova_estonciny", "Vali kõik failid\n", "CP1257", true },
+        { "slova_lotyssciny", "Nevar atvērt failu\n", "ISO-8859-13", true },
+        // Files in a Mac page are rare: a neighbour's reading in one (Mac Central European's
+        // š for ä) gets no prior that leaves a Swedish line unsure.
+        { "susedova_mac_stranka", "Anpassa gränssnitt\n", "CP1252", true },
+        { "susedova_mac_stranka_2", "Välj en mapp\n", "CP1252", true },
         // A program's key marks inside a word leave it a word the dictionary knows.
         { "slovnik_so_znackou_klavesu", "Zá_ložky\n", "ISO-8859-2", true },
         { "slovnik_so_znackou_klavesu_1250", "Vo_ľba súboru\n", "CP1250", true },

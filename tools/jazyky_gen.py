@@ -511,7 +511,7 @@ def zapis_tabulky(vystup):
 # pages read as theirs alike (Turkish's kullanıcı as Czech's kullanýcý, Hebrew's letters as
 # Cyrillic or Greek small ones, German's öffnen of Mac Roman as IBM850's Üffnen, whose ü
 # before f reads as well).
-JAZYKY_SO_SLOVAMI = ("sk", "cs", "tr", "he", "de")
+JAZYKY_SO_SLOVAMI = ("sk", "cs", "tr", "he", "de", "et", "lt", "lv")
 # And the strings of an office suite's language pack (fetched and unpacked as the language
 # packs above), for more of the words such a user's files hold; the letter pairs do not learn
 # from them.
