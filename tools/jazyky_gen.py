@@ -516,7 +516,9 @@ JAZYKY_SO_SLOVAMI = ("sk", "cs", "tr", "he", "de", "et", "lt", "lv")
 # packs above), for more of the words such a user's files hold; the letter pairs do not learn
 # from them.
 BALIKY_SLOV = {"sk": "libreoffice-l10n-sk", "cs": "libreoffice-l10n-cs",
-               "tr": "libreoffice-l10n-tr", "he": "libreoffice-l10n-he"}
+               "tr": "libreoffice-l10n-tr", "he": "libreoffice-l10n-he",
+               "et": "libreoffice-l10n-et", "lt": "libreoffice-l10n-lt",
+               "lv": "libreoffice-l10n-lv"}
 
 
 def hash_slova(slovo):
