@@ -584,6 +584,7 @@ public:
         z3_ = z2_;
         z2_ = z1_;
         z1_ = b.znaky;
+        znak3_ = znak2_;
         znak2_ = predosly_znak_;
         predosly_znak_ = znak;
         bodov_ = 0;
@@ -681,11 +682,21 @@ private:
         if (je_blok(predosly_znak_) && !je_ramcek(znak2_) && !je_ramcek(znak))
             n = true;
         // A double quote glued to Latin letters on both sides (clitch”z for Mac Roman's î);
-        // Hebrew writes its gershayim so, Latin text does not.
-        if ((predosly_znak_ == U'”' || predosly_znak_ == U'“' || predosly_znak_ == U'„')
-            && pismo(znak2_) == 1 && pismo(znak) == 1)
-            n = true;
+        // Hebrew writes its gershayim so, Latin text does not, save a suffix after a quote that
+        // closes one opened before it (Turkish's “Sürdür”e basın).
+        const bool uvodzovka = predosly_znak_ == U'”' || predosly_znak_ == U'“'
+            || predosly_znak_ == U'„';
+        if (uvodzovka && pismo(znak2_) == 1 && pismo(znak) == 1) {
+            if (predosly_znak_ == U'”' && otvorena_uvodzovka_)
+                otvorena_uvodzovka_ = false;
+            else
+                n = true;
+        } else if (uvodzovka && predosly_znak_ != U'”' && !je_pismeno(znak2_) && je_pismeno(znak))
+            otvorena_uvodzovka_ = true;
+        else if (predosly_znak_ == U'”' && je_pismeno(znak2_))
+            otvorena_uvodzovka_ = false;
         if (znak == '\n') {
+            otvorena_uvodzovka_ = false;
             nezmysel_pri_konci_
                 = nezmysel_pri_konci_ || otvorene_dvojite_ > 0 || otvorene_jednoduche_ > 0;
             otvorene_dvojite_ = otvorene_jednoduche_ = 0;
@@ -714,8 +725,11 @@ private:
         if ((b.znaky & velke_f) && (z1_ & velke_f) && (z1_ & nad_ascii_f) && (z2_ & pismeno_f)
             && !(z2_ & velke_f) && (z3_ & pismeno_f) && pismo(predosly_znak_) == 1)
             n = true;
+        // A letter after % $ or \ is a placeholder's or an escape's (%sÖnceki, $tÖnceki), not
+        // the word's.
         if ((b.znaky & pismeno_f) && !(b.znaky & velke_f) && (z1_ & velke_f) && (z1_ & nad_ascii_f)
-            && (z2_ & pismeno_f) && !(z2_ & velke_f)) {
+            && (z2_ & pismeno_f) && !(z2_ & velke_f) && znak3_ != '%' && znak3_ != '$'
+            && znak3_ != '\\') {
             if (pismo(predosly_znak_) == 1)
                 n = true;
             else {
@@ -865,6 +879,7 @@ private:
     bool mozne_ = true;
     char32_t predosly_znak_ = 0;
     char32_t znak2_ = 0; // the one before
+    char32_t znak3_ = 0; // and the one before that
     int bodov_ = 0; // Hebrew points on the last letter
     std::uint32_t hash_ = hash_slova_zaciatok; // of the word so far
     bool nad_v_slove_ = false; // and whether it has a letter beyond ASCII
@@ -877,6 +892,7 @@ private:
     std::size_t inych_pismen_ = 0, latinskych_ = 0;
     // Guillemets opened on this line and not yet closed, double and single.
     int otvorene_dvojite_ = 0, otvorene_jednoduche_ = 0;
+    bool otvorena_uvodzovka_ = false; // a “ or „ before a word, not yet closed
     bool nezmysel_pri_konci_ = false; // one opened and never closed by the line's end
     // A Greek or Cyrillic capital inside a small word, and the small letters after it so far.
     bool caka_velke_ = false;

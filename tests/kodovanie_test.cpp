@@ -319,6 +319,13 @@ TEST(kodovanie, kratke_a_nejasne)
         // š for ä) gets no prior that leaves a Swedish line unsure.
         { "susedova_mac_stranka", "Anpassa gränssnitt\n", "CP1252", true },
         { "susedova_mac_stranka_2", "Välj en mapp\n", "CP1252", true },
+        // Turkish glues a suffix to the quote that closes a name: no quote glued to letters
+        // from a wrong page.
+        { "pripona_za_uvodzovkou", "Devam etmek için “Tamam”a tıklayın\n", "CP1254", true },
+        { "pripona_za_uvodzovkou_2", "Dosyayı kaydetmek için “Kaydet”e basın\n", "CP1254", true },
+        // A capital after a placeholder's or an escape's letter opens a word of its own.
+        { "velke_za_znackou", "%sÖnceki sürüm yüklendi\n$tİndirme tamamlandı\n", "CP1254",
+            true },
         // A program's key marks inside a word leave it a word the dictionary knows.
         { "slovnik_so_znackou_klavesu", "Zá_ložky\n", "ISO-8859-2", true },
         { "slovnik_so_znackou_klavesu_1250", "Vo_ľba súboru\n", "CP1250", true },
@@ -495,6 +502,9 @@ TEST(kodovanie, nikdy_ine_pismena)
         // ĒĻ, two capitals after a word's small letters, which no text holds.
         { "dve_velke_za_malymi", "HyvÃ¤Ã¤ pÃ¤ivÃ¤Ã¤, nÃ¤kemiin\n", "CP850" },
         { "dve_velke_za_malymi_2", "TÃ¤mÃ¤ on vÃ¤Ã¤rin\n", "CP850" },
+        // Mac Roman's î is windows-1252's ”: glued to letters on both sides it is no quote,
+        // though a suffix may follow one that closes a quotation.
+        { "uvodzovka_medzi_pismenami", "“Li” clitchîz, on clitchîz\n", "MACINTOSH" },
         // Two letters of another script among many Latin ones (IBM866's Ав for € and ¢).
         { "kratke_slovo_ineho_pisma", "AaBbCcXxYyZz0123$€¢?.;\n", "CP1252" },
         { "kratke_slovo_ineho_pisma_iso", "AaBbCcXxYyZz0123$€¢?.;\n", "ISO-8859-15" },
