@@ -326,6 +326,12 @@ TEST(kodovanie, kratke_a_nejasne)
         // A capital after a placeholder's or an escape's letter opens a word of its own.
         { "velke_za_znackou", "%sÖnceki sürüm yüklendi\n$tİndirme tamamlandı\n", "CP1254",
             true },
+        // A capital alone after a word of small letters is seldom text: IBM850's Å for Mac
+        // Roman's è (non Å valida) does not keep Italian unsure.
+        { "samotne_velke_za_slovom",
+            "La voce non è valida\nIl file non è leggibile\nLa cartella non è vuota\n"
+            "Il nome non è disponibile\n",
+            "MACINTOSH", true },
         // A program's key marks inside a word leave it a word the dictionary knows.
         { "slovnik_so_znackou_klavesu", "Zá_ložky\n", "ISO-8859-2", true },
         { "slovnik_so_znackou_klavesu_1250", "Vo_ľba súboru\n", "CP1250", true },
