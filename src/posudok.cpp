@@ -681,6 +681,12 @@ private:
         // page's graphics draw them in runs or against a table's lines.
         if (je_blok(predosly_znak_) && !je_ramcek(znak2_) && !je_ramcek(znak))
             n = true;
+        // Hebrew writes its final letters at a word's end only: windows-1255's reading of
+        // Cyrillic or Greek small letters puts them anywhere (ךנטעטק for критичен).
+        if ((predosly_znak_ == U'ך' || predosly_znak_ == U'ם' || predosly_znak_ == U'ן'
+                || predosly_znak_ == U'ף' || predosly_znak_ == U'ץ')
+            && znak >= U'א' && znak <= U'ת')
+            n = true;
         // A double quote glued to Latin letters on both sides (clitch”z for Mac Roman's î);
         // Hebrew writes its gershayim so, Latin text does not, save a suffix after a quote that
         // closes one opened before it (Turkish's “Sürdür”e basın).
@@ -742,9 +748,10 @@ private:
         // may stand after a prefix letter (ל\u200fשני).
         if (predosly_znak_ == U'\u200e' && je_pismeno(znak2_) && je_pismeno(znak))
             n = true;
-        // And a small one inside a word of capitals (ЕТОИЛОХэМАТА).
+        // And a small one inside a word of capitals (ЕТОИЛОХэМАТА), two of them before it at
+        // least: units write one between two (МиБ, КиБ).
         if ((b.znaky & velke_f) && (z1_ & pismeno_f) && !(z1_ & velke_f) && (z1_ & nad_ascii_f)
-            && (z2_ & velke_f))
+            && (z2_ & velke_f) && (z3_ & velke_f))
             n = true;
         return n;
     }

@@ -332,6 +332,13 @@ TEST(kodovanie, kratke_a_nejasne)
             "La voce non è valida\nIl file non è leggibile\nLa cartella non è vuota\n"
             "Il nome non è disponibile\n",
             "MACINTOSH", true },
+        // Cyrillic in small letters alone is windows-1255's Hebrew too, save that Hebrew writes
+        // its final letters (ך for к, ם for н) at a word's end only.
+        { "cyrilika_nie_hebrejske_koncove", "връзката със сървъра е прекъсната\n", "CP1251",
+            true },
+        { "cyrilika_nie_hebrejske_koncove_2", "файлът не е намерен\n", "CP1251", true },
+        // A unit writes a small letter between two capitals (МиБ): no wrong page's case.
+        { "jednotka_mib", "свободно място на диска: %d МиБ\n", "CP1251", true },
         // A program's key marks inside a word leave it a word the dictionary knows.
         { "slovnik_so_znackou_klavesu", "Zá_ložky\n", "ISO-8859-2", true },
         { "slovnik_so_znackou_klavesu_1250", "Vo_ľba súboru\n", "CP1250", true },
