@@ -1489,6 +1489,16 @@ bool len_velke_pred_hebrejcinou(const vysledok& najlepsi, const vysledok& r, con
         && r.s_predpokladom < najlepsi.s_predpokladom - naskok_pred_velkymi;
 }
 
+bool len_velke(const citanie& c)
+{
+    return c.velkych_inych > 0 && c.malych_inych == 0;
+}
+
+bool len_male(const citanie& c)
+{
+    return c.malych_inych > 0 && c.velkych_inych == 0;
+}
+
 bool ine_pismo_rodiny(rodina_jazyka r)
 {
     return r == rodina_jazyka::cyrilika || r == rodina_jazyka::grecka
@@ -1550,6 +1560,12 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
             return false;
         if (len_velke_pred_hebrejcinou(najlepsi, r, pred))
             continue;
+        // Capitals alone of another script than Latin are what KOI8 makes of small letters
+        // (windows-1251's чтобы, Greek's στις as ВРНАШ, СТИР): against a clean reading in small
+        // letters alone they are sure only three times as far ahead.
+        if (len_velke(najlepsi.c) && r.c.ciste && len_male(r.c)
+            && r.s_predpokladom > najlepsi.s_predpokladom - 3 * naskok)
+            return false;
         // Hebrew's against another script's: the Latin words around are neither's.
         const bool bez_latinky = rodina == rodina_jazyka::hebrejska
             && ine_pismo_rodiny(stranky[r.stranka].rodina) && stranky[r.stranka].rodina != rodina;

@@ -337,6 +337,8 @@ TEST(kodovanie, kratke_a_nejasne)
         { "cyrilika_nie_hebrejske_koncove", "връзката със сървъра е прекъсната\n", "CP1251",
             true },
         { "cyrilika_nie_hebrejske_koncove_2", "файлът не е намерен\n", "CP1251", true },
+        // Capitals alone in KOI8, far ahead of any reading in small letters, are sure.
+        { "velke_koi8", "Email bug reports to <bug@gnu.org> СПРАВКА\n", "KOI8-R", true },
         // A unit writes a small letter between two capitals (МиБ): no wrong page's case.
         { "jednotka_mib", "свободно място на диска: %d МиБ\n", "CP1251", true },
         // A program's key marks inside a word leave it a word the dictionary knows.
@@ -515,6 +517,11 @@ TEST(kodovanie, nikdy_ine_pismena)
         // ĒĻ, two capitals after a word's small letters, which no text holds.
         { "dve_velke_za_malymi", "HyvÃ¤Ã¤ pÃ¤ivÃ¤Ã¤, nÃ¤kemiin\n", "CP850" },
         { "dve_velke_za_malymi_2", "TÃ¤mÃ¤ on vÃ¤Ã¤rin\n", "CP850" },
+        // KOI8 reads another page's small letters as capitals (чтобы as ВРНАШ, στις as
+        // СТИР): capitals alone do not win against a clean reading in small letters that
+        // comes anywhere close.
+        { "velke_koi8_za_male", "чтобы http://www.gnu.org/software/wget/\n", "CP1251" },
+        { "velke_koi8_za_male_el", "Email bug reports to <bug-tool@gnu.org> στις\n", "CP1253" },
         // Mac Roman's î is windows-1252's ”: glued to letters on both sides it is no quote,
         // though a suffix may follow one that closes a quotation.
         { "uvodzovka_medzi_pismenami", "“Li” clitchîz, on clitchîz\n", "MACINTOSH" },
