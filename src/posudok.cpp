@@ -743,10 +743,11 @@ private:
                 malych_za_velkym_ = 1;
             }
         }
-        // A left-to-right mark stands beside Latin words or placeholders in Hebrew text, never
-        // between two letters (windows-1255's for Greek's ύ in σύμβολο). The right-to-left one
-        // may stand after a prefix letter (ל\u200fשני).
-        if (predosly_znak_ == U'\u200e' && je_pismeno(znak2_) && je_pismeno(znak))
+        // A left-to-right mark stands beside Latin words or placeholders in Hebrew text (after
+        // a prefix letter too: ה\u200eGNOME), never between two Hebrew letters (windows-1255's
+        // for Greek's ύ in σύμβολο). The right-to-left one may stand after a prefix letter
+        // (ל\u200fשני).
+        if (predosly_znak_ == U'\u200e' && pismo(znak2_) == 4 && pismo(znak) == 4)
             n = true;
         // And a small one inside a word of capitals (ЕТОИЛОХэМАТА), two of them before it at
         // least: units write one between two (МиБ, КиБ).

@@ -297,6 +297,10 @@ TEST(kodovanie, kratke_a_nejasne)
         { "hebrejcina_za_latinkou_iso",
             "Email bug reports, questions, discussions to <bug-wget@gnu.org> דוח\n", "ISO-8859-8",
             true },
+        // A left-to-right mark after a prefix letter, before a Latin name, is Hebrew's own.
+        { "hebrejska_predpona_so_znackou", "ההגדרות של ב\u200eKDE נשמרו בהצלחה\n", "CP1255", true },
+        { "hebrejska_predpona_so_znackou_iso",
+            "הפעלה מחדש של ה\u200eGNOME נדרשת כדי להחיל את השינויים\n", "ISO-8859-8", true },
         // Hebrew's hyphen and gershayim stand inside its words.
         { "hebrejsky_spojovnik", "על־ידי המשתמש\n", "CP1255", true },
         { "hebrejske_gersajim", "צה״ל ואו״ם\n", "CP1255", true },
