@@ -149,6 +149,7 @@ constexpr cena_symbolu symboly[] = {
     { U'°', 2.5, false },
     { U'±', 3, false },
     { U'€', 2.5, false },
+    { U'₪', 1.5, false }, // the shekel, in Hebrew text as common as a quote
     { U'£', 2.5, false },
     { U'§', 3, false },
     { U'©', 3, false },
