@@ -301,6 +301,10 @@ TEST(kodovanie, kratke_a_nejasne)
         { "hebrejska_predpona_so_znackou", "ההגדרות של ב\u200eKDE נשמרו בהצלחה\n", "CP1255", true },
         { "hebrejska_predpona_so_znackou_iso",
             "הפעלה מחדש של ה\u200eGNOME נדרשת כדי להחיל את השינויים\n", "ISO-8859-8", true },
+        // A Latin word with one letter beyond ASCII among many ASCII words: another script's
+        // reading is judged by the letter of that script inside the word, not by how well its
+        // tables know the ASCII.
+        { "latinka_medzi_ascii", "http://www.gnu.org/software/wget/ Když\n", "CP1250", true },
         // The shekel's sign is Hebrew text's own, as the euro's is.
         { "hebrejsky_sekel", "עלות: 10 € או 40 ₪\n", "CP1255", true },
         // Hebrew's hyphen and gershayim stand inside its words.
