@@ -600,7 +600,8 @@ public:
     citanie koniec()
     {
         if (nezmysel_pri_konci_ || otvorene_dvojite_ > 0 || otvorene_jednoduche_ > 0
-            || (caka_velke_ && malych_za_velkym_ < 3)) {
+            || (caka_velke_ && malych_za_velkym_ < 3) || koncovych_v_slove_ > 1
+            || (koncovych_v_slove_ == 1 && hebrejskych_ < 40)) {
             s_ -= 8;
             ++r_.nezmyslov;
             r_.ciste = false;
@@ -683,11 +684,14 @@ private:
         if (je_blok(predosly_znak_) && !je_ramcek(znak2_) && !je_ramcek(znak))
             n = true;
         // Hebrew writes its final letters at a word's end only: windows-1255's reading of
-        // Cyrillic or Greek small letters puts them anywhere (ךנטעטק for критичен).
-        if ((predosly_znak_ == U'ך' || predosly_znak_ == U'ם' || predosly_znak_ == U'ן'
+        // Cyrillic or Greek small letters puts them anywhere (ךנטעטק for критичен). Counted,
+        // for a typo's one in a long text (ניןת) is Hebrew still.
+        if (znak >= U'א' && znak <= U'ת') {
+            ++hebrejskych_;
+            if (predosly_znak_ == U'ך' || predosly_znak_ == U'ם' || predosly_znak_ == U'ן'
                 || predosly_znak_ == U'ף' || predosly_znak_ == U'ץ')
-            && znak >= U'א' && znak <= U'ת')
-            n = true;
+                ++koncovych_v_slove_;
+        }
         // A double quote glued to Latin letters on both sides (clitch”z for Mac Roman's î);
         // Hebrew writes its gershayim so, Latin text does not, save a suffix after a quote that
         // closes one opened before it (Turkish's “Sürdür”e basın).
@@ -907,6 +911,8 @@ private:
     // Guillemets opened on this line and not yet closed, double and single.
     int otvorene_dvojite_ = 0, otvorene_jednoduche_ = 0;
     bool otvorena_uvodzovka_ = false; // a “ or „ before a word, not yet closed
+    // Hebrew letters, and those after a final letter in the same word.
+    std::size_t hebrejskych_ = 0, koncovych_v_slove_ = 0;
     bool nezmysel_pri_konci_ = false; // one opened and never closed by the line's end
     // A Greek or Cyrillic capital inside a small word, and the small letters after it so far.
     bool caka_velke_ = false;

@@ -305,6 +305,11 @@ TEST(kodovanie, kratke_a_nejasne)
         // reading is judged by the letter of that script inside the word, not by how well its
         // tables know the ASCII.
         { "latinka_medzi_ascii", "http://www.gnu.org/software/wget/ Když\n", "CP1250", true },
+        // A typo's final letter inside a word (ניןת for ניתן) leaves four lines Hebrew.
+        { "hebrejsky_preklep",
+            "לא ניתן לשמור את הקובץ בתיקייה שנבחרה\nלא ניןת לפתוח את הקובץ לקריאה\n"
+            "לא ניתן למחוק את הקובץ מהתיקייה\nלא ניתן ליצור את התיקייה החדשה\n",
+            "CP1255", true },
         // The shekel's sign is Hebrew text's own, as the euro's is.
         { "hebrejsky_sekel", "עלות: 10 € או 40 ₪\n", "CP1255", true },
         // Hebrew's hyphen and gershayim stand inside its words.
