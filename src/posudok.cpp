@@ -1584,8 +1584,8 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
             return false;
         if (sp(r) > sp(najlepsi) - naskok)
             return false;
-        // (Another script's reading of a Latin word is judged by the costs of a letter of
-        // another script inside it: Antarktída is no ISO-8859-5 Antarktнda.)
+        // (Another script's reading of a Latin word is judged by what a letter of that script
+        // inside it costs, not by how well its tables know the ASCII around: Když after a URL.)
         if (latinka && stranky[r.stranka].rodina != rodina
             && !ine_pismo_rodiny(stranky[r.stranka].rodina)
             && najlepsie_cele(vsetky, r.stranka) > najlepsi.c.skore + najlepsi.bonus - naskok)
