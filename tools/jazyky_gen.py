@@ -510,7 +510,8 @@ def zapis_tabulky(vystup):
 # language and its neighbour (ISO-8859-2's už, windows-1250's uľ), and the languages whose
 # pages read as theirs alike (Turkish's kullanıcı as Czech's kullanýcý, Hebrew's letters as
 # Cyrillic or Greek small ones, German's öffnen of Mac Roman as IBM850's Üffnen, whose ü
-# before f reads as well).
+# before f reads as well, and the Baltic languages' letters on the bytes of a Central European
+# page's: Estonian's kõik as windows-1250's kőik).
 JAZYKY_SO_SLOVAMI = ("sk", "cs", "tr", "he", "de", "et", "lt", "lv")
 # And the strings of an office suite's language pack (fetched and unpacked as the language
 # packs above), for more of the words such a user's files hold; the letter pairs do not learn
