@@ -692,6 +692,14 @@ private:
                 || predosly_znak_ == U'ף' || predosly_znak_ == U'ץ')
                 ++koncovych_v_slove_;
         }
+        // A degree sign follows a number, or a numero's N (N° 5), never a longer word (Mac
+        // Central European's Neover° for IBM852's Neoverí).
+        if (predosly_znak_ == U'°' && je_pismeno(znak2_) && je_pismeno(znak3_))
+            n = true;
+        // Spanish's inverted marks open what follows, never end a word (windows-1252's
+        // Neover¡ for IBM852's Neoverí).
+        if ((predosly_znak_ == U'¡' || predosly_znak_ == U'¿') && je_pismeno(znak2_))
+            n = true;
         // A double quote glued to Latin letters on both sides (clitch”z for Mac Roman's î);
         // Hebrew writes its gershayim so, Latin text does not, save a suffix after a quote that
         // closes one opened before it (Turkish's “Sürdür”e basın).

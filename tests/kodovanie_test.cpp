@@ -356,6 +356,10 @@ TEST(kodovanie, kratke_a_nejasne)
         { "velke_koi8", "Email bug reports to <bug@gnu.org> СПРАВКА\n", "KOI8-R", true },
         // A unit writes a small letter between two capitals (МиБ): no wrong page's case.
         { "jednotka_mib", "свободно място на диска: %d МиБ\n", "CP1251", true },
+        // A degree sign after a word, an inverted mark ending one: what another page makes of
+        // IBM852's í (Mac Central European's Neover°, windows-1252's Neover¡).
+        { "stupen_a_obratene_znamienka_za_slovom", "Neoverí existenciu index.theme\n",
+            "CP852", true },
         // A program's key marks inside a word leave it a word the dictionary knows.
         { "slovnik_so_znackou_klavesu", "Zá_ložky\n", "ISO-8859-2", true },
         { "slovnik_so_znackou_klavesu_1250", "Vo_ľba súboru\n", "CP1250", true },
