@@ -1493,18 +1493,7 @@ bool jedno_ine_pismeno(const znalosti& z, std::size_t a, std::size_t r, const vz
     return inych == 1;
 }
 
-/// Whether `r` gives only capitals of a script that has both cases where the best reading,
-/// less far ahead than others must be, is Hebrew: Hebrew's letters read in KOI8 are all
-/// capitals, and Russian or Greek in capitals alone, which reads as well as in small letters,
-/// seldom reads worse than as Hebrew. The user's own family keeps the full lead.
-bool len_velke_pred_hebrejcinou(const vysledok& najlepsi, const vysledok& r, const predpoklad& pred)
-{
-    return stranky[najlepsi.stranka].rodina == rodina_jazyka::hebrejska && najlepsi.c.ciste
-        && stranky[r.stranka].rodina != pred.rodina && r.c.velkych_inych > 0
-        && r.c.malych_inych == 0
-        && r.s_predpokladom < najlepsi.s_predpokladom - naskok_pred_velkymi;
-}
-
+/// Letters of another script than Latin, capitals alone or small ones alone.
 bool len_velke(const citanie& c)
 {
     return c.velkych_inych > 0 && c.malych_inych == 0;
@@ -1513,6 +1502,17 @@ bool len_velke(const citanie& c)
 bool len_male(const citanie& c)
 {
     return c.malych_inych > 0 && c.velkych_inych == 0;
+}
+
+/// Whether `r` gives only capitals of a script that has both cases where the best reading,
+/// less far ahead than others must be, is Hebrew: Hebrew's letters read in KOI8 are all
+/// capitals, and Russian or Greek in capitals alone, which reads as well as in small letters,
+/// seldom reads worse than as Hebrew. The user's own family keeps the full lead.
+bool len_velke_pred_hebrejcinou(const vysledok& najlepsi, const vysledok& r, const predpoklad& pred)
+{
+    return stranky[najlepsi.stranka].rodina == rodina_jazyka::hebrejska && najlepsi.c.ciste
+        && stranky[r.stranka].rodina != pred.rodina && len_velke(r.c)
+        && r.s_predpokladom < najlepsi.s_predpokladom - naskok_pred_velkymi;
 }
 
 bool ine_pismo_rodiny(rodina_jazyka r)
@@ -1615,7 +1615,7 @@ bool moze_byt_hebrejcina(
     const citanie& nc = najlepsi.c;
     const rodina_jazyka rodina = stranky[najlepsi.stranka].rodina;
     if (rodina == pred.rodina || rodina == rodina_jazyka::hebrejska
-        || nc.velkych_inych + nc.malych_inych == 0 || (nc.velkych_inych > 0 && nc.malych_inych > 0))
+        || (!len_velke(nc) && !len_male(nc)))
         return false;
     for (const vysledok& r : stranok) {
         if (stranky[r.stranka].rodina == rodina_jazyka::hebrejska && r.c.ciste
