@@ -59,6 +59,23 @@ std::array<char, 4> znak_utf8(char32_t c)
     return von;
 }
 
+bool uvodzovka(char32_t c)
+{
+    return c == U'„' || c == U'“' || c == U'”' || c == U'‘' || c == U'’';
+}
+
+/// The first byte of p[0, n) beyond ASCII that is no quote in the page whose characters are
+/// `z`, or n.
+std::size_t prva_nie_uvodzovka(
+    const std::array<char32_t, 128>& z, const unsigned char* p, std::size_t n)
+{
+    for (std::size_t i = prvy_nad_ascii(p, n); i < n; i += 1 + prvy_nad_ascii(p + i + 1, n - i - 1)) {
+        if (!uvodzovka(z[p[i] - 0x80]))
+            return i;
+    }
+    return n;
+}
+
 // How far a run of bytes beyond ASCII cut by a piece's end is joined with its rest.
 constexpr std::size_t najdlhsi_beh = 256;
 
@@ -175,6 +192,8 @@ std::string_view dekoder_obrazovky::urc_a_vydaj(std::string_view ascii_pred)
     const auto* b = reinterpret_cast<const unsigned char*>(vzorka.data());
     kodovanie_ = urc_kodovanie(b, vzorka.size(), od_zaciatku_, pred_);
     stav_ = stav::urcene;
+    len_uvodzovky_ = jednobajtove(kodovanie_)
+        && prva_nie_uvodzovka(znaky_stranky(kodovanie_), b, vzorka.size()) == vzorka.size();
     if (jednobajtove(kodovanie_)) {
         const auto& z = znaky_stranky(kodovanie_);
         for (int c = 0; c < 256; ++c)
@@ -186,12 +205,22 @@ std::string_view dekoder_obrazovky::urc_a_vydaj(std::string_view ascii_pred)
     // What waited, and the ASCII before it, in one piece; the character before it is known.
     if (!ascii_pred.empty())
         posledny_ = { static_cast<unsigned char>(ascii_pred.back()), false, -1 };
-    else if (!kontext_.empty())
-        posledny_ = { static_cast<unsigned char>(kontext_.back()), false, -1 };
+    else if (!kontext_.empty()) {
+        // (A quote before it, where the file was judged afresh after quotes alone.)
+        const auto c = static_cast<unsigned char>(kontext_.back());
+        const bool zo_stranky = c >= 0x80 && jednobajtove(kodovanie_);
+        posledny_ = { zo_stranky ? znaky_stranky(kodovanie_)[c - 0x80] : char32_t(c), zo_stranky, -1 };
+    }
     std::string cakalo = std::move(cakajuce_);
     cakajuce_.clear();
     kontext_.clear();
     von_.assign(ascii_pred);
+    if (len_uvodzovky_) {
+        std::string von = std::move(von_);
+        stranka_uvodzoviek(cakalo.data(), cakalo.size(), von);
+        von_ = std::move(von);
+        return von_;
+    }
     if (jednobajtove(kodovanie_)) {
         stranka(cakalo.data(), cakalo.size(), von_);
         return von_;
@@ -209,8 +238,39 @@ std::string_view dekoder_obrazovky::urc_a_vydaj(std::string_view ascii_pred)
     return von_;
 }
 
+void dekoder_obrazovky::stranka_uvodzoviek(const char* p, std::size_t n, std::string& von)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    const std::size_t j = prva_nie_uvodzovka(znaky_stranky(kodovanie_), b, n);
+    // Quotes have no cut UTF-8 character to hold: UTF-8 begins none with their bytes.
+    stranka(p, j, von);
+    if (j == n)
+        return;
+    // Another byte: the judgement starts over from it, with its line's text before it (the
+    // quotes too, which the page it finds must read as well).
+    len_uvodzovky_ = false;
+    kodovanie_ = kodovanie::ziadne;
+    posledny_ = {};
+    riadok_pred_ = {};
+    std::size_t riadok = j;
+    while (riadok > 0 && p[riadok - 1] != '\n')
+        --riadok;
+    kontext_.clear();
+    pridaj_kontext(kontext_, p + riadok, j - riadok);
+    od_zaciatku_ = false;
+    nad_ascii_ = riadkov_ = 0;
+    stav_ = stav::caka;
+    von.append(cakaj_alebo_urc(p + j, n - j, 0));
+}
+
 std::string_view dekoder_obrazovky::preloz(const char* p, std::size_t n)
 {
+    if (len_uvodzovky_) {
+        std::string von;
+        stranka_uvodzoviek(p, n, von);
+        von_ = std::move(von);
+        return von_;
+    }
     if (jednobajtove(kodovanie_)) {
         von_.clear();
         stranka(p, n, von_);
@@ -322,6 +382,7 @@ std::string_view dekoder_obrazovky::koniec()
     posledny_ = {};
     riadok_pred_ = {};
     kodovanie_ = kodovanie::ziadne;
+    len_uvodzovky_ = false;
     stav_ = stav::zaciatok;
     od_zaciatku_ = false;
     von_ = std::move(r);

@@ -1638,6 +1638,79 @@ bool je_text(const znalosti& z, const vysledok& najlepsi, const vzorka& v)
     return c.skore - v.nic[jazyk_v(z, najlepsi.jazyk)] >= zisk_na_bajt * double(v.nad_ascii);
 }
 
+/// Whether the sample's characters beyond ASCII, in a page, are only quotes standing as text
+/// puts them, opening before a word and closing after one in pairs on their line, and English's
+/// apostrophes (don’t, it’s). What another page makes of letters stands otherwise (sch”n,
+/// pos’bel), or leaves a quote unpaired (sch”. for schön.). Dashes, the ellipsis and the like
+/// are left out: a page's letter stands so too (Galician's ó between spaces, Italian's città
+/// as citt…).
+bool len_uvodzovky(const std::array<char32_t, 128>& znaky, const unsigned char* p, std::size_t n)
+{
+    const auto znak = [&](std::size_t i) -> char32_t {
+        if (i >= n)
+            return 0;
+        return p[i] < 0x80 ? char32_t(p[i]) : znaky[p[i] - 0x80];
+    };
+    const auto medzera
+        = [](char32_t c) { return c == 0 || c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    const auto pred_slovom = [&](char32_t c) {
+        return medzera(c) || c == '(' || c == '[' || c == '{' || c == '<' || c == '/' || c == '-';
+    };
+    const auto za_slovom = [&](char32_t c) {
+        return medzera(c) || c == '.' || c == ',' || c == ';' || c == ':' || c == '!' || c == '?'
+            || c == ')' || c == ']' || c == '}' || c == '>' || c == '/' || c == '-';
+    };
+    const auto ascii_pismeno = [](char32_t c) { return c < 0x80 && je_pismeno(c); };
+    // What English writes after an apostrophe inside a word: n’t, ’s, ’re, ’ll, ’ve, ’d, ’m.
+    const auto skratka = [&](std::size_t i) {
+        const auto je = [&](std::size_t j, char c) { return male(znak(j)) == char32_t(c); };
+        const auto koniec = [&](std::size_t j) { return !je_pismeno(znak(j)); };
+        if (!ascii_pismeno(i > 0 ? znak(i - 1) : 0))
+            return false;
+        if ((je(i - 1, 'n') && je(i + 1, 't') && koniec(i + 2))
+            || ((je(i + 1, 's') || je(i + 1, 'd') || je(i + 1, 'm')) && koniec(i + 2)))
+            return true;
+        return ((je(i + 1, 'r') && je(i + 2, 'e')) || (je(i + 1, 'l') && je(i + 2, 'l'))
+                   || (je(i + 1, 'v') && je(i + 2, 'e')))
+            && koniec(i + 3);
+    };
+    int dvojite = 0, jednoduche = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (p[i] == '\n') {
+            if (dvojite != 0 || jednoduche != 0)
+                return false;
+            continue;
+        }
+        if (p[i] < 0x80)
+            continue;
+        if (p[i] >= 0xa0)
+            return false; // a Mac page's quotes, which UTF-8 begins characters with
+        const char32_t c = znak(i), a = i > 0 ? znak(i - 1) : 0, b = znak(i + 1);
+        const bool otvara = pred_slovom(a) && !medzera(b);
+        const bool zatvara = !medzera(a) && za_slovom(b);
+        if (c == U'„' || c == U'“' || c == U'”') {
+            if (otvara && !zatvara && dvojite == 0)
+                ++dvojite;
+            else if (zatvara && !otvara && dvojite == 1 && c != U'„')
+                --dvojite;
+            else
+                return false;
+        } else if (c == U'‘') {
+            if (otvara && !zatvara && jednoduche == 0)
+                ++jednoduche;
+            else
+                return false;
+        } else if (c == U'’') {
+            if (zatvara && !otvara && jednoduche == 1)
+                --jednoduche;
+            else if (!skratka(i))
+                return false;
+        } else
+            return false;
+    }
+    return dvojite == 0 && jednoduche == 0;
+}
+
 /// The sample's characters where it is UTF-8 with some beyond ASCII; false where it is not.
 bool utf8_znaky(const unsigned char* p, std::size_t n, std::vector<char32_t>& znaky)
 {
@@ -1672,7 +1745,15 @@ kodovanie urc_stranku(const znalosti& z, const vzorka& v, const citanie& u, cons
         return inak;
     if (v.utf8 && (!najlepsi->c.ciste || najlepsi->c.skore < u.skore + naskok_pred_utf8))
         return kodovanie::utf8;
-    if (moze_byt_hebrejcina(*najlepsi, stranok, pred) || !je_text(z, *najlepsi, v))
+    if (moze_byt_hebrejcina(*najlepsi, stranok, pred))
+        return inak;
+    // Quotes alone: every page that reads them so reads them alike, and letters further on
+    // decide the page.
+    if (najlepsi->c.pismen == 0 && najlepsi->c.ciste && najlepsi->c.nezmyslov == 0
+        && najlepsi->c.nejasnych == 0 && !v.utf8
+        && len_uvodzovky(z.znaky[najlepsi->stranka], v.p, v.n))
+        return stranky[najlepsi->stranka].k;
+    if (!je_text(z, *najlepsi, v))
         return inak;
     return stranky[najlepsi->stranka].k;
 }
