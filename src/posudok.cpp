@@ -1708,7 +1708,8 @@ bool len_uvodzovky(const std::array<char32_t, 128>& znaky, const unsigned char* 
         } else
             return false;
     }
-    return dvojite == 0 && jednoduche == 0;
+    // A quote still open where the sample stops short of its line's end closes further on.
+    return (dvojite == 0 && jednoduche == 0) || p[n - 1] != '\n';
 }
 
 /// The sample's characters where it is UTF-8 with some beyond ASCII; false where it is not.

@@ -407,6 +407,12 @@ TEST(kodovanie, kratke_a_nejasne)
         // One letter, which IBM852 draws as a capital ending the word (zatvorenÚ): that
         // reading is no rival, and the Slovak one stands.
         { "velke_na_konci_nie_je_sok", "Okno s modrou farbou je zatvorené\n", "CP1250", true },
+        // Quotes alone, which every Windows page reads alike (an untranslated message in a
+        // Hebrew catalog), opening and closing in pairs, and English's apostrophes.
+        { "len_uvodzovky", "Width of process “Shared Memory” column\n", "CP1255", true },
+        { "len_uvodzovky_a_apostrof", "Don’t show ‘Tips’ or “Help” again.\n", "CP1252", true },
+        { "len_nemecke_uvodzovky", "Das Fenster „Einstellungen“ (Preferences)\n", "CP1250",
+            true },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);
@@ -460,6 +466,15 @@ TEST(kodovanie, nikdy_ine_pismena)
         // Punctuation alone beyond ASCII says no page: utilit… for Italian's à.
         { "len_interpunkcia",
             "Un'utilità che converte il codice sorgente in HTML, XHTML, RTF, LaTeX,\n", "CP850" },
+        // Nor do dashes and apostrophes alone: a page's letter stands so too (Galician's ó
+        // between spaces as windows-1252's em dash, í inside a word as an apostrophe), and a
+        // closing quote ends a word only after an opening one (IBM850's schön. as sch”.).
+        { "pomlcka_za_pismeno", "Eliminar mensaxes do servidor ó recibir\n", "MACINTOSH" },
+        { "apostrof_za_pismeno",
+            "Non foi posíbel executar a orde: %s\nNon foi posíbel atopar o ficheiro %s.\n"
+            "Non foi posíbel montar o volume: %s\n",
+            "MACINTOSH" },
+        { "uvodzovka_bez_otvorenej", "Das ist schön. Sehr schön.\n", "CP850" },
         // A page that reads better only in a language lacking a letter the other page reads
         // clean in another (Catalan's à as French ê) is not sure.
         { "lepsi_len_v_inom_jazyku", "adequadament conjunts de caràcters multi-byte.\n",
@@ -732,6 +747,44 @@ TEST(dekoder_obrazovky, neskore_pismena_a_dalsi_subor)
     r2 += d.rozhodni();
     EXPECT_EQ(r2, veta);
     EXPECT_EQ(d.urcene(), kodovanie::cp852);
+}
+
+TEST(dekoder_obrazovky, uvodzovky_a_pismena_neskor)
+{
+    // 20 KiB of English whose only bytes beyond ASCII are quotes, which every Windows page
+    // reads alike: they are drawn so, and the first letters after them, further on, judge the
+    // page afresh (windows-1250's, or UTF-8's lines after them). Cut around where they meet,
+    // and from a slow source that has the quotes judged first.
+    std::string anglicky;
+    while (anglicky.size() < 20 * 1024)
+        anglicky += "Width of process “Shared Memory” column; don’t show ‘Tips’.\n";
+    const std::string bajty = v_kodovani(anglicky, "CP1252");
+    const std::vector<std::string> vety = riadky_vzorky("slovensky.txt");
+    const std::string slovensky = vety[0] + vety[1] + vety[2];
+    struct pripad {
+        const char* meno;
+        std::string dalej; // the bytes after the quotes
+        std::string na_obrazovke;
+    };
+    const pripad pripady[] = {
+        { "cp1250", v_kodovani(slovensky, "CP1250"), slovensky },
+        { "utf8", slovensky, slovensky },
+        { "na_tom_istom_riadku", v_kodovani("A „úloha“: " + slovensky, "CP1250"),
+            "A „úloha“: " + slovensky },
+    };
+    for (const pripad& p : pripady) {
+        const std::string obsah = bajty + p.dalej;
+        for (std::size_t rez = bajty.size() - 8; rez <= bajty.size() + 8; ++rez)
+            ASSERT_EQ(dekoduj(obsah, rez), anglicky + p.na_obrazovke) << p.meno << ", cut at " << rez;
+        dekoder_obrazovky d(predpoklad_locale("sk_SK.UTF-8"));
+        const std::string prvy = bajty.substr(0, 200);
+        std::string r(d.pridaj(prvy.data(), prvy.size()));
+        r += d.rozhodni();
+        r += d.pridaj(bajty.data() + 200, bajty.size() - 200);
+        r += d.pridaj(p.dalej.data(), p.dalej.size());
+        r += d.koniec();
+        EXPECT_EQ(r, anglicky + p.na_obrazovke) << p.meno << ", from a slow source";
+    }
 }
 
 TEST(predpoklad, zo_systemu)

@@ -360,6 +360,8 @@ TEST_F(obrazovka_tmux, subory_z_europy_svojimi_pismenami)
         { "it.txt", "CP1252",
             "Perché la città è così bella? Più tardi andrò là.\nÈ già l'ora di cena.\n" },
         { "de.txt", "CP850", "Größe der Straße: 25°C ±2.\nÜber die Brücke gehen wir.\n" },
+        // Quotes alone: what every Windows page reads them as.
+        { "en.txt", "CP1252", "Don’t show “Help” again.\n" },
         { "ru.txt", "KOI8-R",
             "Съешь же ещё этих мягких французских булок.\nДа выпей чаю, пожалуйста.\n" },
     };
