@@ -1,7 +1,8 @@
 // libFuzzer target: the chain a screen's bytes take, the judgement of the encoding, the
 // conversion and the screen stage, on any bytes in pieces whose sizes the first two bytes
 // choose, now and then with a pause of the source (rozhodni). What leaves the stage is what it
-// may pass; a file left unconverted reaches the stage byte for byte; a single-byte page keeps
+// may pass; a file never judged to be in a page (nor judged to be one from its quotes alone
+// before its letters judged it afresh) reaches the stage byte for byte; a single-byte page keeps
 // every line feed; a UTF-8 line before a page's bytes stays UTF-8.
 
 #include "dekoder.h"
@@ -28,10 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string dekodovane;
     do_retazca von;
     kodovanie k = kodovanie::ziadne;
+    bool stranka = false; // some judgement along the way a single-byte page
     const auto dalej = [&](std::string_view kus) {
         dekodovane.append(kus);
         st.pridaj(kus.data(), kus.size(), von);
         k = d.urcene();
+        stranka = stranka || jednobajtove(k);
     };
     for (std::size_t od = 0; od < dnu.size();) {
         stav = stav * 1664525u + 1013904223u;
@@ -49,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     st.koniec(von);
     if (!porus_stitu(dekodovane, von.s).empty())
         __builtin_trap();
-    if ((k == kodovanie::ziadne || k == kodovanie::utf8) && dekodovane != dnu)
+    if ((k == kodovanie::ziadne || k == kodovanie::utf8) && !stranka && dekodovane != dnu)
         __builtin_trap();
     // In a single-byte page's file, UTF-8 letters whose bytes make no text stay UTF-8.
     if (zmiesany && jednobajtove(k) && dekodovane.compare(0, utf8_riadok.size(), utf8_riadok) != 0)
