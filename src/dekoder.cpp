@@ -242,23 +242,32 @@ void dekoder_obrazovky::stranka_uvodzoviek(const char* p, std::size_t n, std::st
 {
     const auto* b = reinterpret_cast<const unsigned char*>(p);
     const std::size_t j = prva_nie_uvodzovka(znaky_stranky(kodovanie_), b, n);
-    // Quotes have no cut UTF-8 character to hold: UTF-8 begins none with their bytes.
-    stranka(p, j, von);
-    if (j == n)
+    if (j == n) {
+        stranka(p, n, von);
         return;
+    }
+    if (j > 0)
+        stranka(p, j, von);
     // Another byte: the judgement starts over from it, with its line's text before it (the
     // quotes too, which the page it finds must read as well).
     len_uvodzovky_ = false;
     kodovanie_ = kodovanie::ziadne;
     posledny_ = {};
     riadok_pred_ = {};
-    std::size_t riadok = j;
+    // (Bytes held from its end come again after it, below.)
+    const std::size_t pred = j > zvysok_.size() ? j - zvysok_.size() : 0;
+    std::size_t riadok = pred;
     while (riadok > 0 && p[riadok - 1] != '\n')
         --riadok;
     kontext_.clear();
-    pridaj_kontext(kontext_, p + riadok, j - riadok);
+    pridaj_kontext(kontext_, p + riadok, pred - riadok);
     od_zaciatku_ = false;
-    nad_ascii_ = riadkov_ = 0;
+    // A Mac page's quote that may begin a UTF-8 character, held at the end of what went before:
+    // the judgement has it with what follows.
+    cakajuce_.assign(zvysok_.data(), zvysok_.size());
+    nad_ascii_ = zvysok_.size();
+    zvysok_.zahod();
+    riadkov_ = 0;
     stav_ = stav::caka;
     von.append(cakaj_alebo_urc(p + j, n - j, 0));
 }

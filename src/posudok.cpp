@@ -1644,7 +1644,7 @@ bool je_text(const znalosti& z, const vysledok& najlepsi, const vzorka& v)
 /// pos’bel), or leaves a quote unpaired (sch”. for schön.). Dashes, the ellipsis and the like
 /// are left out: a page's letter stands so too (Galician's ó between spaces, Italian's città
 /// as citt…).
-bool len_uvodzovky(const std::array<char32_t, 128>& znaky, const unsigned char* p, std::size_t n)
+bool len_uvodzoviek(const std::array<char32_t, 128>& znaky, const unsigned char* p, std::size_t n)
 {
     const auto znak = [&](std::size_t i) -> char32_t {
         if (i >= n)
@@ -1683,8 +1683,6 @@ bool len_uvodzovky(const std::array<char32_t, 128>& znaky, const unsigned char* 
         }
         if (p[i] < 0x80)
             continue;
-        if (p[i] >= 0xa0)
-            return false; // a Mac page's quotes, which UTF-8 begins characters with
         const char32_t c = znak(i), a = i > 0 ? znak(i - 1) : 0, b = znak(i + 1);
         const bool otvara = pred_slovom(a) && !medzera(b);
         const bool zatvara = !medzera(a) && za_slovom(b);
@@ -1710,6 +1708,36 @@ bool len_uvodzovky(const std::array<char32_t, 128>& znaky, const unsigned char* 
     }
     // A quote still open where the sample stops short of its line's end closes further on.
     return (dvojite == 0 && jednoduche == 0) || p[n - 1] != '\n';
+}
+
+/// Whether the best reading is quotes alone, clean, where every page that reads them so
+/// reads them alike (the Windows pages; the Mac pages): letters further on are to decide the
+/// page.
+bool len_uvodzovky(const znalosti& z, const vysledok& najlepsi, const vzorka& v)
+{
+    const citanie& c = najlepsi.c;
+    return c.pismen == 0 && c.ciste && c.nezmyslov == 0 && c.nejasnych == 0 && !v.utf8
+        && len_uvodzoviek(z.znaky[najlepsi.stranka], v.p, v.n);
+}
+
+/// Whether quotes alone are far ahead of every page that reads their bytes as letters, with
+/// the prior (and without it, unless they read as the user's own language). A page that reads them as symbols no text holds (KOI8's ⌠Back■)
+/// is no rival: its files are in letters beyond 0x9F, which quotes alone never are.
+bool uvodzovky_pred_pismenami(const znalosti& z, const vysledok& najlepsi,
+    const std::vector<vysledok>& stranok, const std::vector<vysledok>& vsetky, const vzorka& v,
+    const predpoklad& pred)
+{
+    const bool vlastny = vo_vlastnom_jazyku(najlepsi, vsetky, pred);
+    for (const vysledok& r : stranok) {
+        if (&r == &najlepsi || r.c.skore == -nemozne || !r.c.ciste
+            || rovnake_pismena(z, najlepsi.stranka, r.stranka, v.pritomne))
+            continue;
+        if (r.s_predpokladom > najlepsi.s_predpokladom - naskok
+            || (!vlastny
+                && r.s_predpokladom - r.bonus > najlepsi.s_predpokladom - najlepsi.bonus - naskok))
+            return false;
+    }
+    return true;
 }
 
 /// The sample's characters where it is UTF-8 with some beyond ASCII; false where it is not.
@@ -1742,19 +1770,16 @@ kodovanie urc_stranku(const znalosti& z, const vzorka& v, const citanie& u, cons
                 najlepsi = &r;
         }
     }
-    if (najlepsi == nullptr || !daleko_pred(z, *najlepsi, stranok, vsetky, v, pred))
+    if (najlepsi == nullptr)
+        return inak;
+    if (len_uvodzovky(z, *najlepsi, v))
+        return uvodzovky_pred_pismenami(z, *najlepsi, stranok, vsetky, v, pred) ? stranky[najlepsi->stranka].k
+                                                                  : inak;
+    if (!daleko_pred(z, *najlepsi, stranok, vsetky, v, pred))
         return inak;
     if (v.utf8 && (!najlepsi->c.ciste || najlepsi->c.skore < u.skore + naskok_pred_utf8))
         return kodovanie::utf8;
-    if (moze_byt_hebrejcina(*najlepsi, stranok, pred))
-        return inak;
-    // Quotes alone: every page that reads them so reads them alike, and letters further on
-    // decide the page.
-    if (najlepsi->c.pismen == 0 && najlepsi->c.ciste && najlepsi->c.nezmyslov == 0
-        && najlepsi->c.nejasnych == 0 && !v.utf8
-        && len_uvodzovky(z.znaky[najlepsi->stranka], v.p, v.n))
-        return stranky[najlepsi->stranka].k;
-    if (!je_text(z, *najlepsi, v))
+    if (moze_byt_hebrejcina(*najlepsi, stranok, pred) || !je_text(z, *najlepsi, v))
         return inak;
     return stranky[najlepsi->stranka].k;
 }

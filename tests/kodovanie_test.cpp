@@ -752,38 +752,50 @@ TEST(dekoder_obrazovky, neskore_pismena_a_dalsi_subor)
 TEST(dekoder_obrazovky, uvodzovky_a_pismena_neskor)
 {
     // 20 KiB of English whose only bytes beyond ASCII are quotes, which every Windows page
-    // reads alike: they are drawn so, and the first letters after them, further on, judge the
-    // page afresh (windows-1250's, or UTF-8's lines after them). Cut around where they meet,
-    // and from a slow source that has the quotes judged first.
+    // reads alike, and every Mac page: they are drawn so, and the first letters after them,
+    // further on, judge the page afresh (windows-1250's, Mac Roman's, or UTF-8's lines after
+    // them). A Mac page's quote begins a UTF-8 character too: one cut off at a piece's end
+    // waits for what follows. Cut around where they meet, and from a slow source that has the
+    // quotes judged first.
     std::string anglicky;
     while (anglicky.size() < 20 * 1024)
         anglicky += "Width of process “Shared Memory” column; don’t show ‘Tips’.\n";
-    const std::string bajty = v_kodovani(anglicky, "CP1252");
     const std::vector<std::string> vety = riadky_vzorky("slovensky.txt");
     const std::string slovensky = vety[0] + vety[1] + vety[2];
+    const std::string nemecky = "Die Größe der Straße ändert sich.\n";
+    // The last line's end a quote glued to what follows.
+    const std::string bez_konca = anglicky.substr(0, anglicky.size() - 1) + "“";
     struct pripad {
         const char* meno;
-        std::string dalej; // the bytes after the quotes
-        std::string na_obrazovke;
+        std::string uvodzovky; // as text
+        const char* stranka; // and its page
+        std::string dalej; // what follows, as text
+        const char* stranka_dalej; // in its encoding
     };
     const pripad pripady[] = {
-        { "cp1250", v_kodovani(slovensky, "CP1250"), slovensky },
-        { "utf8", slovensky, slovensky },
-        { "na_tom_istom_riadku", v_kodovani("A „úloha“: " + slovensky, "CP1250"),
-            "A „úloha“: " + slovensky },
+        { "cp1250", anglicky, "CP1252", slovensky, "CP1250" },
+        { "utf8", anglicky, "CP1252", slovensky, "UTF-8" },
+        { "na_tom_istom_riadku", bez_konca, "CP1252", "A „úloha“: " + slovensky, "CP1250" },
+        { "mac", anglicky, "MACINTOSH", nemecky, "MACINTOSH" },
+        { "mac_utf8", anglicky, "MACINTOSH", nemecky, "UTF-8" },
+        { "mac_za_uvodzovkou", bez_konca, "MACINTOSH", nemecky, "MACINTOSH" },
+        { "mac_pismeno_za_uvodzovkou", bez_konca, "MACINTOSH", "Über alles.\n" + nemecky,
+            "MACINTOSH" },
     };
     for (const pripad& p : pripady) {
-        const std::string obsah = bajty + p.dalej;
-        for (std::size_t rez = bajty.size() - 8; rez <= bajty.size() + 8; ++rez)
-            ASSERT_EQ(dekoduj(obsah, rez), anglicky + p.na_obrazovke) << p.meno << ", cut at " << rez;
+        const std::string bajty = v_kodovani(p.uvodzovky, p.stranka);
+        const std::string dalej = v_kodovani(p.dalej, p.stranka_dalej);
+        const std::string obsah = bajty + dalej, text = p.uvodzovky + p.dalej;
+        const std::size_t n = bajty.size();
+        for (const std::size_t rez : { n - 8, n - 2, n - 1, n, n + 1, n + 2, n + 8 })
+            ASSERT_EQ(dekoduj(obsah, rez), text) << p.meno << ", cut at " << rez;
         dekoder_obrazovky d(predpoklad_locale("sk_SK.UTF-8"));
-        const std::string prvy = bajty.substr(0, 200);
-        std::string r(d.pridaj(prvy.data(), prvy.size()));
+        std::string r(d.pridaj(obsah.data(), 200));
         r += d.rozhodni();
-        r += d.pridaj(bajty.data() + 200, bajty.size() - 200);
-        r += d.pridaj(p.dalej.data(), p.dalej.size());
+        r += d.pridaj(obsah.data() + 200, bajty.size() - 200);
+        r += d.pridaj(dalej.data(), dalej.size());
         r += d.koniec();
-        EXPECT_EQ(r, anglicky + p.na_obrazovke) << p.meno << ", from a slow source";
+        EXPECT_EQ(r, text) << p.meno << ", from a slow source";
     }
 }
 
