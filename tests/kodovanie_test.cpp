@@ -413,6 +413,11 @@ TEST(kodovanie, kratke_a_nejasne)
         { "len_uvodzovky_a_apostrof", "Don’t show ‘Tips’ or “Help” again.\n", "CP1252", true },
         { "len_nemecke_uvodzovky", "Das Fenster „Einstellungen“ (Preferences)\n", "CP1250",
             true },
+        { "len_uvodzovky_mac", "Criar um novo ficheiro “%s” a partir do modelo\n", "MACINTOSH",
+            true },
+        // KOI8 reads them as symbols no text holds (⌠Back■): no rival.
+        { "len_uvodzovky_nie_koi8", "Mouse button to activate the “Back” command in browser\n",
+            "CP1255", true },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);
