@@ -1640,7 +1640,7 @@ bool je_text(const znalosti& z, const vysledok& najlepsi, const vzorka& v)
 
 /// Whether the sample's characters beyond ASCII, in a page, are only quotes standing as text
 /// puts them, opening before a word and closing after one in pairs on their line, and English's
-/// apostrophes (don’t, it’s). What another page makes of letters stands otherwise (sch”n,
+/// apostrophes (don’t, it’s) in a Windows page. What another page makes of letters stands otherwise (sch”n,
 /// pos’bel), or leaves a quote unpaired (sch”. for schön.). Dashes, the ellipsis and the like
 /// are left out: a page's letter stands so too (Galician's ó between spaces, Italian's città
 /// as citt…).
@@ -1684,7 +1684,9 @@ bool len_uvodzoviek(const std::array<char32_t, 128>& znaky, const unsigned char*
         if (p[i] < 0x80)
             continue;
         const char32_t c = znak(i), a = i > 0 ? znak(i - 1) : 0, b = znak(i + 1);
-        const bool otvara = pred_slovom(a) && !medzera(b);
+        // (One that stands last where the sample stops short of its line's end opens what
+        // follows.)
+        const bool otvara = pred_slovom(a) && (!medzera(b) || i + 1 == n);
         const bool zatvara = !medzera(a) && za_slovom(b);
         if (c == U'„' || c == U'“' || c == U'”') {
             if (otvara && !zatvara && dvojite == 0)
@@ -1701,8 +1703,8 @@ bool len_uvodzoviek(const std::array<char32_t, 128>& znaky, const unsigned char*
         } else if (c == U'’') {
             if (zatvara && !otvara && jednoduche == 1)
                 --jednoduche;
-            else if (!skratka(i))
-                return false;
+            else if (p[i] >= 0xa0 || !skratka(i))
+                return false; // (a Mac page's is IBM850's ı: Turkish's yanıt is no yan’t)
         } else
             return false;
     }
