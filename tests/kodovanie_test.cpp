@@ -481,6 +481,11 @@ TEST(kodovanie, nikdy_ine_pismena)
             "MACINTOSH" },
         { "uvodzovka_bez_otvorenej", "Das ist schön. Sehr schön.\n", "CP850" },
         { "apostrof_mac_za_i_bez_bodky", "Sunucudan beklenmeyen yanıt\n", "CP850" },
+        // Nor an ellipsis: IBM850's à, alone or ending a word, and KOI8's и are one.
+        { "trojbodka_za_a", "GtkMenuShell et des GtkMenuItem et ne cherchent pas à migrer\n",
+            "CP850" },
+        { "trojbodka_za_a_v_slove", "Operador booleà entre criteris de propietats:\n", "CP850" },
+        { "trojbodka_za_i_koi8", "- appres, editres, listres и viewres:\n", "KOI8-R" },
         // A page that reads better only in a language lacking a letter the other page reads
         // clean in another (Catalan's à as French ê) is not sure.
         { "lepsi_len_v_inom_jazyku", "adequadament conjunts de caràcters multi-byte.\n",
