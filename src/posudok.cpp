@@ -1318,8 +1318,10 @@ std::vector<double> bez_pismen(const znalosti& z, const unsigned char* p, std::s
         const model_jazyka& m = z.jazyky[j];
         nic[j] = precitaj(m, [&](auto f) {
             const bunka nezname { cudzie, pismeno_f | nad_ascii_f, 0 };
+            // (Each such byte a character of no language, so that it makes none of the
+            // language's words: 0xDC as Latin-1's Ü would make Turkish's üzerine one.)
             for (std::size_t i = 0; i < n; ++i)
-                f(p[i] < 0x80 ? m.pre(p[i]) : nezname, char32_t(p[i]));
+                f(p[i] < 0x80 ? m.pre(p[i]) : nezname, p[i] < 0x80 ? char32_t(p[i]) : 0xe000 + p[i]);
         }).skore;
     }
     return nic;

@@ -415,6 +415,9 @@ TEST(kodovanie, kratke_a_nejasne)
             true },
         { "len_uvodzovky_mac", "Criar um novo ficheiro “%s” a partir do modelo\n", "MACINTOSH",
             true },
+        // A word of the language is worth what it is only where the page reads its letters:
+        // the same text with unknown letters in their place writes none (0xDC is Latin-1's Ü).
+        { "slovo_nie_bez_pismen", "Üzerine yazmak istiyor musunuz?\n", "CP1254", true },
         // KOI8 reads them as symbols no text holds (⌠Back■): no rival.
         { "len_uvodzovky_nie_koi8", "Mouse button to activate the “Back” command in browser\n",
             "CP1255", true },
