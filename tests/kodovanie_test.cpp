@@ -484,6 +484,8 @@ TEST(kodovanie, nikdy_ine_pismena)
             "MACINTOSH" },
         { "uvodzovka_bez_otvorenej", "Das ist schön. Sehr schön.\n", "CP850" },
         { "apostrof_mac_za_i_bez_bodky", "Sunucudan beklenmeyen yanıt\n", "CP850" },
+        // Danish knows its words: IBM850's relæ is no Mac Roman Albanian relë.
+        { "slova_danciny", "Brugerkonfigureret relæ-kun MTA - den regulære MTA\n", "CP850" },
         // Nor an ellipsis: IBM850's à, alone or ending a word, and KOI8's и are one.
         { "trojbodka_za_a", "GtkMenuShell et des GtkMenuItem et ne cherchent pas à migrer\n",
             "CP850" },

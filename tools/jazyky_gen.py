@@ -511,15 +511,16 @@ def zapis_tabulky(vystup):
 # pages read as theirs alike (Turkish's kullanıcı as Czech's kullanýcý, Hebrew's letters as
 # Cyrillic or Greek small ones, German's öffnen of Mac Roman as IBM850's Üffnen, whose ü
 # before f reads as well, and the Baltic languages' letters on the bytes of a Central European
-# page's: Estonian's kõik as windows-1250's kőik).
-JAZYKY_SO_SLOVAMI = ("sk", "cs", "tr", "he", "de", "et", "lt", "lv")
+# page's: Estonian's kõik as windows-1250's kőik; Danish's relæ of IBM850 as Mac Roman's
+# Albanian relë).
+JAZYKY_SO_SLOVAMI = ("sk", "cs", "tr", "he", "de", "et", "lt", "lv", "da")
 # And the strings of an office suite's language pack (fetched and unpacked as the language
 # packs above), for more of the words such a user's files hold; the letter pairs do not learn
 # from them.
 BALIKY_SLOV = {"sk": "libreoffice-l10n-sk", "cs": "libreoffice-l10n-cs",
                "tr": "libreoffice-l10n-tr", "he": "libreoffice-l10n-he",
                "et": "libreoffice-l10n-et", "lt": "libreoffice-l10n-lt",
-               "lv": "libreoffice-l10n-lv"}
+               "lv": "libreoffice-l10n-lv", "da": "libreoffice-l10n-da"}
 
 
 def hash_slova(slovo):
