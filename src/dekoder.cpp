@@ -69,7 +69,8 @@ bool uvodzovka(char32_t c)
 std::size_t prva_nie_uvodzovka(
     const std::array<char32_t, 128>& z, const unsigned char* p, std::size_t n)
 {
-    for (std::size_t i = prvy_nad_ascii(p, n); i < n; i += 1 + prvy_nad_ascii(p + i + 1, n - i - 1)) {
+    for (std::size_t i = prvy_nad_ascii(p, n); i < n;
+         i += 1 + prvy_nad_ascii(p + i + 1, n - i - 1)) {
         if (!uvodzovka(z[p[i] - 0x80]))
             return i;
     }
@@ -209,7 +210,8 @@ std::string_view dekoder_obrazovky::urc_a_vydaj(std::string_view ascii_pred)
         // (A quote before it, where the file was judged afresh after quotes alone.)
         const auto c = static_cast<unsigned char>(kontext_.back());
         const bool zo_stranky = c >= 0x80 && jednobajtove(kodovanie_);
-        posledny_ = { zo_stranky ? znaky_stranky(kodovanie_)[c - 0x80] : char32_t(c), zo_stranky, -1 };
+        posledny_
+            = { zo_stranky ? znaky_stranky(kodovanie_)[c - 0x80] : char32_t(c), zo_stranky, -1 };
     }
     std::string cakalo = std::move(cakajuce_);
     cakajuce_.clear();

@@ -72,8 +72,8 @@ private:
     bool kratky_zaciatok_ = false; // what waits is a first piece too short to tell by
     std::string spojene_; // such a piece and the next, handed on as one
     kodovanie kodovanie_ = kodovanie::ziadne;
-    // Judged from quotes alone, which every Windows page reads alike: the file's letters are
-    // yet to say which page it is.
+    // Judged from quotes alone, which every Windows page (or every Mac page) reads alike: the
+    // file's letters are yet to say which page it is.
     bool len_uvodzovky_ = false;
     std::unique_ptr<prevod> prevod_; // UTF-16 and UTF-32
     // A single-byte page: each byte's character in UTF-8 (its length in the last byte).

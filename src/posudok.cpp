@@ -703,8 +703,8 @@ private:
         // A double quote glued to Latin letters on both sides (clitch”z for Mac Roman's î);
         // Hebrew writes its gershayim so, Latin text does not, save a suffix after a quote that
         // closes one opened before it (Turkish's “Sürdür”e basın).
-        const bool uvodzovka = predosly_znak_ == U'”' || predosly_znak_ == U'“'
-            || predosly_znak_ == U'„';
+        const bool uvodzovka
+            = predosly_znak_ == U'”' || predosly_znak_ == U'“' || predosly_znak_ == U'„';
         if (uvodzovka && pismo(znak2_) == 1 && pismo(znak) == 1) {
             if (predosly_znak_ == U'”' && otvorena_uvodzovka_)
                 otvorena_uvodzovka_ = false;
@@ -837,8 +837,8 @@ private:
             s_ -= 6;
         // A Latin capital beyond ASCII standing alone after a word of small letters (IBM850's
         // non Å valido for Mac Roman's è): sentences open with one, they seldom hold one.
-        if (!(b.znaky & pismeno_f) && (z1_ & velke_f) && (z1_ & nad_ascii_f)
-            && !(z1_ & ine_pismo_f) && znak2_ == ' ' && (z3_ & pismeno_f) && !(z3_ & velke_f))
+        if (!(b.znaky & pismeno_f) && (z1_ & velke_f) && (z1_ & nad_ascii_f) && !(z1_ & ine_pismo_f)
+            && znak2_ == ' ' && (z3_ & pismeno_f) && !(z3_ & velke_f))
             s_ -= 3;
     }
 
@@ -1320,8 +1320,12 @@ std::vector<double> bez_pismen(const znalosti& z, const unsigned char* p, std::s
             const bunka nezname { cudzie, pismeno_f | nad_ascii_f, 0 };
             // (Each such byte a character of no language, so that it makes none of the
             // language's words: 0xDC as Latin-1's Ü would make Turkish's üzerine one.)
-            for (std::size_t i = 0; i < n; ++i)
-                f(p[i] < 0x80 ? m.pre(p[i]) : nezname, p[i] < 0x80 ? char32_t(p[i]) : 0xe000 + p[i]);
+            for (std::size_t i = 0; i < n; ++i) {
+                if (p[i] < 0x80)
+                    f(m.pre(p[i]), char32_t(p[i]));
+                else
+                    f(nezname, char32_t(0xe000 + p[i]));
+            }
         }).skore;
     }
     return nic;
@@ -1642,10 +1646,10 @@ bool je_text(const znalosti& z, const vysledok& najlepsi, const vzorka& v)
 
 /// Whether the sample's characters beyond ASCII, in a page, are only quotes standing as text
 /// puts them, opening before a word and closing after one in pairs on their line, and English's
-/// apostrophes (don’t, it’s) in a Windows page. What another page makes of letters stands otherwise (sch”n,
-/// pos’bel), or leaves a quote unpaired (sch”. for schön.). Dashes, the ellipsis and the like
-/// are left out: a page's letter stands so too (Galician's ó between spaces, Italian's città
-/// as citt…).
+/// apostrophes (don’t, it’s) in a Windows page. What another page makes of letters stands
+/// otherwise (sch”n, pos’bel), or leaves a quote unpaired (sch”. for schön.). Dashes, the
+/// ellipsis and the like are left out: a page's letter stands so too (Galician's ó between
+/// spaces, Italian's città as citt…).
 bool len_uvodzoviek(const std::array<char32_t, 128>& znaky, const unsigned char* p, std::size_t n)
 {
     const auto znak = [&](std::size_t i) -> char32_t {
@@ -1725,8 +1729,9 @@ bool len_uvodzovky(const znalosti& z, const vysledok& najlepsi, const vzorka& v)
 }
 
 /// Whether quotes alone are far ahead of every page that reads their bytes as letters, with
-/// the prior (and without it, unless they read as the user's own language). A page that reads them as symbols no text holds (KOI8's ⌠Back■)
-/// is no rival: its files are in letters beyond 0x9F, which quotes alone never are.
+/// the prior (and without it, unless they read as the user's own language). A page that reads
+/// them as symbols no text holds (KOI8's ⌠Back■ for the Windows pages' quotes) is no rival: its
+/// own text is in letters, which those bytes there are not.
 bool uvodzovky_pred_pismenami(const znalosti& z, const vysledok& najlepsi,
     const std::vector<vysledok>& stranok, const std::vector<vysledok>& vsetky, const vzorka& v,
     const predpoklad& pred)
@@ -1777,8 +1782,9 @@ kodovanie urc_stranku(const znalosti& z, const vzorka& v, const citanie& u, cons
     if (najlepsi == nullptr)
         return inak;
     if (len_uvodzovky(z, *najlepsi, v))
-        return uvodzovky_pred_pismenami(z, *najlepsi, stranok, vsetky, v, pred) ? stranky[najlepsi->stranka].k
-                                                                  : inak;
+        return uvodzovky_pred_pismenami(z, *najlepsi, stranok, vsetky, v, pred)
+            ? stranky[najlepsi->stranka].k
+            : inak;
     if (!daleko_pred(z, *najlepsi, stranok, vsetky, v, pred))
         return inak;
     if (v.utf8 && (!najlepsi->c.ciste || najlepsi->c.skore < u.skore + naskok_pred_utf8))

@@ -339,8 +339,7 @@ TEST(kodovanie, kratke_a_nejasne)
         { "pripona_za_uvodzovkou", "Devam etmek için “Tamam”a tıklayın\n", "CP1254", true },
         { "pripona_za_uvodzovkou_2", "Dosyayı kaydetmek için “Kaydet”e basın\n", "CP1254", true },
         // A capital after a placeholder's or an escape's letter opens a word of its own.
-        { "velke_za_znackou", "%sÖnceki sürüm yüklendi\n$tİndirme tamamlandı\n", "CP1254",
-            true },
+        { "velke_za_znackou", "%sÖnceki sürüm yüklendi\n$tİndirme tamamlandı\n", "CP1254", true },
         // A capital alone after a word of small letters is seldom text: IBM850's Å for Mac
         // Roman's è (non Å valida) does not keep Italian unsure.
         { "samotne_velke_za_slovom",
@@ -349,8 +348,7 @@ TEST(kodovanie, kratke_a_nejasne)
             "MACINTOSH", true },
         // Cyrillic in small letters alone is windows-1255's Hebrew too, save that Hebrew writes
         // its final letters (ך for к, ם for н) at a word's end only.
-        { "cyrilika_nie_hebrejske_koncove", "връзката със сървъра е прекъсната\n", "CP1251",
-            true },
+        { "cyrilika_nie_hebrejske_koncove", "връзката със сървъра е прекъсната\n", "CP1251", true },
         { "cyrilika_nie_hebrejske_koncove_2", "файлът не е намерен\n", "CP1251", true },
         // Capitals alone in KOI8, far ahead of any reading in small letters, are sure.
         { "velke_koi8", "Email bug reports to <bug@gnu.org> СПРАВКА\n", "KOI8-R", true },
@@ -358,8 +356,8 @@ TEST(kodovanie, kratke_a_nejasne)
         { "jednotka_mib", "свободно място на диска: %d МиБ\n", "CP1251", true },
         // A degree sign after a word, an inverted mark ending one: what another page makes of
         // IBM852's í (Mac Central European's Neover°, windows-1252's Neover¡).
-        { "stupen_a_obratene_znamienka_za_slovom", "Neoverí existenciu index.theme\n",
-            "CP852", true },
+        { "stupen_a_obratene_znamienka_za_slovom", "Neoverí existenciu index.theme\n", "CP852",
+            true },
         // A program's key marks inside a word leave it a word the dictionary knows.
         { "slovnik_so_znackou_klavesu", "Zá_ložky\n", "ISO-8859-2", true },
         { "slovnik_so_znackou_klavesu_1250", "Vo_ľba súboru\n", "CP1250", true },
@@ -387,8 +385,10 @@ TEST(kodovanie, kratke_a_nejasne)
             true },
         // IBM850's Ü is Mac Roman's ö, and Üffnen reads as well as öffnen letter by letter:
         // German's words say öffnen.
-        { "slova_nemciny", "Datei in neuem Fenster öffnen\nDatei in neuem Reiter öffnen\n"
-            "Datei mit anderem Programm öffnen\n", "MACINTOSH", true },
+        { "slova_nemciny",
+            "Datei in neuem Fenster öffnen\nDatei in neuem Reiter öffnen\n"
+            "Datei mit anderem Programm öffnen\n",
+            "MACINTOSH", true },
         // Turkish's ı is windows-1250's ý, and a Slovak machine favours Czech: Turkish's own
         // words say Turkish.
         { "slova_turectiny", "Oturum kapatılsın mı?\n", "CP1254", true },
@@ -411,8 +411,7 @@ TEST(kodovanie, kratke_a_nejasne)
         // Hebrew catalog), opening and closing in pairs, and English's apostrophes.
         { "len_uvodzovky", "Width of process “Shared Memory” column\n", "CP1255", true },
         { "len_uvodzovky_a_apostrof", "Don’t show ‘Tips’ or “Help” again.\n", "CP1252", true },
-        { "len_nemecke_uvodzovky", "Das Fenster „Einstellungen“ (Preferences)\n", "CP1250",
-            true },
+        { "len_nemecke_uvodzovky", "Das Fenster „Einstellungen“ (Preferences)\n", "CP1250", true },
         { "len_uvodzovky_mac", "Criar um novo ficheiro “%s” a partir do modelo\n", "MACINTOSH",
             true },
         // A word of the language is worth what it is only where the page reads its letters:
