@@ -214,6 +214,13 @@ bool francuzska_za_medzerou(char32_t c)
     return c == ':' || c == ';' || c == '!' || c == '?' || c == U'»';
 }
 
+/// A word of one letter that Czech, Slovak and Polish typography ties to the word after it with
+/// a no-break space (s kresbami, v prostoru, w katalogu).
+bool predlozka(char32_t c)
+{
+    return c != 0 && c < 0x80 && std::strchr("aikosuvzwAIKOSUVZW", static_cast<int>(c)) != nullptr;
+}
+
 /// Punctuation text holds often: quotes, dashes, the ellipsis, the no-break space.
 bool bezna_interpunkcia(char32_t c)
 {
@@ -549,8 +556,11 @@ public:
         // A symbol inside a word (½ for œ, ™ for ô): what a wrong page does to text. Common
         // punctuation may stand so (a dash between two names, Hebrew's ב„ before a quote, a
         // no-break space between words); any other symbol (a C1 control is counted already)
-        // leaves the reading unsure, at no further cost.
-        if ((b.znaky & pismeno_f) && (z1_ & symbol_f) && (z2_ & pismeno_f)) {
+        // leaves the reading unsure, at no further cost. A no-break space after a word of one
+        // letter stands between two words (IBM852 reads windows-1250's s kresbami as sákresbami).
+        const bool za_predlozkou = predosly_znak_ == U'\u00a0' && predlozka(znak2_)
+            && (znak3_ == 0 || znak3_ == ' ' || znak3_ == '\n' || znak3_ == '\t' || znak3_ == '(');
+        if ((b.znaky & pismeno_f) && (z1_ & symbol_f) && (z2_ & pismeno_f) && !za_predlozkou) {
             s_ -= 4;
             if (predosly_znak_ >= 0xa0 && !bezna_interpunkcia(predosly_znak_)) {
                 ++r_.nezmyslov;
@@ -1529,7 +1539,9 @@ bool ine_pismo_rodiny(rodina_jazyka r)
 
 /// A reading's score with the ASCII words around its text set aside: Hebrew's table learned
 /// from text with hardly a Latin word and pays more for them than one that learned from text
-/// with many (Russian's), which says nothing of which script the other bytes are.
+/// with many (Russian's), which says nothing of which script the other bytes are; and two
+/// languages of one family read the same ASCII words differently, which says nothing of the
+/// page.
 double bez_ascii_slov(const vysledok& r)
 {
     return r.s_predpokladom - (1 - vaha_bez_jazyka) * r.c.ascii;
@@ -1603,6 +1615,16 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
         if (latinka && stranky[r.stranka].rodina != rodina
             && !ine_pismo_rodiny(stranky[r.stranka].rodina)
             && najlepsie_cele(vsetky, r.stranka) > najlepsi.c.skore + najlepsi.bonus - naskok)
+            return false;
+        // A page of the family read clean in the user's language, against a reading in
+        // another: which language the text is in says nothing of the page, and one language's
+        // tables read the ASCII words around the letters better than another's (Czech's or
+        // Polish's read English and Slovak ones better than Slovak's: windows-1250's voľne as
+        // ISO-8859-2's Czech vožne). Without those words the best reading must still lead.
+        if (stranky[r.stranka].rodina == rodina && r.cisty != nullptr
+            && r.cisty->jazyk != najlepsi.jazyk && pred.jazyk != nullptr
+            && blizky_jazyk(pred.jazyk, r.cisty->jazyk->jazyk->kod)
+            && bez_ascii_slov(*r.cisty) > bez_ascii_slov(najlepsi))
             return false;
         // Not asked of the user's own language, whose tables and words are the best known
         // (IBM852's transformačnej is no Polish transformaźnej of windows-1250).

@@ -501,6 +501,18 @@ TEST(kodovanie, nikdy_ine_pismena)
             "Microsoft Windows, OS X a inými unixovými systémami.\n"
             "Tento balík poskytuje nástroje na prístup k serverom Microsoft Windows a\n",
             "CP1250" },
+        // Czech's and Polish's tables read the ASCII words of a Slovak line better than
+        // Slovak's: the page a Slovak reading of the letters favours is not outweighed by them.
+        { "ascii_slova_ineho_jazyka",
+            "http://www.modernperlbooks.com/ a voľne dostupný návod k Modern Perl na\n", "CP1250" },
+        { "ascii_slova_ineho_jazyka_2", "kombinovateľný iterátor nad kwarg - Python 3\n",
+            "CP1250" },
+        { "ascii_slova_ineho_jazyka_pl",
+            "rozhranie jazyka Perl ku knižnici uulib (alias uudeview/uuenview)\n", "ISO-8859-2" },
+        // A no-break space after a word of one letter is no symbol inside a word (IBM852's
+        // sákresbami for s kresbami).
+        { "nedelitelna_za_predlozkou", "Plamen pracuje pouze s\u00a0kresbami RGB.\n", "CP1250" },
+        { "nedelitelna_za_predlozkou_2", "Poloha X objektu v\u00a0prostoru XYZ\n", "ISO-8859-2" },
         // Hebrew's direction marks beside a placeholder are its text's own: without them
         // counted so, no Hebrew reading was clean and a Cyrillic one won.
         { "hebrejcina_so_znackou_smeru", "קובץ \u200f%s\u200f לא נמצא\n", "CP1255" },
