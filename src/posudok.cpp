@@ -1608,7 +1608,15 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
         };
         if (!vlastny && sp(r) - r.bonus > sp(najlepsi) - najlepsi.bonus - naskok)
             return false;
-        if (sp(r) > sp(najlepsi) - naskok)
+        // A Mac page loses part of the prior, its files being rare: that may choose between
+        // close readings of the user's family, never make the other one sure (windows-1250's
+        // Czech nazůva for Mac Central European's Slovak nazýva).
+        const kodovanie rk = stranky[r.stranka].k;
+        const double strata_macu = r.bonus > 0 && stranky[r.stranka].rodina == rodina
+                && (rk == kodovanie::mac_ce || rk == kodovanie::mac_roman)
+            ? zriedkava_stranka
+            : 0;
+        if (sp(r) + strata_macu > sp(najlepsi) - naskok)
             return false;
         // (Another script's reading of a Latin word is judged by what a letter of that script
         // inside it costs, not by how well its tables know the ASCII around: Když after a URL.)

@@ -513,6 +513,12 @@ TEST(kodovanie, nikdy_ine_pismena)
         // sákresbami for s kresbami).
         { "nedelitelna_za_predlozkou", "Plamen pracuje pouze s\u00a0kresbami RGB.\n", "CP1250" },
         { "nedelitelna_za_predlozkou_2", "Poloha X objektu v\u00a0prostoru XYZ\n", "ISO-8859-2" },
+        // Mac Central European's ý is windows-1250's ů: the prior a Mac page loses chooses
+        // between such readings, it makes neither sure.
+        { "mac_stranka_vlastneho_jazyka", "Tento modul sa nazýva module-zeroconf-publish.\n",
+            "MAC-CENTRALEUROPE" },
+        { "mac_stranka_vlastneho_jazyka_cs", "/Z_obrazit/Zobrazovat nebo s_krývat\n",
+            "MAC-CENTRALEUROPE" },
         // Hebrew's direction marks beside a placeholder are its text's own: without them
         // counted so, no Hebrew reading was clean and a Cyrillic one won.
         { "hebrejcina_so_znackou_smeru", "קובץ \u200f%s\u200f לא נמצא\n", "CP1255" },
