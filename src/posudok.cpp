@@ -1404,6 +1404,12 @@ std::size_t jazyk_v(const znalosti& z, const model_jazyka* m)
     return static_cast<std::size_t>(m - z.jazyky.data());
 }
 
+/// A Mac page: its files (from before Mac OS X) are rare on any machine.
+bool stranka_macu(kodovanie k)
+{
+    return k == kodovanie::mac_ce || k == kodovanie::mac_roman;
+}
+
 /// Every page's reading in every language of its family, the prior added.
 std::vector<vysledok> vsetky_citania(const znalosti& z, const vzorka& v, const predpoklad& pred)
 {
@@ -1416,8 +1422,7 @@ std::vector<vysledok> vsetky_citania(const znalosti& z, const vzorka& v, const p
             bonus += bonus_rodiny;
         if (pred.jazyk != nullptr && blizky_jazyk(pred.jazyk, cs.jazyk->jazyk->kod))
             bonus += bonus_jazyka;
-        const kodovanie k = stranky[cs.stranka].k;
-        if (bonus > 0 && (k == kodovanie::mac_ce || k == kodovanie::mac_roman))
+        if (bonus > 0 && stranka_macu(stranky[cs.stranka].k))
             bonus = std::max(0.0, bonus - zriedkava_stranka);
         const double sp = c.skore - vaha_bez_jazyka * v.nic[jazyk_v(z, cs.jazyk)] + bonus;
         vsetky.push_back({ cs.stranka, cs.jazyk, c, sp, bonus });
@@ -1611,9 +1616,8 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
         // A Mac page loses part of the prior, its files being rare: that may choose between
         // close readings of the user's family, never make the other one sure (windows-1250's
         // Czech nazůva for Mac Central European's Slovak nazýva).
-        const kodovanie rk = stranky[r.stranka].k;
         const double strata_macu = r.bonus > 0 && stranky[r.stranka].rodina == rodina
-                && (rk == kodovanie::mac_ce || rk == kodovanie::mac_roman)
+                && stranka_macu(stranky[r.stranka].k)
             ? zriedkava_stranka
             : 0;
         if (sp(r) + strata_macu > sp(najlepsi) - naskok)
