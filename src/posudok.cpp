@@ -145,7 +145,7 @@ constexpr cena_symbolu symboly[] = {
     { U'…', 2, false },
     { U'•', 3, false },
     { U'\u00a0', cena_nedelitelnej, false },
-    { U'·', 3, true },
+    { U'·', 3, false }, // inside a word, see citatel::krok
     { U'°', 2.5, false },
     { U'±', 3, false },
     { U'€', 2.5, false },
@@ -558,11 +558,18 @@ public:
         // no-break space between words); any other symbol (a C1 control is counted already)
         // leaves the reading unsure, at no further cost. A no-break space after a word of one
         // letter stands between two words (IBM852 reads windows-1250's s kresbami as sákresbami).
+        // A middle dot between two letters is Catalan's l·l, at no cost, or French's inclusive
+        // writing (utilisateur·rice), text still at a symbol's cost; elsewhere in a word and
+        // before one it is what IBM850 makes of ú and Mac Roman of á (implement·cia, ·nico).
         const bool za_predlozkou = predosly_znak_ == U'\u00a0' && predlozka(znak2_)
             && (znak3_ == 0 || znak3_ == ' ' || znak3_ == '\n' || znak3_ == '\t' || znak3_ == '(');
-        if ((b.znaky & pismeno_f) && (z1_ & symbol_f) && (z2_ & pismeno_f) && !za_predlozkou) {
+        const bool ela_geminada
+            = predosly_znak_ == U'·' && male(znak) == 'l' && male(znak2_) == 'l';
+        if ((b.znaky & pismeno_f) && (z1_ & symbol_f) && (z2_ & pismeno_f) && !za_predlozkou
+            && !ela_geminada) {
             s_ -= 4;
-            if (predosly_znak_ >= 0xa0 && !bezna_interpunkcia(predosly_znak_)) {
+            if (predosly_znak_ >= 0xa0 && !bezna_interpunkcia(predosly_znak_)
+                && predosly_znak_ != U'·') {
                 ++r_.nezmyslov;
                 r_.ciste = false;
             }

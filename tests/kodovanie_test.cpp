@@ -266,6 +266,19 @@ TEST(kodovanie, kratke_a_nejasne)
             "CP852", true },
         { "kus_tabulky_ako_utf8", "─┐─┐\n", "CP852", false },
         { "taliansky_1252", "Perché la città è così bella? Più tardi andrò là.\n", "CP1252", true },
+        // IBM850 reads windows-1252's ú as a middle dot, Mac Roman its á: a middle dot inside or
+        // before a word is what a wrong page makes of a letter, save Catalan's l·l and French's
+        // inclusive writing, which stay text.
+        { "bodka_v_strede_nie_je_pismeno", "correo dentro de un marco coherente único.\n", "CP1252",
+            true },
+        { "bodka_v_strede_nie_je_pismeno_pt",
+            "O aumix é um programa simples e fácil de usar para controlar a mesa de\n", "CP1252",
+            true },
+        { "bodka_v_strede_katalanciny", "Col·lecció de programes per a la línia d’ordres\n",
+            "CP1252", true },
+        { "bodka_v_strede_francuzstiny",
+            "%d thèmes disponibles (%d utilisateur·rice, %d système, 1 interne)\n", "CP1252",
+            true },
         // Guillemets around a placeholder open and close as around a word.
         { "guillemety_okolo_miesta_el", "Το αρχείο «%s» δεν βρέθηκε.\n", "CP1253", true },
         { "guillemety_okolo_miesta_ru", "Не удалось открыть файл «%s».\n", "CP1251", true },
