@@ -128,6 +128,8 @@ struct cena_symbolu {
 };
 
 constexpr float cena_nedelitelnej = 3; // the no-break space's
+// More middle dots between letters than this are words' separators.
+constexpr std::size_t najviac_bodiek_v_slove = 2;
 
 constexpr cena_symbolu symboly[] = {
     { U'„', 1.5, false },
@@ -559,15 +561,19 @@ public:
         // leaves the reading unsure, at no further cost. A no-break space after a word of one
         // letter stands between two words (IBM852 reads windows-1250's s kresbami as sákresbami).
         // A middle dot between two letters is Catalan's l·l, at no cost, or French's inclusive
-        // writing (utilisateur·rice), text still at a symbol's cost; elsewhere in a word and
-        // before one it is what IBM850 makes of ú and Mac Roman of á (implement·cia, ·nico).
+        // writing (utilisateur·rice), text still at a symbol's cost (counted at the end: more
+        // of them are words' separators); elsewhere in a word and before one it is what IBM850
+        // makes of ú and Mac Roman of á (implement·cia, ·nico).
         const bool za_predlozkou = predosly_znak_ == U'\u00a0' && predlozka(znak2_)
             && (znak3_ == 0 || znak3_ == ' ' || znak3_ == '\n' || znak3_ == '\t' || znak3_ == '(');
         const bool ela_geminada
             = predosly_znak_ == U'·' && male(znak) == 'l' && male(znak2_) == 'l';
         if ((b.znaky & pismeno_f) && (z1_ & symbol_f) && (z2_ & pismeno_f) && !za_predlozkou
             && !ela_geminada) {
-            s_ -= 4;
+            if (predosly_znak_ == U'·')
+                ++bodiek_v_slove_;
+            else
+                s_ -= 4;
             if (predosly_znak_ >= 0xa0 && !bezna_interpunkcia(predosly_znak_)
                 && predosly_znak_ != U'·') {
                 ++r_.nezmyslov;
@@ -616,6 +622,10 @@ public:
 
     citanie koniec()
     {
+        // A middle dot between words again and again is their separator, a visible space
+        // (Just·because·a·crosswalk), not what a page makes of a letter here and there.
+        if (bodiek_v_slove_ <= najviac_bodiek_v_slove)
+            s_ -= 4 * static_cast<double>(bodiek_v_slove_);
         if (nezmysel_pri_konci_ || otvorene_dvojite_ > 0 || otvorene_jednoduche_ > 0
             || (caka_velke_ && malych_za_velkym_ < 3) || koncovych_v_slove_ > 1
             || (koncovych_v_slove_ == 1 && hebrejskych_ < 40)) {
@@ -938,6 +948,7 @@ private:
     bool otvorena_uvodzovka_ = false; // a “ or „ before a word, not yet closed
     // Hebrew letters, and those after a final letter in the same word.
     std::size_t hebrejskych_ = 0, koncovych_v_slove_ = 0;
+    std::size_t bodiek_v_slove_ = 0; // middle dots between two letters, not Catalan's l·l
     bool nezmysel_pri_konci_ = false; // one opened and never closed by the line's end
     // A Greek or Cyrillic capital inside a small word, and the small letters after it so far.
     bool caka_velke_ = false;

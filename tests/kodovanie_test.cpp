@@ -608,6 +608,11 @@ TEST(kodovanie, nikdy_ine_pismena)
         // Two letters of another script among many Latin ones (IBM866's Ав for € and ¢).
         { "kratke_slovo_ineho_pisma", "AaBbCcXxYyZz0123$€¢?.;\n", "CP1252" },
         { "kratke_slovo_ineho_pisma_iso", "AaBbCcXxYyZz0123$€¢?.;\n", "ISO-8859-15" },
+        // Middle dots between every two words are their separator, not IBM850's ú of
+        // windows-1252 (Justúbecause).
+        { "bodky_medzi_slovami",
+            "Just·because·a·crosswalk·looks·like·a·hopscotch·board·doesn't·mean·it·is·one\n",
+            "CP850" },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);
