@@ -128,6 +128,8 @@ struct cena_symbolu {
 };
 
 constexpr float cena_nedelitelnej = 3; // the no-break space's
+// What a symbol inside a word costs, beyond its own.
+constexpr double cena_symbolu_v_slove = 4;
 // More middle dots between letters than this are words' separators.
 constexpr std::size_t najviac_bodiek_v_slove = 2;
 
@@ -570,14 +572,14 @@ public:
             = predosly_znak_ == U'·' && male(znak) == 'l' && male(znak2_) == 'l';
         if ((b.znaky & pismeno_f) && (z1_ & symbol_f) && (z2_ & pismeno_f) && !za_predlozkou
             && !ela_geminada) {
-            if (predosly_znak_ == U'·')
+            if (predosly_znak_ == U'·') {
                 ++bodiek_v_slove_;
-            else
-                s_ -= 4;
-            if (predosly_znak_ >= 0xa0 && !bezna_interpunkcia(predosly_znak_)
-                && predosly_znak_ != U'·') {
-                ++r_.nezmyslov;
-                r_.ciste = false;
+            } else {
+                s_ -= cena_symbolu_v_slove;
+                if (predosly_znak_ >= 0xa0 && !bezna_interpunkcia(predosly_znak_)) {
+                    ++r_.nezmyslov;
+                    r_.ciste = false;
+                }
             }
         }
         // French sets a no-break space before : ; ! ? and » and after «: there it is as plain
@@ -625,7 +627,7 @@ public:
         // A middle dot between words again and again is their separator, a visible space
         // (Just·because·a·crosswalk), not what a page makes of a letter here and there.
         if (bodiek_v_slove_ <= najviac_bodiek_v_slove)
-            s_ -= 4 * static_cast<double>(bodiek_v_slove_);
+            s_ -= cena_symbolu_v_slove * static_cast<double>(bodiek_v_slove_);
         if (nezmysel_pri_konci_ || otvorene_dvojite_ > 0 || otvorene_jednoduche_ > 0
             || (caka_velke_ && malych_za_velkym_ < 3) || koncovych_v_slove_ > 1
             || (koncovych_v_slove_ == 1 && hebrejskych_ < 40)) {
