@@ -22,7 +22,9 @@ figures as they are. None of these is training text for tools/jazyky_gen.py.
 
 For each family and number of lines: right (the screen gets the sample's own letters), as is
 (the file's bytes unchanged), wrong (other letters), for prezerac and for uchardet; then Slovak
-and Czech single lines page by page, and every wrong sample of prezerac's."""
+and Czech single lines page by page, and every wrong sample of prezerac's. A sample whose
+catalog text is itself garbled (C1 controls, or the UTF-8 of a letter once its text is in the
+page) has no right reading to compare with: it is left out for both, and counted."""
 
 import argparse
 import collections
@@ -33,6 +35,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import unicodedata
 
 RODINY = {
     "Central European": (["sk", "cs", "pl", "hu", "sl", "hr", "ro", "bs"],
@@ -163,6 +166,25 @@ def bajty_v(utf8, stranka):
         return None
 
 
+# A multi-byte UTF-8 sequence, as bytes.
+UTF8_ZNAK = re.compile(rb"[\xC2-\xDF][\x80-\xBF]|\xE0[\xA0-\xBF][\x80-\xBF]"
+                       rb"|[\xE1-\xEC\xEE\xEF][\x80-\xBF]{2}|\xED[\x80-\x9F][\x80-\xBF]"
+                       rb"|\xF0[\x90-\xBF][\x80-\xBF]{2}|[\xF1-\xF3][\x80-\xBF]{3}"
+                       rb"|\xF4[\x80-\x8F][\x80-\xBF]{2}")
+
+
+def pokazeny(utf8):
+    """Whether a catalog's own text is garbled, so that no screen can show what it says: it
+    holds C1 controls (a windows-125x file's bytes taken for Latin-1, as in `\x9eeli` for
+    `želi`), or UTF-8 taken for windows-1252 once too often (`geÃ¯nstalleerd`), whose bytes
+    in a Western page are the UTF-8 of the letter meant, which a screen rightly draws."""
+    if any(0x80 <= ord(c) <= 0x9F for c in utf8):
+        return True
+    bajty = utf8.encode("cp1252", "replace")
+    return any(unicodedata.category(m.group().decode())[0] == "L"
+               for m in UTF8_ZNAK.finditer(bajty))
+
+
 def vzorky(arg, adresar):
     """Every sample written to a file of its own: (family, language, lines, page, its text,
     its bytes, the file's name)."""
@@ -187,6 +209,9 @@ def vzorky(arg, adresar):
                     for stranka in stranky:
                         bajty = bajty_v(utf8, stranka)
                         if bajty is None:
+                            continue
+                        if pokazeny(utf8):
+                            arg.pokazene += 1
                             continue
                         meno = os.path.join(adresar, f"{len(pripady)}.txt")
                         with open(meno, "wb") as f:
@@ -266,6 +291,7 @@ def main():
     if arg.zdroj == "locale" and held_out and arg.seed in SPENT_SEEDS:
         print(f"note: the held-out samples of seed {arg.seed} have been seen before",
               file=sys.stderr)
+    arg.pokazene = 0
     vysledky = Vysledky(arg.vsetky_zle)
     with tempfile.TemporaryDirectory() as adresar:
         pripady = vzorky(arg, adresar)
@@ -274,6 +300,7 @@ def main():
             u = None if arg.bez_uchardet else uchardet_iconv(pripad[-1])
             vysledky.pridaj(pripad, kod, bytes.fromhex(hexa), u)
     vysledky.vypis()
+    print(f"left out, the catalog's own text garbled: {arg.pokazene} samples")
 
 
 if __name__ == "__main__":
