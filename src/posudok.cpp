@@ -628,11 +628,19 @@ public:
         // (Just·because·a·crosswalk), not what a page makes of a letter here and there.
         if (bodiek_v_slove_ <= najviac_bodiek_v_slove)
             s_ -= cena_symbolu_v_slove * static_cast<double>(bodiek_v_slove_);
-        if (nezmysel_pri_konci_ || otvorene_dvojite_ > 0 || otvorene_jednoduche_ > 0
+        if (nezmysel_pri_konci_ || otvorene_jednoduche_ > 0
             || (caka_velke_ && malych_za_velkym_ < 3) || koncovych_v_slove_ > 1
             || (koncovych_v_slove_ == 1 && hebrejskych_ < 40)) {
             s_ -= 8;
             ++r_.nezmyslov;
+            r_.ciste = false;
+        }
+        // A guillemet opened and not closed by the end: text wrapped into lines quotes across
+        // them, and the sample may end before the quote does (a single line of a wrapped
+        // description: »N-Gram-Based). Unsure, at no cost, and still a rival: Mac Roman's
+        // ØN-Gram for IBM850's »N-Gram is no surer than it.
+        if (otvorene_dvojite_ > 0) {
+            ++r_.nejasnych;
             r_.ciste = false;
         }
         slovo(bunka { hranica, 0, 0 }, 0);
@@ -745,15 +753,15 @@ private:
             otvorena_uvodzovka_ = false;
         if (znak == '\n') {
             otvorena_uvodzovka_ = false;
-            nezmysel_pri_konci_
-                = nezmysel_pri_konci_ || otvorene_dvojite_ > 0 || otvorene_jednoduche_ > 0;
-            otvorene_dvojite_ = otvorene_jednoduche_ = 0;
+            // A single guillemet quotes inside a quote, within a line (Mac Roman's ‹bersetzung
+            // for windows-1252's Übersetzung opens none).
+            nezmysel_pri_konci_ = nezmysel_pri_konci_ || otvorene_jednoduche_ > 0;
+            otvorene_jednoduche_ = 0;
         }
         // A symbol opening a word of small letters (windows-1250's ©tandard for ISO-8859-2's
         // Štandard): what text puts there is punctuation (¿qué, „so), not a symbol.
-        if ((b.znaky & pismeno_f) && !(b.znaky & velke_f) && (z1_ & symbol_f)
-            && !(z2_ & pismeno_f) && !(znak2_ >= '0' && znak2_ <= '9')
-            && symbol_pred_slovom(predosly_znak_))
+        if ((b.znaky & pismeno_f) && !(b.znaky & velke_f) && (z1_ & symbol_f) && !(z2_ & pismeno_f)
+            && !(znak2_ >= '0' && znak2_ <= '9') && symbol_pred_slovom(predosly_znak_))
             n = true;
         // A capital beyond ASCII inside a word of small letters (doktrinÉr). A Greek or
         // Cyrillic one followed by three small letters or more opens a word of its own, as
@@ -945,13 +953,14 @@ private:
     // words; of them and of Latin letters, how many.
     std::size_t inych_za_sebou_ = 0, samotnych_inych_ = 0, kratkych_inych_ = 0, slov_inych_ = 0;
     std::size_t inych_pismen_ = 0, latinskych_ = 0;
-    // Guillemets opened on this line and not yet closed, double and single.
+    // Guillemets opened and not yet closed, double (a quote may span lines) and single (on
+    // this line).
     int otvorene_dvojite_ = 0, otvorene_jednoduche_ = 0;
     bool otvorena_uvodzovka_ = false; // a “ or „ before a word, not yet closed
     // Hebrew letters, and those after a final letter in the same word.
     std::size_t hebrejskych_ = 0, koncovych_v_slove_ = 0;
     std::size_t bodiek_v_slove_ = 0; // middle dots between two letters, not Catalan's l·l
-    bool nezmysel_pri_konci_ = false; // one opened and never closed by the line's end
+    bool nezmysel_pri_konci_ = false; // a single guillemet never closed by its line's end
     // A Greek or Cyrillic capital inside a small word, and the small letters after it so far.
     bool caka_velke_ = false;
     std::size_t malych_za_velkym_ = 0;
@@ -1628,9 +1637,8 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
         // Hebrew's against another script's: the Latin words around are neither's.
         const bool bez_latinky = rodina == rodina_jazyka::hebrejska
             && ine_pismo_rodiny(stranky[r.stranka].rodina) && stranky[r.stranka].rodina != rodina;
-        const auto sp = [&](const vysledok& e) {
-            return bez_latinky ? bez_ascii_slov(e) : e.s_predpokladom;
-        };
+        const auto sp
+            = [&](const vysledok& e) { return bez_latinky ? bez_ascii_slov(e) : e.s_predpokladom; };
         if (!vlastny && sp(r) - r.bonus > sp(najlepsi) - najlepsi.bonus - naskok)
             return false;
         // A Mac page loses part of the prior, its files being rare: that may choose between
