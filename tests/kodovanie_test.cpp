@@ -279,6 +279,13 @@ TEST(kodovanie, kratke_a_nejasne)
         { "bodka_v_strede_francuzstiny",
             "%d thèmes disponibles (%d utilisateur·rice, %d système, 1 interne)\n", "CP1252",
             true },
+        // Text wrapped into lines quotes across them: a guillemet opened on one line closes
+        // on the next.
+        { "guillemety_cez_riadky",
+            "El manual explica com s'utilitza «l'eina de\ncòpia» per a fer una còpia de "
+            "seguretat.\nLa còpia es desa a la carpeta de l'usuari.\n"
+            "El programa també pot restaurar-la més tard.\n",
+            "CP1252", true },
         // Guillemets around a placeholder open and close as around a word.
         { "guillemety_okolo_miesta_el", "Το αρχείο «%s» δεν βρέθηκε.\n", "CP1253", true },
         { "guillemety_okolo_miesta_ru", "Не удалось открыть файл «%s».\n", "CP1251", true },
@@ -608,6 +615,11 @@ TEST(kodovanie, nikdy_ine_pismena)
         // Two letters of another script among many Latin ones (IBM866's Ав for € and ¢).
         { "kratke_slovo_ineho_pisma", "AaBbCcXxYyZz0123$€¢?.;\n", "CP1252" },
         { "kratke_slovo_ineho_pisma_iso", "AaBbCcXxYyZz0123$€¢?.;\n", "ISO-8859-15" },
+        // A line that opens a quote and ends before it closes, as a wrapped line does: IBM850's
+        // » before a word is no surer than Mac Roman's Ø there.
+        { "guillemet_otvoreny_do_konca",
+            "Denne pakke er en del af et system, som kan bruges til »smart\n", "CP850" },
+        { "guillemet_otvoreny_do_konca_2", "Den beskrevne metode kaldes »N-Gram-Based\n", "CP850" },
         // Middle dots between every two words are their separator, not IBM850's ú of
         // windows-1252 (Justúbecause).
         { "bodky_medzi_slovami",
