@@ -638,8 +638,15 @@ public:
         // A guillemet opened and not closed by the end: text wrapped into lines quotes across
         // them, and the sample may end before the quote does (a single line of a wrapped
         // description: »N-Gram-Based). Unsure, at no cost, and still a rival: Mac Roman's
-        // ØN-Gram for IBM850's »N-Gram is no surer than it.
-        if (otvorene_dvojite_ > 0) {
+        // ØN-Gram for IBM850's »N-Gram is no surer than it. One opening a line that no line
+        // closes, or two that none closes, is rather a letter of another page (Mac Central
+        // European's »e je for windows-1250's Če je; quotes of one kind do not nest): what
+        // text never holds.
+        if (otvorene_dvojite_ > 1 || (otvorene_dvojite_ > 0 && otvorene_od_zaciatku_)) {
+            s_ -= 8;
+            ++r_.nezmyslov;
+            r_.ciste = false;
+        } else if (otvorene_dvojite_ > 0) {
             ++r_.nejasnych;
             r_.ciste = false;
         }
@@ -851,8 +858,11 @@ private:
             if (otvorene == 0)
                 return true;
             --otvorene;
-        } else if (!medzera(znak))
+        } else if (!medzera(znak)) {
+            if (&otvorene == &otvorene_dvojite_ && otvorene == 0)
+                otvorene_od_zaciatku_ = znak2_ == 0 || znak2_ == '\n' || znak2_ == '\r';
             ++otvorene;
+        }
         return false;
     }
 
@@ -956,6 +966,7 @@ private:
     // Guillemets opened and not yet closed, double (a quote may span lines) and single (on
     // this line).
     int otvorene_dvojite_ = 0, otvorene_jednoduche_ = 0;
+    bool otvorene_od_zaciatku_ = false; // and whether the first double one open opened a line
     bool otvorena_uvodzovka_ = false; // a “ or „ before a word, not yet closed
     // Hebrew letters, and those after a final letter in the same word.
     std::size_t hebrejskych_ = 0, koncovych_v_slove_ = 0;
@@ -1637,8 +1648,9 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
         // Hebrew's against another script's: the Latin words around are neither's.
         const bool bez_latinky = rodina == rodina_jazyka::hebrejska
             && ine_pismo_rodiny(stranky[r.stranka].rodina) && stranky[r.stranka].rodina != rodina;
-        const auto sp
-            = [&](const vysledok& e) { return bez_latinky ? bez_ascii_slov(e) : e.s_predpokladom; };
+        const auto sp = [&](const vysledok& e) {
+            return bez_latinky ? bez_ascii_slov(e) : e.s_predpokladom;
+        };
         if (!vlastny && sp(r) - r.bonus > sp(najlepsi) - najlepsi.bonus - naskok)
             return false;
         // A Mac page loses part of the prior, its files being rare: that may choose between
