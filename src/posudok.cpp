@@ -417,6 +417,9 @@ struct citanie {
     // What text never looks like: a box's line that joins nothing, a quote glued to a word on
     // the wrong side, a capital inside a small word. Any one of them and the reading is no text.
     std::size_t nezmyslov = 0;
+    // A guillemet opened and still open at the end: unsure, and no rival to a clean reading in
+    // the user's own language.
+    bool otvorena_na_konci = false;
     // What makes the reading unsure without ruling it out as another's rival.
     std::size_t nejasnych = 0;
     // Letters beyond ASCII of a script other than Latin, capitals and small ones.
@@ -637,9 +640,9 @@ public:
         }
         // A guillemet opened and not closed by the end: text wrapped into lines quotes across
         // them, and the sample may end before the quote does (a single line of a wrapped
-        // description: »N-Gram-Based). Unsure, at no cost, and still a rival: Mac Roman's
-        // ØN-Gram for IBM850's »N-Gram is no surer than it. One opening a line that no line
-        // closes, or two that none closes, is rather a letter of another page (Mac Central
+        // description: »N-Gram-Based). Unsure, at a symbol's cost, and still a rival: Mac
+        // Roman's ØN-Gram for IBM850's »N-Gram is no surer than it. One opening a line that no
+        // line closes, or two that none closes, is rather a letter of another page (Mac Central
         // European's »e je for windows-1250's Če je; quotes of one kind do not nest): what
         // text never holds.
         if (otvorene_dvojite_ > 1 || (otvorene_dvojite_ > 0 && otvorene_od_zaciatku_)) {
@@ -647,8 +650,10 @@ public:
             ++r_.nezmyslov;
             r_.ciste = false;
         } else if (otvorene_dvojite_ > 0) {
+            s_ -= cena_za_symbol;
             ++r_.nejasnych;
             r_.ciste = false;
+            r_.otvorena_na_konci = true;
         }
         slovo(bunka { hranica, 0, 0 }, 0);
         // Letters of another script only one by one among Latin words (П dfait di З' for
@@ -1630,6 +1635,10 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
         // joining nothing) is no rival to a clean one, save where one byte beyond ASCII is all
         // there is to judge by in another's language (koinè as Finnish koinä).
         if (najlepsi.c.ciste && r.c.nezmyslov > 0 && (vlastny || v.nad_ascii > 1))
+            continue;
+        // Nor is one that leaves a guillemet open to the end, to the user's own language
+        // (windows-1250's »ahaním for ISO-8859-2's ťahaním): its words are the best known.
+        if (najlepsi.c.ciste && r.c.otvorena_na_konci && vlastny)
             continue;
         if (najlepsi.bonus > 0 && r.cisty != nullptr
             && stranky[r.stranka].rodina != stranky[najlepsi.stranka].rodina

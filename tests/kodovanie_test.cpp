@@ -286,6 +286,11 @@ TEST(kodovanie, kratke_a_nejasne)
             "seguretat.\nLa còpia es desa a la carpeta de l'usuari.\n"
             "El programa també pot restaurar-la més tard.\n",
             "CP1252", true },
+        // ISO-8859-2's ť opening a word is windows-1250's », a quote that never closes: no
+        // rival to the user's own language read clean.
+        { "t_makke_nie_je_guillemet", "Kliknutím a ťahaním presuniete vybraný objekt\n",
+            "ISO-8859-2", true },
+        { "t_makke_nie_je_guillemet_2", "Nakreslite kaligrafický ťah\n", "ISO-8859-2", true },
         // Guillemets around a placeholder open and close as around a word.
         { "guillemety_okolo_miesta_el", "Το αρχείο «%s» δεν βρέθηκε.\n", "CP1253", true },
         { "guillemety_okolo_miesta_ru", "Не удалось открыть файл «%s».\n", "CP1251", true },
