@@ -112,9 +112,10 @@ JAZYKY = [
 
 # Languages whose other sources are a word list alone, where every form weighs the same, or
 # little more (Greek's manual pages are a few), or manual pages alone, half of whose words are
-# English (Finnish's, whose tables then read English and technical words in any line better
-# than that line's own language does): the strings of a language pack tell how often words and
-# letters come in real sentences.
+# English (Finnish's, Danish's, Swedish's, Dutch's, Portuguese's; Italian's, with a few
+# fortunes), whose tables then read English and technical words in any line better than that
+# line's own language does: the strings of a language pack tell how often words and letters
+# come in real sentences.
 # Walloon has no dictionary, manual pages, fortunes nor Firefox pack in Debian: its text is the
 # translations of desktop programs, whose packages are fetched and unpacked as the packs are
 # (never any whose catalogs the judgement's checks draw from).
@@ -140,7 +141,10 @@ JAZYKOVE_BALIKY = {"sk": "firefox-esr-l10n-sk", "lt": "firefox-esr-l10n-lt",
                    "ga": "firefox-esr-l10n-ga-ie", "bs": "firefox-esr-l10n-bs",
                    "hr": "firefox-esr-l10n-hr", "sl": "firefox-esr-l10n-sl",
                    "bg": "firefox-esr-l10n-bg", "be": "firefox-esr-l10n-be",
-                   "mk": "firefox-esr-l10n-mk", "fi": "firefox-esr-l10n-fi"}
+                   "mk": "firefox-esr-l10n-mk", "fi": "firefox-esr-l10n-fi",
+                   "it": "firefox-esr-l10n-it", "da": "firefox-esr-l10n-da",
+                   "sv": "firefox-esr-l10n-sv-se", "nl": "firefox-esr-l10n-nl",
+                   "pt": "firefox-esr-l10n-pt-pt"}
 # Where they are fetched and unpacked.
 BALIKY = os.environ.get("JAZYKY_BALIKY", os.path.join(tempfile.gettempdir(), "jazyky-baliky"))
 
