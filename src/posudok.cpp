@@ -631,13 +631,6 @@ public:
         // (Just·because·a·crosswalk), not what a page makes of a letter here and there.
         if (bodiek_v_slove_ <= najviac_bodiek_v_slove)
             s_ -= cena_symbolu_v_slove * static_cast<double>(bodiek_v_slove_);
-        if (nezmysel_pri_konci_ || otvorene_jednoduche_ > 0
-            || (caka_velke_ && malych_za_velkym_ < 3) || koncovych_v_slove_ > 1
-            || (koncovych_v_slove_ == 1 && hebrejskych_ < 40)) {
-            s_ -= 8;
-            ++r_.nezmyslov;
-            r_.ciste = false;
-        }
         // A guillemet opened and not closed by the end: text wrapped into lines quotes across
         // them, and the sample may end before the quote does (a single line of a wrapped
         // description: »N-Gram-Based). Unsure, at a symbol's cost, and still a rival: Mac
@@ -645,11 +638,16 @@ public:
         // line closes, or two that none closes, is rather a letter of another page (Mac Central
         // European's »e je for windows-1250's Če je; quotes of one kind do not nest): what
         // text never holds.
-        if (otvorene_dvojite_ > 1 || (otvorene_dvojite_ > 0 && otvorene_od_zaciatku_)) {
+        const bool zle_otvorena
+            = otvorene_dvojite_ > 1 || (otvorene_dvojite_ > 0 && otvorene_od_zaciatku_);
+        if (nezmysel_pri_konci_ || otvorene_jednoduche_ > 0 || zle_otvorena
+            || (caka_velke_ && malych_za_velkym_ < 3) || koncovych_v_slove_ > 1
+            || (koncovych_v_slove_ == 1 && hebrejskych_ < 40)) {
             s_ -= 8;
             ++r_.nezmyslov;
             r_.ciste = false;
-        } else if (otvorene_dvojite_ > 0) {
+        }
+        if (otvorene_dvojite_ > 0 && !zle_otvorena) {
             s_ -= cena_za_symbol;
             ++r_.nejasnych;
             r_.ciste = false;
@@ -772,8 +770,9 @@ private:
         }
         // A symbol opening a word of small letters (windows-1250's ©tandard for ISO-8859-2's
         // Štandard): what text puts there is punctuation (¿qué, „so), not a symbol.
-        if ((b.znaky & pismeno_f) && !(b.znaky & velke_f) && (z1_ & symbol_f) && !(z2_ & pismeno_f)
-            && !(znak2_ >= '0' && znak2_ <= '9') && symbol_pred_slovom(predosly_znak_))
+        if ((b.znaky & pismeno_f) && !(b.znaky & velke_f) && (z1_ & symbol_f)
+            && !(z2_ & pismeno_f) && !(znak2_ >= '0' && znak2_ <= '9')
+            && symbol_pred_slovom(predosly_znak_))
             n = true;
         // A capital beyond ASCII inside a word of small letters (doktrinÉr). A Greek or
         // Cyrillic one followed by three small letters or more opens a word of its own, as
@@ -850,8 +849,8 @@ private:
     {
         if (!guillemet(predosly_znak_))
             return false;
-        int& otvorene = predosly_znak_ == U'«' || predosly_znak_ == U'»' ? otvorene_dvojite_
-                                                                         : otvorene_jednoduche_;
+        const bool dvojity = predosly_znak_ == U'«' || predosly_znak_ == U'»';
+        int& otvorene = dvojity ? otvorene_dvojite_ : otvorene_jednoduche_;
         const bool pismeno_pred = je_pismeno(znak2_), pismeno_za = je_pismeno(znak);
         const auto medzera
             = [](char32_t c) { return c == 0 || c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
@@ -864,7 +863,7 @@ private:
                 return true;
             --otvorene;
         } else if (!medzera(znak)) {
-            if (&otvorene == &otvorene_dvojite_ && otvorene == 0)
+            if (dvojity && otvorene == 0)
                 otvorene_od_zaciatku_ = znak2_ == 0 || znak2_ == '\n' || znak2_ == '\r';
             ++otvorene;
         }

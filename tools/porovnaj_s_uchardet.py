@@ -23,8 +23,8 @@ figures as they are. None of these is training text for tools/jazyky_gen.py.
 For each family and number of lines: right (the screen gets the sample's own letters), as is
 (the file's bytes unchanged), wrong (other letters), for prezerac and for uchardet; then Slovak
 and Czech single lines page by page, and every wrong sample of prezerac's. A sample whose
-catalog text is itself garbled (C1 controls, or the UTF-8 of a letter once its text is in the
-page) has no right reading to compare with: it is left out for both, and counted."""
+catalog text is itself garbled (C1 controls, or UTF-8 taken for windows-1252 once too often)
+has no right reading to compare with: it is left out for both, and counted."""
 
 import argparse
 import collections
@@ -187,7 +187,7 @@ def pokazeny(utf8):
 
 def vzorky(arg, adresar):
     """Every sample written to a file of its own: (family, language, lines, page, its text,
-    its bytes, the file's name)."""
+    its bytes, the file's name); and how many were left out as garbled."""
     nahoda = random.Random(arg.seed)
     if arg.zdroj == "locale":
         def zdroj(jazyk):
@@ -195,6 +195,7 @@ def vzorky(arg, adresar):
     else:
         zdroj = vyvojove
     pripady = []
+    pokazene = 0
     for rodina, (jazyky, stranky) in RODINY.items():
         if arg.rodina and rodina != arg.rodina:
             continue
@@ -211,13 +212,13 @@ def vzorky(arg, adresar):
                         if bajty is None:
                             continue
                         if pokazeny(utf8):
-                            arg.pokazene += 1
+                            pokazene += 1
                             continue
                         meno = os.path.join(adresar, f"{len(pripady)}.txt")
                         with open(meno, "wb") as f:
                             f.write(bajty)
                         pripady.append((rodina, jazyk, riadkov, stranka, utf8, bajty, meno))
-    return pripady
+    return pripady, pokazene
 
 
 def posudky(posud, mena):
@@ -291,16 +292,15 @@ def main():
     if arg.zdroj == "locale" and held_out and arg.seed in SPENT_SEEDS:
         print(f"note: the held-out samples of seed {arg.seed} have been seen before",
               file=sys.stderr)
-    arg.pokazene = 0
     vysledky = Vysledky(arg.vsetky_zle)
     with tempfile.TemporaryDirectory() as adresar:
-        pripady = vzorky(arg, adresar)
+        pripady, pokazene = vzorky(arg, adresar)
         for pripad, riadok in zip(pripady, posudky(arg.posud, [p[-1] for p in pripady])):
             kod, hexa = riadok.split("\t")
             u = None if arg.bez_uchardet else uchardet_iconv(pripad[-1])
             vysledky.pridaj(pripad, kod, bytes.fromhex(hexa), u)
     vysledky.vypis()
-    print(f"left out, the catalog's own text garbled: {arg.pokazene} samples")
+    print(f"left out, the catalog's own text garbled: {pokazene} samples")
 
 
 if __name__ == "__main__":
