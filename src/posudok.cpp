@@ -1726,13 +1726,49 @@ bool je_text(const znalosti& z, const vysledok& najlepsi, const vzorka& v)
     return c.skore - v.nic[jazyk_v(z, najlepsi.jazyk)] >= zisk_na_bajt * double(v.nad_ascii);
 }
 
+/// Whether the common punctuation `c` stands where text puts it, between `a` and `b`: a
+/// guillemet or the no-break space not inside a word, the ellipsis ending a line or before
+/// punctuation (IBM850's à ends a word before another: booleà entre as boole…), the degree
+/// after a number, ¿ and ¡ before a word, dashes and the currencies apart from words. What
+/// another page makes of a letter is glued to a word or inside one (Basque's ñabardura as
+/// €abardura, Catalan's últims as £ltims, Spanish's pestaña as pesta–a, Mac Roman's 90° as 90¡).
+bool symbol_na_mieste(char32_t c, char32_t a, char32_t b)
+{
+    const bool pa = je_pismeno(a), pb = je_pismeno(b);
+    const auto je_cislica = [](char32_t x) { return x >= '0' && x <= '9'; };
+    switch (c) {
+    case U'«':
+    case U'»':
+    case U'‹':
+    case U'›':
+    case U'\u00a0':
+        return !(pa && pb);
+    case U'…':
+        return b == 0 || b == '\n' || b == '\r' || (!pb && b != ' ' && b != '\t');
+    case U'°':
+        return je_cislica(a) || ((a == 'n' || a == 'N') && !pb);
+    case U'¿':
+    case U'¡':
+        return !pa && !je_cislica(a) && (pb || b == '"' || b == '\'');
+    case U'–':
+    case U'—':
+    case U'€':
+    case U'£':
+        return !pa && !pb;
+    default:
+        return false;
+    }
+}
+
 /// Whether the sample's characters beyond ASCII, in a page, are only quotes standing as text
 /// puts them, opening before a word and closing after one in pairs on their line, and English's
 /// apostrophes (don’t, it’s) in a Windows page. What another page makes of letters stands
-/// otherwise (sch”n, pos’bel), or leaves a quote unpaired (sch”. for schön.). Dashes, the
-/// ellipsis and the like are left out: a page's letter stands so too (Galician's ó between
-/// spaces, Italian's città as citt…).
-bool len_uvodzoviek(const std::array<char32_t, 128>& znaky, const unsigned char* p, std::size_t n)
+/// otherwise (sch”n, pos’bel), or leaves a quote unpaired (sch”. for schön.). With `ostatne`,
+/// other common punctuation too where it stands as text puts it (symbol_na_mieste); without,
+/// dashes, the ellipsis and the like are left out: a page's letter stands so too (Galician's ó
+/// between spaces, Italian's città as citt…), so only the readings' scores can tell them.
+bool len_uvodzoviek(
+    const std::array<char32_t, 128>& znaky, const unsigned char* p, std::size_t n, bool ostatne)
 {
     const auto znak = [&](std::size_t i) -> char32_t {
         if (i >= n)
@@ -1793,7 +1829,7 @@ bool len_uvodzoviek(const std::array<char32_t, 128>& znaky, const unsigned char*
                 --jednoduche;
             else if (p[i] >= 0xa0 || !skratka(i))
                 return false; // (a Mac page's is IBM850's ı: Turkish's yanıt is no yan’t)
-        } else
+        } else if (!ostatne || !symbol_na_mieste(c, a, b))
             return false;
     }
     // A quote still open where the sample stops short of its line's end closes further on.
@@ -1807,7 +1843,7 @@ bool len_uvodzovky(const znalosti& z, const vysledok& najlepsi, const vzorka& v)
 {
     const citanie& c = najlepsi.c;
     return c.pismen == 0 && c.ciste && c.nezmyslov == 0 && c.nejasnych == 0 && !v.utf8
-        && len_uvodzoviek(z.znaky[najlepsi.stranka], v.p, v.n);
+        && len_uvodzoviek(z.znaky[najlepsi.stranka], v.p, v.n, false);
 }
 
 /// Whether quotes alone are far ahead of every page that reads their bytes as letters, with
@@ -1826,6 +1862,48 @@ bool uvodzovky_pred_pismenami(const znalosti& z, const vysledok& najlepsi,
         if (r.s_predpokladom > najlepsi.s_predpokladom - naskok
             || (!vlastny
                 && r.s_predpokladom - r.bonus > najlepsi.s_predpokladom - najlepsi.bonus - naskok))
+            return false;
+    }
+    return true;
+}
+
+/// Whether a page reads a byte beyond ASCII that stands alone between spaces as a letter: a
+/// word of one letter (Galician's ó, French's à), where another page has a dash or an
+/// ellipsis.
+bool samostatne_pismeno(
+    const std::array<char32_t, 128>& znaky, const unsigned char* p, std::size_t n)
+{
+    const auto medzera = [&](std::size_t i) {
+        return i >= n || p[i] == ' ' || p[i] == '\t' || p[i] == '\n' || p[i] == '\r';
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        if (p[i] >= 0x80 && (i == 0 || medzera(i - 1)) && medzera(i + 1)
+            && je_pismeno(znaky[p[i] - 0x80]))
+            return true;
+    }
+    return false;
+}
+
+/// Whether the best reading is common punctuation alone, clean, each where text puts it.
+bool len_interpunkcia(const znalosti& z, const vysledok& najlepsi, const vzorka& v)
+{
+    const citanie& c = najlepsi.c;
+    return c.pismen == 0 && c.ciste && c.nezmyslov == 0 && c.nejasnych == 0 && !v.utf8
+        && len_uvodzoviek(z.znaky[najlepsi.stranka], v.p, v.n, true);
+}
+
+/// Whether punctuation alone, already far ahead, is further still of every page that reads a
+/// byte standing alone between spaces as a letter: a word of one letter (Mac Roman's
+/// Galician ó, windows-1252's em dash) stands where a dash does, and only the words around
+/// can tell them.
+bool interpunkcia_pred_slovami(const znalosti& z, const vysledok& najlepsi,
+    const std::vector<vysledok>& stranok, const vzorka& v)
+{
+    for (const vysledok& r : stranok) {
+        if (&r != &najlepsi && r.c.skore > -nemozne
+            && !rovnake_pismena(z, najlepsi.stranka, r.stranka, v.pritomne)
+            && r.s_predpokladom > najlepsi.s_predpokladom - 2 * naskok
+            && samostatne_pismeno(z.znaky[r.stranka], v.p, v.n))
             return false;
     }
     return true;
@@ -1871,6 +1949,9 @@ kodovanie urc_stranku(const znalosti& z, const vzorka& v, const citanie& u, cons
         return inak;
     if (v.utf8 && (!najlepsi->c.ciste || najlepsi->c.skore < u.skore + naskok_pred_utf8))
         return kodovanie::utf8;
+    if (len_interpunkcia(z, *najlepsi, v))
+        return interpunkcia_pred_slovami(z, *najlepsi, stranok, v) ? stranky[najlepsi->stranka].k
+                                                                   : inak;
     if (moze_byt_hebrejcina(*najlepsi, stranok, pred) || !je_text(z, *najlepsi, v))
         return inak;
     return stranky[najlepsi->stranka].k;

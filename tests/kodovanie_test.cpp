@@ -445,6 +445,14 @@ TEST(kodovanie, kratke_a_nejasne)
         // KOI8 reads them as symbols no text holds (⌠Back■): no rival.
         { "len_uvodzovky_nie_koi8", "Mouse button to activate the “Back” command in browser\n",
             "CP1255", true },
+        // Other punctuation alone, each where text puts it (guillemets around a word, no-break
+        // spaces inside them, a dash between words), far ahead of every page that reads the
+        // bytes otherwise: sure, as quotes alone are.
+        { "len_guillemety", "Comanda «apt-get update» nu va schimba nimic\n", "CP1250", true },
+        { "guillemety_s_nedelitelnymi",
+            "Impossible de trouver le fichier «\u00a0%s\u00a0» dans le dossier\n", "CP1252", true },
+        { "len_pomlcka", "%d aplikazio eguneratu dira — Beharrezkoa da berrabiaraztea\n", "CP1252",
+            true },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);
@@ -630,6 +638,11 @@ TEST(kodovanie, nikdy_ine_pismena)
         { "bodky_medzi_slovami",
             "Just·because·a·crosswalk·looks·like·a·hopscotch·board·doesn't·mean·it·is·one\n",
             "CP850" },
+        // What another page makes of a letter is no punctuation where it is glued to a word
+        // (IBM850's ñ as Latin-9's €abardura) or stands alone as a word of one letter (Mac
+        // Roman's Galician ó as windows-1252's em dash between words).
+        { "enye_nie_je_euro", "Doitu automatikoki irudiaren ñabardura.\n", "CP850" },
+        { "o_nie_je_pomlcka", "Eliminar mensaxes do servidor ó recibir\n", "MACINTOSH" },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);
