@@ -59,19 +59,14 @@ std::array<char, 4> znak_utf8(char32_t c)
     return von;
 }
 
-bool uvodzovka(char32_t c)
-{
-    return c == U'„' || c == U'“' || c == U'”' || c == U'‘' || c == U'’';
-}
-
-/// The first byte of p[0, n) beyond ASCII that is no quote in the page whose characters are
-/// `z`, or n.
-std::size_t prva_nie_uvodzovka(
+/// The first byte of p[0, n) beyond ASCII that is no common punctuation in the page whose
+/// characters are `z`, or n.
+std::size_t prva_nie_interpunkcia(
     const std::array<char32_t, 128>& z, const unsigned char* p, std::size_t n)
 {
     for (std::size_t i = prvy_nad_ascii(p, n); i < n;
          i += 1 + prvy_nad_ascii(p + i + 1, n - i - 1)) {
-        if (!uvodzovka(z[p[i] - 0x80]))
+        if (!interpunkcia(z[p[i] - 0x80]))
             return i;
     }
     return n;
@@ -193,8 +188,8 @@ std::string_view dekoder_obrazovky::urc_a_vydaj(std::string_view ascii_pred)
     const auto* b = reinterpret_cast<const unsigned char*>(vzorka.data());
     kodovanie_ = urc_kodovanie(b, vzorka.size(), od_zaciatku_, pred_);
     stav_ = stav::urcene;
-    len_uvodzovky_ = jednobajtove(kodovanie_)
-        && prva_nie_uvodzovka(znaky_stranky(kodovanie_), b, vzorka.size()) == vzorka.size();
+    len_interpunkcia_ = jednobajtove(kodovanie_)
+        && prva_nie_interpunkcia(znaky_stranky(kodovanie_), b, vzorka.size()) == vzorka.size();
     if (jednobajtove(kodovanie_)) {
         const auto& z = znaky_stranky(kodovanie_);
         for (int c = 0; c < 256; ++c)
@@ -207,7 +202,7 @@ std::string_view dekoder_obrazovky::urc_a_vydaj(std::string_view ascii_pred)
     if (!ascii_pred.empty())
         posledny_ = { static_cast<unsigned char>(ascii_pred.back()), false, -1 };
     else if (!kontext_.empty()) {
-        // (A quote before it, where the file was judged afresh after quotes alone.)
+        // (A quote before it, where the file was judged afresh after punctuation alone.)
         const auto c = static_cast<unsigned char>(kontext_.back());
         const bool zo_stranky = c >= 0x80 && jednobajtove(kodovanie_);
         posledny_
@@ -217,9 +212,9 @@ std::string_view dekoder_obrazovky::urc_a_vydaj(std::string_view ascii_pred)
     cakajuce_.clear();
     kontext_.clear();
     von_.assign(ascii_pred);
-    if (len_uvodzovky_) {
+    if (len_interpunkcia_) {
         std::string von = std::move(von_);
-        stranka_uvodzoviek(cakalo.data(), cakalo.size(), von);
+        stranka_interpunkcie(cakalo.data(), cakalo.size(), von);
         von_ = std::move(von);
         return von_;
     }
@@ -240,10 +235,10 @@ std::string_view dekoder_obrazovky::urc_a_vydaj(std::string_view ascii_pred)
     return von_;
 }
 
-void dekoder_obrazovky::stranka_uvodzoviek(const char* p, std::size_t n, std::string& von)
+void dekoder_obrazovky::stranka_interpunkcie(const char* p, std::size_t n, std::string& von)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(p);
-    const std::size_t j = prva_nie_uvodzovka(znaky_stranky(kodovanie_), b, n);
+    const std::size_t j = prva_nie_interpunkcia(znaky_stranky(kodovanie_), b, n);
     if (j == n) {
         stranka(p, n, von);
         return;
@@ -251,8 +246,8 @@ void dekoder_obrazovky::stranka_uvodzoviek(const char* p, std::size_t n, std::st
     if (j > 0)
         stranka(p, j, von);
     // Another byte: the judgement starts over from it, with its line's text before it (the
-    // quotes too, which the page it finds must read as well).
-    len_uvodzovky_ = false;
+    // punctuation too, which the page it finds must read as well).
+    len_interpunkcia_ = false;
     kodovanie_ = kodovanie::ziadne;
     posledny_ = {};
     riadok_pred_ = {};
@@ -276,9 +271,9 @@ void dekoder_obrazovky::stranka_uvodzoviek(const char* p, std::size_t n, std::st
 
 std::string_view dekoder_obrazovky::preloz(const char* p, std::size_t n)
 {
-    if (len_uvodzovky_) {
+    if (len_interpunkcia_) {
         std::string von;
-        stranka_uvodzoviek(p, n, von);
+        stranka_interpunkcie(p, n, von);
         von_ = std::move(von);
         return von_;
     }
@@ -393,7 +388,7 @@ std::string_view dekoder_obrazovky::koniec()
     posledny_ = {};
     riadok_pred_ = {};
     kodovanie_ = kodovanie::ziadne;
-    len_uvodzovky_ = false;
+    len_interpunkcia_ = false;
     stav_ = stav::zaciatok;
     od_zaciatku_ = false;
     von_ = std::move(r);

@@ -59,9 +59,9 @@ private:
     std::size_t ascii_na_zaciatku(const char* p, std::size_t n);
     std::string_view cakaj_alebo_urc(const char* p, std::size_t n, std::size_t ascii);
     void stranka(const char* p, std::size_t n, std::string& von);
-    /// A piece of a file judged on quotes alone, up to its first other byte beyond ASCII; from
-    /// there the file is judged afresh, and what that gives follows in `von`.
-    void stranka_uvodzoviek(const char* p, std::size_t n, std::string& von);
+    /// A piece of a file judged on punctuation alone, up to its first other byte beyond ASCII;
+    /// from there the file is judged afresh, and what that gives follows in `von`.
+    void stranka_interpunkcie(const char* p, std::size_t n, std::string& von);
     /// `koniec_prislych`: the end of p is the end of what has come so far, where a character
     /// it cuts short waits for the rest.
     void stranka_celych(const char* p, std::size_t n, bool koniec_prislych, std::string& von);
@@ -72,9 +72,9 @@ private:
     bool kratky_zaciatok_ = false; // what waits is a first piece too short to tell by
     std::string spojene_; // such a piece and the next, handed on as one
     kodovanie kodovanie_ = kodovanie::ziadne;
-    // Judged from quotes alone, which every Windows page (or every Mac page) reads alike: the
-    // file's letters are yet to say which page it is.
-    bool len_uvodzovky_ = false;
+    // Judged from punctuation alone (quotes, which every Windows page or every Mac page reads
+    // alike; guillemets, dashes): the file's letters are yet to say which page it is.
+    bool len_interpunkcia_ = false;
     std::unique_ptr<prevod> prevod_; // UTF-16 and UTF-32
     // A single-byte page: each byte's character in UTF-8 (its length in the last byte).
     std::array<std::array<char, 4>, 256> znaky_ {};

@@ -2012,6 +2012,33 @@ kodovanie urc_kodovanie(
     return urc_stranku(z, v, u, pred);
 }
 
+bool interpunkcia(char32_t c)
+{
+    switch (c) {
+    case U'„':
+    case U'“':
+    case U'”':
+    case U'‘':
+    case U'’':
+    case U'«':
+    case U'»':
+    case U'‹':
+    case U'›':
+    case U'\u00a0':
+    case U'…':
+    case U'°':
+    case U'¿':
+    case U'¡':
+    case U'–':
+    case U'—':
+    case U'€':
+    case U'£':
+        return true;
+    default:
+        return false;
+    }
+}
+
 predpoklad predpoklad_locale(const char* meno)
 {
     predpoklad r;

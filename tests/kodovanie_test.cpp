@@ -839,10 +839,13 @@ TEST(dekoder_obrazovky, uvodzovky_a_pismena_neskor)
     // waits for what follows. Cut just before where they meet, and from a slow source that has the
     // quotes judged first.
     // (English's apostrophe is a quote of the Windows pages only: a Mac page's is IBM850's ı.)
-    std::string anglicky, anglicky_mac;
+    // Other punctuation alone (guillemets, dashes) leaves the page to the letters as well:
+    // ISO-8859-2's Slovak after it is no windows-1250's.
+    std::string anglicky, anglicky_mac, rumunsky;
     while (anglicky.size() < 20 * 1024) {
         anglicky += "Width of process “Shared Memory” column; don’t show ‘Tips’.\n";
         anglicky_mac += "Width of process “Shared Memory” column; show ‘Tips’.\n";
+        rumunsky += "Comanda «apt-get update» nu va schimba nimic — %s\n";
     }
     const std::vector<std::string> vety = riadky_vzorky("slovensky.txt");
     const std::string slovensky = vety[0] + vety[1] + vety[2];
@@ -866,6 +869,7 @@ TEST(dekoder_obrazovky, uvodzovky_a_pismena_neskor)
         { "mac_za_uvodzovkou", bez_konca_mac, "MACINTOSH", nemecky, "MACINTOSH" },
         { "mac_pismeno_za_uvodzovkou", bez_konca_mac, "MACINTOSH", "Über alles.\n" + nemecky,
             "MACINTOSH" },
+        { "guillemety_a_pomlcky", rumunsky, "CP1250", slovensky, "ISO-8859-2" },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.uvodzovky, p.stranka);
