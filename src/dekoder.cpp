@@ -66,7 +66,7 @@ std::size_t prva_nie_interpunkcia(
 {
     for (std::size_t i = prvy_nad_ascii(p, n); i < n;
          i += 1 + prvy_nad_ascii(p + i + 1, n - i - 1)) {
-        if (!interpunkcia(z[p[i] - 0x80]))
+        if (!bezna_interpunkcia(z[p[i] - 0x80]))
             return i;
     }
     return n;

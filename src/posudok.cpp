@@ -225,7 +225,8 @@ bool predlozka(char32_t c)
     return c != 0 && c < 0x80 && std::strchr("aikosuvzwAIKOSUVZW", static_cast<int>(c)) != nullptr;
 }
 
-/// Punctuation text holds often: quotes, dashes, the ellipsis, the no-break space.
+} // namespace
+
 bool bezna_interpunkcia(char32_t c)
 {
     if (c == U'\u00a0')
@@ -236,6 +237,8 @@ bool bezna_interpunkcia(char32_t c)
     }
     return false;
 }
+
+namespace {
 
 // ---- a language's letter pairs ------------------------------------------------------------
 
@@ -1739,8 +1742,6 @@ bool symbol_na_mieste(char32_t c, char32_t a, char32_t b)
     switch (c) {
     case U'«':
     case U'»':
-    case U'‹':
-    case U'›':
     case U'\u00a0':
         return !(pa && pb);
     case U'…':
@@ -2010,33 +2011,6 @@ kodovanie urc_kodovanie(
     }
     v.nic = bez_pismen(z, p, n);
     return urc_stranku(z, v, u, pred);
-}
-
-bool interpunkcia(char32_t c)
-{
-    switch (c) {
-    case U'„':
-    case U'“':
-    case U'”':
-    case U'‘':
-    case U'’':
-    case U'«':
-    case U'»':
-    case U'‹':
-    case U'›':
-    case U'\u00a0':
-    case U'…':
-    case U'°':
-    case U'¿':
-    case U'¡':
-    case U'–':
-    case U'—':
-    case U'€':
-    case U'£':
-        return true;
-    default:
-        return false;
-    }
 }
 
 predpoklad predpoklad_locale(const char* meno)

@@ -33,10 +33,10 @@ predpoklad predpoklad_stranok(unsigned acp, unsigned oemcp);
 kodovanie urc_kodovanie(
     const unsigned char* p, std::size_t n, bool na_zaciatku, const predpoklad& pred = {});
 
-/// Whether `c` is common punctuation that alone may decide a page (quotes, guillemets, dashes,
-/// the ellipsis, the no-break space, the degree, ¿ and ¡, € and £): the file's letters are yet
-/// to say which page of those that read it alike the file is in.
-bool interpunkcia(char32_t c);
+/// Whether `c` is punctuation text holds often (quotes, guillemets, dashes, the ellipsis, the
+/// no-break space, the degree, ¿ and ¡, € and £): alone it may decide a page, and the file's
+/// letters are yet to say which of the pages that read it alike the file is in.
+bool bezna_interpunkcia(char32_t c);
 /// The characters the bytes 0x80 to 0xFF stand for in the single-byte page `k` (0 where the
 /// page has none), as the judgement reads them.
 const std::array<char32_t, 128>& znaky_stranky(kodovanie k);
