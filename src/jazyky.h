@@ -16,6 +16,9 @@ struct tabulka_jazyka {
     const char* abeceda; ///< its small letters beyond ASCII, in UTF-8
     int velkost; ///< symbols in all
     const unsigned char* tabulka; ///< velkost * velkost, row by the symbol before
+    /// Its letters beyond ASCII that its running text holds as words of one letter (Italian's
+    /// è), in UTF-8; nullptr where it learned from too little running text to tell.
+    const char* samostatne;
 };
 
 constexpr double krok_tabulky = 8;

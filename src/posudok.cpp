@@ -266,6 +266,8 @@ constexpr std::uint8_t ine_pismo_f = 128; // a letter of another script than Lat
 constexpr float cena_cudzieho = 5;
 // What a word the language is known to write is worth.
 constexpr float zisk_slova = 5;
+// What a word of one letter beyond ASCII costs where the language's text never has it as one.
+constexpr float cena_samostatneho = 3;
 // A C1 control: text never holds one.
 constexpr float cena_c1 = 16;
 
@@ -278,6 +280,9 @@ struct model_jazyka {
     const tabulka_jazyka* jazyk = nullptr;
     const slova_jazyka* slova = nullptr; // its words, where it knows them
     const tvary_jazyka* tvary = nullptr; // and its dictionary's forms with a letter of a pair
+    // Its letters beyond ASCII that are words of one letter, where its running text told.
+    std::vector<char32_t> samostatne;
+    bool samostatne_zname = false;
     // The pair's letters, the deciding ones, and the rarer ones every form of which it knows.
     std::vector<char32_t> dvojica, rozhodne, vzacne;
     // Its small letters, sorted, each with its symbol.
@@ -399,6 +404,10 @@ model_jazyka nacitaj(const tabulka_jazyka& t)
         m.dvojica = znaky_retazca(m.tvary->dvojica);
         m.rozhodne = znaky_retazca(m.tvary->rozhodne);
         m.vzacne = znaky_retazca(m.tvary->vzacne);
+    }
+    if (t.samostatne != nullptr) {
+        m.samostatne = znaky_retazca(t.samostatne);
+        m.samostatne_zname = true;
     }
     const auto v = static_cast<std::size_t>(t.velkost);
     m.logp.resize(v * v);
@@ -610,6 +619,7 @@ public:
             r_.ciste = false;
         }
         slovo(b, znak);
+        samostatne(b, znak);
         pismena(b);
         const bool ascii_slova = znak < 0x80 && predosly_znak_ < 0x80
             && (ascii_alnum(znak) || ascii_alnum(predosly_znak_));
@@ -657,6 +667,7 @@ public:
             r_.otvorena_na_konci = true;
         }
         slovo(bunka { hranica, 0, 0 }, 0);
+        samostatne(bunka { hranica, 0, 0 }, 0);
         // Letters of another script only one by one among Latin words (П dfait di З' for
         // Walloon's Å and ç), or in words of two among many Latin letters (IBM866's Ав for
         // € and ¢ after a font's sample letters): no text of that script is written so, though
@@ -938,6 +949,28 @@ private:
         vzacne_v_slove_ = false;
     }
 
+    /// A word of one letter beyond ASCII that the language's running text never has as one
+    /// (Croatian's č, Finnish's ä): what a wrong page makes of another's word (Italian's è as
+    /// windows-1250's č, Mac Roman's as Finnish's ä), whatever its pairs with a word's edge say.
+    void samostatne(const bunka& b, char32_t znak)
+    {
+        if (!m_.samostatne_zname)
+            return;
+        if ((b.znaky & pismeno_f) || (znak >= '0' && znak <= '9')) {
+            if (znakov_slova_++ == 0) {
+                prve_slova_ = b;
+                prvy_znak_slova_ = znak;
+            }
+            return;
+        }
+        const std::uint8_t z = prve_slova_.znaky;
+        if (znakov_slova_ == 1 && (z & pismeno_f) && (z & nad_ascii_f) && !(z & necisty_f)
+            && std::find(m_.samostatne.begin(), m_.samostatne.end(), male(prvy_znak_slova_))
+                == m_.samostatne.end())
+            s_ -= cena_samostatneho;
+        znakov_slova_ = 0;
+    }
+
     /// A run of letters of another script ends: a word of them, or a letter alone.
     void koniec_inych()
     {
@@ -963,6 +996,9 @@ private:
     int bodov_ = 0; // Hebrew points on the last letter
     std::uint32_t hash_ = hash_slova_zaciatok; // of the word so far
     bool nad_v_slove_ = false; // and whether it has a letter beyond ASCII
+    std::size_t znakov_slova_ = 0; // letters and digits of the word so far
+    bunka prve_slova_ {}; // and its first
+    char32_t prvy_znak_slova_ = 0;
     unsigned dvojica_v_slove_ = 0; // which letters of the pair it has, a bit each
     bool rozhodne_v_slove_ = false; // and whether a deciding letter
     bool vzacne_v_slove_ = false; // or a rarer one
@@ -1730,22 +1766,31 @@ bool je_text(const znalosti& z, const vysledok& najlepsi, const vzorka& v)
 }
 
 /// Whether the common punctuation `c` stands where text puts it, between `a` and `b`: a
-/// guillemet or the no-break space not inside a word, the ellipsis ending a line or before
-/// punctuation (IBM850's à ends a word before another: booleà entre as boole…), the degree
-/// after a number, ¿ and ¡ before a word, dashes and the currencies apart from words. What
-/// another page makes of a letter is glued to a word or inside one (Basque's ñabardura as
-/// €abardura, Catalan's últims as £ltims, Spanish's pestaña as pesta–a, Mac Roman's 90° as 90¡).
+/// guillemet not inside a word, the no-break space neither inside one nor between spaces, the
+/// ellipsis apart from words or ending one at a line's end or a bracket's, the degree after a
+/// number, ¿ and ¡ before a word, dashes and the currencies apart from words. What another
+/// page makes of a letter is glued to a word or inside one (Basque's ñabardura as €abardura,
+/// Catalan's últims as £ltims, Spanish's pestaña as pesta–a, Mac Roman's 90° as 90¡; IBM850's
+/// à ends a word before another, booleà entre as boole… entre, and IBM852's ů one before a
+/// comma, kilobitů, as kilobit…,), or stands between spaces where no space would (Galician's
+/// cara á esquerda as a no-break space).
 bool symbol_na_mieste(char32_t c, char32_t a, char32_t b)
 {
     const bool pa = je_pismeno(a), pb = je_pismeno(b);
     const auto je_cislica = [](char32_t x) { return x >= '0' && x <= '9'; };
+    const bool koniec = b == 0 || b == '\n' || b == '\r';
+    const auto medzera = [](char32_t x) { return x == ' ' || x == '\t'; };
+    const bool zatvara = b == ')' || b == ']' || b == '}' || b == '"' || b == '\'' || b == U'»'
+        || b == U'”' || b == U'’';
     switch (c) {
     case U'«':
     case U'»':
-    case U'\u00a0':
         return !(pa && pb);
+    case U'\u00a0':
+        return !(pa && pb) && !(medzera(a) && medzera(b));
     case U'…':
-        return b == 0 || b == '\n' || b == '\r' || (!pb && b != ' ' && b != '\t');
+        // After a word it ends the line or what brackets or quotes hold.
+        return koniec || (pa ? zatvara : !pb);
     case U'°':
         return je_cislica(a) || ((a == 'n' || a == 'N') && !pb);
     case U'¿':
@@ -1799,10 +1844,12 @@ bool len_uvodzoviek(
                    || (je(i + 1, 'v') && je(i + 2, 'e')))
             && koniec(i + 3);
     };
-    int dvojite = 0, jednoduche = 0;
+    // Guillemets pair on their line too, either way round (French «x», Danish »x«): one
+    // alone is what a page makes of a letter (Mac Roman's » inclusa for windows-1252's È).
+    int dvojite = 0, jednoduche = 0, guillemety = 0;
     for (std::size_t i = 0; i < n; ++i) {
         if (p[i] == '\n') {
-            if (dvojite != 0 || jednoduche != 0)
+            if (dvojite != 0 || jednoduche != 0 || guillemety != 0)
                 return false;
             continue;
         }
@@ -1832,9 +1879,11 @@ bool len_uvodzoviek(
                 return false; // (a Mac page's is IBM850's ı: Turkish's yanıt is no yan’t)
         } else if (!ostatne || !symbol_na_mieste(c, a, b))
             return false;
+        else
+            guillemety += c == U'«' ? 1 : c == U'»' ? -1 : 0;
     }
     // A quote still open where the sample stops short of its line's end closes further on.
-    return (dvojite == 0 && jednoduche == 0) || p[n - 1] != '\n';
+    return (dvojite == 0 && jednoduche == 0 && guillemety == 0) || p[n - 1] != '\n';
 }
 
 /// Whether the best reading is quotes alone, clean, where every page that reads them so

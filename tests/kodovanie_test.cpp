@@ -643,6 +643,11 @@ TEST(kodovanie, nikdy_ine_pismena)
         // Roman's Galician ó as windows-1252's em dash between words).
         { "enye_nie_je_euro", "Doitu automatikoki irudiaren ñabardura.\n", "CP850" },
         { "o_nie_je_pomlcka", "Eliminar mensaxes do servidor ó recibir\n", "MACINTOSH" },
+        // Nor a guillemet that pairs with none on its line: Mac Roman's » for windows-1252's È.
+        { "velke_e_nie_je_guillemet", "È inclusa la gestione per joystick con force-feedback.\n",
+            "CP1252" },
+        // Nor an ellipsis glued to a word before a comma: IBM852's ů ending one.
+        { "u_s_kruzkom_nie_je_trojbodka", "petahertz,petahertze,petahertzů,PHz\n", "CP852" },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);

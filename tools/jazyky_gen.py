@@ -161,6 +161,14 @@ NAJVIAC_SLOV_TEXTU = 2000000
 # A letter beyond ASCII is the language's own when it is at least this share of its letters.
 PODIEL_PISMENA = 1e-4
 
+# A letter beyond ASCII that stands as a word of its own at least this share of the running
+# text's words is a word of one letter (Italian's è, French's à, Norwegian's å, Russian's в);
+# one that is seldom so (Croatian's č, Finnish's ä: a man page's table of letters) is none,
+# whatever its pairs with a word's edge say.
+PODIEL_SAMOSTATNEHO = 5e-4
+# Running text too short to tell which letters stand alone (Walloon's) tells none.
+NAJMENEJ_TEXTU_SAMOSTATNYCH = 30000
+
 # Pairs never seen still get a little.
 VYHLADENIE = 0.05
 # log-probabilities are stored as -ln(p) * KROK, in a byte.
@@ -419,6 +427,13 @@ def nauc(jazyk, zaznam):
         for a in range(v):
             for b in range(v):
                 spolu_pocty[a][b] += pocty[a][b] / celkom / len(zdroje)
+    # The letters of words of one letter, from running text alone: a dictionary lists a word
+    # once, whatever its share. None where the language has too little running text.
+    samostatne = None
+    for druh, z in zdroje:
+        if druh == "text" and len(z) >= NAJMENEJ_TEXTU_SAMOSTATNYCH:
+            pocty = collections.Counter(male(x) for x in z if len(x) == 1)
+            samostatne = "".join(c for c in vlastne if pocty[c] >= PODIEL_SAMOSTATNEHO * len(z))
     tabulka = []
     for a in range(v):
         riadok = sum(spolu_pocty[a])
@@ -426,7 +441,7 @@ def nauc(jazyk, zaznam):
             # Counts are shares of about a million pairs: smoothing as for such counts.
             p = (spolu_pocty[a][b] * 1e6 + VYHLADENIE) / (riadok * 1e6 + VYHLADENIE * v)
             tabulka.append(min(255, round(-math.log(p) * KROK)))
-    return "".join(vlastne), v, tabulka
+    return "".join(vlastne), v, tabulka, samostatne
 
 
 def licencia(balik, slovnik=None):
@@ -499,15 +514,16 @@ def zapis_tabulky(vystup):
                 "row by row: a word's edge,\n// a digit, a letter the language does not have, "
                 "a-z, then its own letters.\n\n" % KROK)
         f.write('#include "jazyky.h"\n\n#include <iterator>\n\nnamespace {\n\n// clang-format off\n')
-        for (kod, *_), _, v, tabulka in vystup:
+        for (kod, *_), _, v, tabulka, _ in vystup:
             f.write(f"const unsigned char t_{kod}[{v * v}] = {{\n")
             for i in range(0, len(tabulka), 24):
                 f.write(",".join(str(x) for x in tabulka[i:i + 24]) + ",\n")
             f.write("};\n")
         f.write("// clang-format on\n\n} // namespace\n\nconst tabulka_jazyka tabulky_jazykov[] = {\n")
-        for jazyk, abeceda, v, _ in vystup:
+        for jazyk, abeceda, v, _, samostatne in vystup:
             kod, rodina = jazyk[0], jazyk[1]
-            f.write(f'    {{ "{kod}", rodina_jazyka::{rodina}, "{abeceda}", {v}, t_{kod} }},\n')
+            s = "nullptr" if samostatne is None else f'"{samostatne}"'
+            f.write(f'    {{ "{kod}", rodina_jazyka::{rodina}, "{abeceda}", {v}, t_{kod}, {s} }},\n')
         f.write("};\n\nconst std::size_t pocet_jazykov = std::size(tabulky_jazykov);\n")
 
 
@@ -685,8 +701,8 @@ def main():
         if vybrane and jazyk[0] not in vybrane:
             continue
         print("learning", jazyk[0], file=sys.stderr)
-        abeceda, v, tabulka = nauc(jazyk, zaznam)
-        vystup.append((jazyk, abeceda, v, tabulka))
+        abeceda, v, tabulka, samostatne = nauc(jazyk, zaznam)
+        vystup.append((jazyk, abeceda, v, tabulka, samostatne))
         baliky_jazyka(jazyk, baliky, slovniky)
     slova = [(jazyk[0], slova_jazyka(jazyk, zaznam)) for jazyk in JAZYKY
              if jazyk[0] in JAZYKY_SO_SLOVAMI and (not vybrane or jazyk[0] in vybrane)]
