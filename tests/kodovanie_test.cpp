@@ -446,7 +446,7 @@ TEST(kodovanie, kratke_a_nejasne)
         { "len_uvodzovky_nie_koi8", "Mouse button to activate the “Back” command in browser\n",
             "CP1255", true },
         // A word of one letter that its language's text has (Italian's è), against readings
-        // with one that none has (IBM850's è as Mac Roman's Finnish ä, windows-1252's Š).
+        // with one that none has (IBM850's è as windows-1250's Croatian Š).
         { "slovo_z_jedneho_pismena", "Non è stato possibile ricevere i dati\n", "CP850", true },
         // Other punctuation alone, each where text puts it (guillemets around a word, no-break
         // spaces inside them, a dash between words), far ahead of every page that reads the
