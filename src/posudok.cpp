@@ -736,8 +736,8 @@ private:
         if ((znak == '\n' || znak == '\r') && !rovna_ciara(predosly_znak_)
             && ramena_znaku(predosly_znak_).vpravo > 0)
             n = true;
-        if (predosly_znak_ == '\n' && !rovna_ciara(znak) && ramena_znaku(znak).vlavo > 0)
-            n = true;
+        if (koniec_riadku(predosly_znak_) && !rovna_ciara(znak) && ramena_znaku(znak).vlavo > 0)
+            n = true; // (the text's own start too: IBM850's Galician Á impresora as ╡ impresora)
         n = guillemet_nesedi(znak) || n;
         n = kratka_ciara(znak) || n;
         // A block or shade alone (IBM850's ░ for windows-1252's ° after a number): a DOS
@@ -951,11 +951,17 @@ private:
 
     /// A word of one letter beyond ASCII that the language's running text never has as one
     /// (Croatian's č, Finnish's ä): what a wrong page makes of another's word (Italian's è as
-    /// windows-1250's č, Mac Roman's as Finnish's ä), whatever its pairs with a word's edge say.
+    /// windows-1250's č or Š, Mac Roman's as Finnish's ä), whatever its pairs with a word's
+    /// edge say. (A capital opening a line may be a word of a language the tables do not know:
+    /// Galician's Á impresora.)
     void samostatne(const bunka& b, char32_t znak)
     {
         if (!m_.samostatne_zname)
             return;
+        if ((znak == '_' || znak == '&') && znakov_slova_ > 0) {
+            ++znakov_slova_; // a key's mark inside a word (Ý_kt): no word of one letter
+            return;
+        }
         if ((b.znaky & pismeno_f) || (znak >= '0' && znak <= '9')) {
             if (znakov_slova_++ == 0) {
                 prve_slova_ = b;
@@ -965,9 +971,13 @@ private:
         }
         const std::uint8_t z = prve_slova_.znaky;
         if (znakov_slova_ == 1 && (z & pismeno_f) && (z & nad_ascii_f) && !(z & necisty_f)
-            && std::find(m_.samostatne.begin(), m_.samostatne.end(), male(prvy_znak_slova_))
+            && !((z & velke_f) && slovo_na_zaciatku_) && std::find(m_.samostatne.begin(), m_.samostatne.end(), male(prvy_znak_slova_))
                 == m_.samostatne.end())
             s_ -= cena_samostatneho;
+        if (znakov_slova_ > 0)
+            slovo_na_zaciatku_ = false;
+        if (znak == '\n')
+            slovo_na_zaciatku_ = true;
         znakov_slova_ = 0;
     }
 
@@ -997,6 +1007,7 @@ private:
     std::uint32_t hash_ = hash_slova_zaciatok; // of the word so far
     bool nad_v_slove_ = false; // and whether it has a letter beyond ASCII
     std::size_t znakov_slova_ = 0; // letters and digits of the word so far
+    bool slovo_na_zaciatku_ = true; // and whether it opens its line
     bunka prve_slova_ {}; // and its first
     char32_t prvy_znak_slova_ = 0;
     unsigned dvojica_v_slove_ = 0; // which letters of the pair it has, a bit each
@@ -1766,9 +1777,9 @@ bool je_text(const znalosti& z, const vysledok& najlepsi, const vzorka& v)
 }
 
 /// Whether the common punctuation `c` stands where text puts it, between `a` and `b`: a
-/// guillemet not inside a word, the no-break space neither inside one nor between spaces, the
-/// ellipsis apart from words or ending one at a line's end or a bracket's, the degree after a
-/// number, ¿ and ¡ before a word, dashes and the currencies apart from words. What another
+/// guillemet not inside a word, the no-break space and the ellipsis neither inside one nor
+/// between spaces (the ellipsis may end a word at a line's end or a bracket's), the degree
+/// after a number, ¿ and ¡ before a word, dashes and the currencies apart from words. What another
 /// page makes of a letter is glued to a word or inside one (Basque's ñabardura as €abardura,
 /// Catalan's últims as £ltims, Spanish's pestaña as pesta–a, Mac Roman's 90° as 90¡; IBM850's
 /// à ends a word before another, booleà entre as boole… entre, and IBM852's ů one before a
@@ -1789,8 +1800,9 @@ bool symbol_na_mieste(char32_t c, char32_t a, char32_t b)
     case U'\u00a0':
         return !(pa && pb) && !(medzera(a) && medzera(b));
     case U'…':
-        // After a word it ends the line or what brackets or quotes hold.
-        return koniec || (pa ? zatvara : !pb);
+        // After a word it ends the line or what brackets or quotes hold; between spaces it is
+        // rather a word of one letter (IBM850's Dutch 4 à 8, Mac Roman's Swedish Ö for East).
+        return koniec || (pa ? zatvara : !pb && !(medzera(a) && medzera(b)));
     case U'°':
         return je_cislica(a) || ((a == 'n' || a == 'N') && !pb);
     case U'¿':
@@ -1846,6 +1858,11 @@ bool len_uvodzoviek(
     };
     // Guillemets pair on their line too, either way round (French «x», Danish »x«): one
     // alone is what a page makes of a letter (Mac Roman's » inclusa for windows-1252's È).
+    // (A key's mark before a letter is the word's: €&nderung is glued to it.)
+    const auto pred_znackou = [&](std::size_t i) {
+        const char32_t c = znak(i);
+        return (c == '&' || c == '_') && je_pismeno(znak(i + 1)) ? znak(i + 1) : c;
+    };
     int dvojite = 0, jednoduche = 0, guillemety = 0;
     for (std::size_t i = 0; i < n; ++i) {
         if (p[i] == '\n') {
@@ -1877,7 +1894,7 @@ bool len_uvodzoviek(
                 --jednoduche;
             else if (p[i] >= 0xa0 || !skratka(i))
                 return false; // (a Mac page's is IBM850's ı: Turkish's yanıt is no yan’t)
-        } else if (!ostatne || !symbol_na_mieste(c, a, b))
+        } else if (!ostatne || !symbol_na_mieste(c, a, pred_znackou(i + 1)))
             return false;
         else
             guillemety += c == U'«' ? 1 : c == U'»' ? -1 : 0;
@@ -1943,10 +1960,10 @@ bool len_interpunkcia(const znalosti& z, const vysledok& najlepsi, const vzorka&
 }
 
 /// Whether punctuation alone, already far ahead, is further still of every page that reads a
-/// byte standing alone between spaces as a letter: a word of one letter (Mac Roman's
-/// Galician ó, windows-1252's em dash) stands where a dash does, and only the words around
-/// can tell them.
-bool interpunkcia_pred_slovami(const znalosti& z, const vysledok& najlepsi,
+/// byte standing alone between spaces as a letter: a word of one letter (Mac Roman's Galician
+/// ó, windows-1252's em dash) stands where a dash does, and only the words around can tell
+/// them.
+bool bez_samostatnych_pismen(const znalosti& z, const vysledok& najlepsi,
     const std::vector<vysledok>& stranok, const vzorka& v)
 {
     for (const vysledok& r : stranok) {
@@ -2000,7 +2017,7 @@ kodovanie urc_stranku(const znalosti& z, const vzorka& v, const citanie& u, cons
     if (v.utf8 && (!najlepsi->c.ciste || najlepsi->c.skore < u.skore + naskok_pred_utf8))
         return kodovanie::utf8;
     if (len_interpunkcia(z, *najlepsi, v))
-        return interpunkcia_pred_slovami(z, *najlepsi, stranok, v) ? stranky[najlepsi->stranka].k
+        return bez_samostatnych_pismen(z, *najlepsi, stranok, v) ? stranky[najlepsi->stranka].k
                                                                    : inak;
     if (moze_byt_hebrejcina(*najlepsi, stranok, pred) || !je_text(z, *najlepsi, v))
         return inak;

@@ -649,6 +649,11 @@ TEST(kodovanie, nikdy_ine_pismena)
         // Nor a guillemet that pairs with none on its line: Mac Roman's » for windows-1252's È.
         { "velke_e_nie_je_guillemet", "È inclusa la gestione per joystick con force-feedback.\n",
             "CP1252" },
+        // Nor one between spaces, where a page's letter is a word of one letter (IBM850's Dutch
+        // 4 à 8, Mac Roman's Swedish Ö for East), nor a box's corner at the text's start.
+        { "a_medzi_cislami", "De code moet een getal van 4 à 8 cijfers zijn\n", "CP850" },
+        { "o_ako_vychod", "Kiev, Ö Lugansk / Kyiv, Ö Luhansk\n", "MACINTOSH" },
+        { "a_na_zaciatku_nie_je_roh", "Á impresora non lle queda papel.\n", "CP850" },
         // Nor an ellipsis glued to a word before a comma: IBM852's ů ending one.
         { "u_s_kruzkom_nie_je_trojbodka", "petahertz,petahertze,petahertzů,PHz\n", "CP852" },
     };
