@@ -572,6 +572,7 @@ public:
         // A table's lines are runs of one box character: after the first, hardly a cost.
         s_ -= (b.znaky & ramcek_f) && znak == predosly_znak_ ? 0.5F : b.cena;
         ramcek_pri_texte(b, znak);
+        ramcek_pri_cislici(b, znak);
         // A symbol inside a word (½ for œ, ™ for ô): what a wrong page does to text. Common
         // punctuation may stand so (a dash between two names, Hebrew's ב„ before a quote, a
         // no-break space between words); any other symbol (a C1 control is counted already)
@@ -668,6 +669,7 @@ public:
         }
         slovo(bunka { hranica, 0, 0 }, 0);
         samostatne(bunka { hranica, 0, 0 }, 0);
+        ramcek_pri_cislici(bunka { hranica, 0, 0 }, 0);
         // Letters of another script only one by one among Latin words (П dfait di З' for
         // Walloon's Å and ç), or in words of two among many Latin letters (IBM866's Ав for
         // € and ¢ after a font's sample letters): no text of that script is written so, though
@@ -723,6 +725,27 @@ private:
             ++r_.necistych; // no table's line touches a word
             r_.ciste = false;
         }
+    }
+
+    /// A line whose only box character touches a digit holds no table: IBM852's 4║ plano for
+    /// windows-1252's 4º. A table's rows hold more of them, and may touch their numbers.
+    void ramcek_pri_cislici(const bunka& b, char32_t znak)
+    {
+        const auto je_cislica = [](char32_t c) { return c >= '0' && c <= '9'; };
+        if (znak == '\n' || znak == 0) {
+            if (ramcekov_na_riadku_ == 1 && ramcek_pri_cislici_) {
+                s_ -= 4;
+                ++r_.necistych;
+                r_.ciste = false;
+            }
+            ramcekov_na_riadku_ = 0;
+            ramcek_pri_cislici_ = false;
+            return;
+        }
+        ramcekov_na_riadku_ += (b.znaky & ramcek_f) != 0;
+        ramcek_pri_cislici_ = ramcek_pri_cislici_
+            || ((b.znaky & ramcek_f) && je_cislica(predosly_znak_))
+            || ((z1_ & ramcek_f) && je_cislica(znak));
     }
 
     /// What no text holds, seen at this character.
@@ -1008,6 +1031,8 @@ private:
     bool nad_v_slove_ = false; // and whether it has a letter beyond ASCII
     std::size_t znakov_slova_ = 0; // letters and digits of the word so far
     bool slovo_na_zaciatku_ = true; // and whether it opens its line
+    std::size_t ramcekov_na_riadku_ = 0; // box characters on the line so far
+    bool ramcek_pri_cislici_ = false; // and whether one touches a digit
     bunka prve_slova_ {}; // and its first
     char32_t prvy_znak_slova_ = 0;
     unsigned dvojica_v_slove_ = 0; // which letters of the pair it has, a bit each

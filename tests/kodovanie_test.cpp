@@ -265,6 +265,9 @@ TEST(kodovanie, kratke_a_nejasne)
             "Žiaci písali úlohy.\n",
             "CP852", true },
         { "kus_tabulky_ako_utf8", "─┐─┐\n", "CP852", false },
+        // A table's rows may touch their numbers.
+        { "tesna_tabulka_852",
+            "┌──┬──┐\n│12│34│\n└──┴──┘\nŽiaci písali úlohy, všetky boli ťažké.\n", "CP852", true },
         { "taliansky_1252", "Perché la città è così bella? Più tardi andrò là.\n", "CP1252", true },
         // IBM850 reads windows-1252's ú as a middle dot, Mac Roman its á: a middle dot inside or
         // before a word is what a wrong page makes of a letter, save Catalan's l·l and French's
@@ -654,6 +657,8 @@ TEST(kodovanie, nikdy_ine_pismena)
         { "a_medzi_cislami", "De code moet een getal van 4 à 8 cijfers zijn\n", "CP850" },
         { "o_ako_vychod", "Kiev, Ö Lugansk / Kyiv, Ö Luhansk\n", "MACINTOSH" },
         { "a_na_zaciatku_nie_je_roh", "Á impresora non lle queda papel.\n", "CP850" },
+        // Nor a box's line alone on its line against a number: IBM852's 1║ for 1º.
+        { "ordinal_nie_je_ciara", "O 1º plano do programa\n", "CP1252" },
         // Nor an ellipsis glued to a word before a comma: IBM852's ů ending one.
         { "u_s_kruzkom_nie_je_trojbodka", "petahertz,petahertze,petahertzů,PHz\n", "CP852" },
     };
