@@ -994,7 +994,8 @@ private:
         }
         const std::uint8_t z = prve_slova_.znaky;
         if (znakov_slova_ == 1 && (z & pismeno_f) && (z & nad_ascii_f) && !(z & necisty_f)
-            && !((z & velke_f) && slovo_na_zaciatku_) && std::find(m_.samostatne.begin(), m_.samostatne.end(), male(prvy_znak_slova_))
+            && !((z & velke_f) && slovo_na_zaciatku_)
+            && std::find(m_.samostatne.begin(), m_.samostatne.end(), male(prvy_znak_slova_))
                 == m_.samostatne.end())
             s_ -= cena_samostatneho;
         if (znakov_slova_ > 0)
@@ -1928,13 +1929,18 @@ bool len_uvodzoviek(
     return (dvojite == 0 && jednoduche == 0 && guillemety == 0) || p[n - 1] != '\n';
 }
 
+/// Whether a reading is clean and holds no letter beyond ASCII: marks alone, which letters
+/// further on are to decide the page by.
+bool cista_bez_pismen(const citanie& c, const vzorka& v)
+{
+    return c.pismen == 0 && c.ciste && c.nezmyslov == 0 && c.nejasnych == 0 && !v.utf8;
+}
+
 /// Whether the best reading is quotes alone, clean, where every page that reads them so
-/// reads them alike (the Windows pages; the Mac pages): letters further on are to decide the
-/// page.
+/// reads them alike (the Windows pages; the Mac pages).
 bool len_uvodzovky(const znalosti& z, const vysledok& najlepsi, const vzorka& v)
 {
-    const citanie& c = najlepsi.c;
-    return c.pismen == 0 && c.ciste && c.nezmyslov == 0 && c.nejasnych == 0 && !v.utf8
+    return cista_bez_pismen(najlepsi.c, v)
         && len_uvodzoviek(z.znaky[najlepsi.stranka], v.p, v.n, false);
 }
 
@@ -1979,8 +1985,7 @@ bool samostatne_pismeno(
 /// Whether the best reading is common punctuation alone, clean, each where text puts it.
 bool len_interpunkcia(const znalosti& z, const vysledok& najlepsi, const vzorka& v)
 {
-    const citanie& c = najlepsi.c;
-    return c.pismen == 0 && c.ciste && c.nezmyslov == 0 && c.nejasnych == 0 && !v.utf8
+    return cista_bez_pismen(najlepsi.c, v)
         && len_uvodzoviek(z.znaky[najlepsi.stranka], v.p, v.n, true);
 }
 
@@ -2043,7 +2048,7 @@ kodovanie urc_stranku(const znalosti& z, const vzorka& v, const citanie& u, cons
         return kodovanie::utf8;
     if (len_interpunkcia(z, *najlepsi, v))
         return bez_samostatnych_pismen(z, *najlepsi, stranok, v) ? stranky[najlepsi->stranka].k
-                                                                   : inak;
+                                                                 : inak;
     if (moze_byt_hebrejcina(*najlepsi, stranok, pred) || !je_text(z, *najlepsi, v))
         return inak;
     return stranky[najlepsi->stranka].k;
