@@ -39,7 +39,12 @@ bool je_pismeno(char32_t c)
         return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
     if (c >= 0xc0 && c <= 0x24f)
         return c != 0xd7 && c != 0xf7;
-    return (c >= 0x370 && c <= 0x3ff && c != 0x37e && c != 0x387) || (c >= 0x400 && c <= 0x4ff)
+    // (Greek's question mark and ano teleia are punctuation, its numeral signs and tonos
+    // marks standing alone symbols: ΅ is what ISO-8859-7 makes of windows-1253's µ.)
+    if (c >= 0x370 && c <= 0x3ff)
+        return c != 0x374 && c != 0x375 && c != 0x37a && c != 0x37e && c != 0x384 && c != 0x385
+            && c != 0x387;
+    return (c >= 0x400 && c <= 0x4ff)
         || (c >= 0x5d0 && c <= 0x5ea) || c == 0xaa || c == 0xba || c == 0xb5;
 }
 
@@ -605,9 +610,11 @@ public:
             s_ += cena_nedelitelnej;
         // An apostrophe ends a word far more often than it opens one (σ’ αυτό, l’arbre); only
         // some Latin languages open words with it ('t, 's). Before a word of another script it
-        // is rather a letter of another page (’νοιγμα for Άνοιγμα).
-        if ((b.znaky & pismeno_f) && predosly_znak_ == U'’' && !je_pismeno(znak2_)
-            && !(znak2_ >= '0' && znak2_ <= '9'))
+        // is rather a letter of another page (’νοιγμα for Άνοιγμα, ’_λλη for Ά_λλη).
+        const bool kluc = predosly_znak_ == '_' || predosly_znak_ == '&';
+        const char32_t pred_apostrofom = kluc ? znak3_ : znak2_;
+        if ((b.znaky & pismeno_f) && (kluc ? znak2_ : predosly_znak_) == U'’'
+            && !je_pismeno(pred_apostrofom) && !(pred_apostrofom >= '0' && pred_apostrofom <= '9'))
             s_ -= (b.znaky & ine_pismo_f) ? 8 : 3;
         if (nezmysel(b, znak)) {
             s_ -= 8;
@@ -631,6 +638,9 @@ public:
         znak2_ = predosly_znak_;
         predosly_znak_ = znak;
         bodov_ = 0;
+        // A key's mark inside a word (Ά_λλη, S&oubor) leaves its letters' pairs whole.
+        if ((znak == '_' || znak == '&') && (z2_ & pismeno_f))
+            return;
         if (b.symbol == hranica && predosly_ == hranica)
             return;
         s_ += m_.logp[predosly_ * v_ + b.symbol];
@@ -655,7 +665,7 @@ public:
         const bool zle_otvorena
             = otvorene_dvojite_ > 1 || (otvorene_dvojite_ > 0 && otvorene_od_zaciatku_);
         if (nezmysel_pri_konci_ || otvorene_jednoduche_ > 0 || zle_otvorena
-            || (caka_velke_ && malych_za_velkym_ < 3) || koncovych_v_slove_ > 1
+            || (caka_velke_ && malych_za_velkym_ < 2) || koncovych_v_slove_ > 1
             || (koncovych_v_slove_ == 1 && hebrejskych_ < 40)) {
             s_ -= 8;
             ++r_.nezmyslov;
@@ -780,6 +790,12 @@ private:
         // Central European's Neover° for IBM852's Neoverí).
         if (predosly_znak_ == U'°' && je_pismeno(znak2_) && je_pismeno(znak3_))
             n = true;
+        // A unit's square or cube follows its symbol (m², cm³) or a bracket, never a longer
+        // word (IBM850's korumal² for windows-1254's Turkish korumalı, nov² for windows-1250's
+        // nový).
+        if ((znak == U'²' || znak == U'³') && pismen_za_sebou_ > 2)
+            n = true;
+        pismen_za_sebou_ = je_pismeno(znak) ? pismen_za_sebou_ + 1 : 0;
         // Spanish's inverted marks open what follows, never end a word (windows-1252's
         // Neover¡ for IBM852's Neoverí).
         if ((predosly_znak_ == U'¡' || predosly_znak_ == U'¿') && je_pismeno(znak2_))
@@ -794,8 +810,9 @@ private:
                 otvorena_uvodzovka_ = false;
             else
                 n = true;
-        } else if (uvodzovka && predosly_znak_ != U'”' && !je_pismeno(znak2_) && je_pismeno(znak))
-            otvorena_uvodzovka_ = true;
+        } else if (uvodzovka && predosly_znak_ != U'”' && !je_pismeno(znak2_)
+            && (je_pismeno(znak) || znak == '%'))
+            otvorena_uvodzovka_ = true; // (around a placeholder too: “%s”e)
         else if (predosly_znak_ == U'”' && je_pismeno(znak2_))
             otvorena_uvodzovka_ = false;
         if (znak == '\n') {
@@ -813,13 +830,14 @@ private:
             n = true;
         // A capital beyond ASCII inside a word of small letters (doktrinÉr). A Greek or
         // Cyrillic one followed by three small letters or more opens a word of its own, as
-        // names joined in a program's translation are (ΓραμμήΚουμπιών).
+        // names joined in a program's translation are (ΓραμμήΚουμπιών), or by two that end the
+        // word (ΒαφήΜου).
         if (caka_velke_) {
             if ((b.znaky & pismeno_f) && !(b.znaky & velke_f))
                 ++malych_za_velkym_;
             else {
                 caka_velke_ = false;
-                n = n || malych_za_velkym_ < 3;
+                n = n || malych_za_velkym_ < 2 || (malych_za_velkym_ == 2 && je_pismeno(znak));
             }
         }
         // Or two capitals after a word's small Latin letters, the first beyond ASCII (viedĒĻ,
@@ -894,8 +912,11 @@ private:
         if (pismeno_pred && pismeno_za)
             return true;
         // Closing: glued to what stands before it, not to what follows (a space, or
-        // punctuation: «_», «[» quote marks of their own).
-        if (pismeno_pred || (!medzera(znak2_) && (medzera(znak) || interpunkcia(znak)))) {
+        // punctuation: «_», «[» quote marks of their own). With none open, one after an opening
+        // bracket opens, before punctuation too: («%s»).
+        const bool po_zatvorke = otvorene == 0 && (znak2_ == '(' || znak2_ == '[' || znak2_ == '{');
+        if (pismeno_pred
+            || (!medzera(znak2_) && !po_zatvorke && (medzera(znak) || interpunkcia(znak)))) {
             if (otvorene == 0)
                 return true;
             --otvorene;
@@ -1056,6 +1077,7 @@ private:
     bool caka_velke_ = false;
     std::size_t malych_za_velkym_ = 0;
     std::size_t rovnych_ = 0; // plain box lines in a row just before this character
+    std::size_t pismen_za_sebou_ = 0; // letters in a row up to this character
     bool rovne_od_ramceka_ = false; // and whether another part of a table stands before them
 };
 

@@ -459,6 +459,22 @@ TEST(kodovanie, kratke_a_nejasne)
             "Impossible de trouver le fichier «\u00a0%s\u00a0» dans le dossier\n", "CP1252", true },
         { "len_pomlcka", "%d aplikazio eguneratu dira — Beharrezkoa da berrabiaraztea\n", "CP1252",
             true },
+        // A program's messages: names joined into one word (a Greek capital and two small
+        // letters end it), a key's mark after a word's first letter, guillemets inside a
+        // bracket around a placeholder, a Turkish suffix after a quoted placeholder.
+        { "spojene_mena", "Αντιγραφή _τοποθεσίας πινέλου MyPaint (ΒαφήΜου)\n", "CP1253", true },
+        { "klaves_za_prvym_pismenom", "Ά_λλη γωνία περιστροφή...\n", "CP1253", true },
+        { "klaves_za_prvym_pismenom_iso", "Ά_λλη γωνία περιστροφή...\n", "ISO-8859-7", true },
+        { "guillemety_v_zatvorke", "Εσφαλμένο μήκος μηνύματος («%s»)\n", "CP1253", true },
+        { "pripona_za_uvodzovkou",
+            "“%s” dosyası silinemedi: %s\nEski veri tabanının “%s”den “%s”e adlandırılması "
+            "başarısız: %s\nİletinin alınmasında hata oluştu\nPosta kutusu seçme başarısız oldu\n",
+            "CP1254", true },
+        // A square's sign ending a long word is no unit's: IBM850's korumal² for ı.
+        { "mocnina_nie_je_i",
+            "Intel BootGuard ACM korumalı\nIntel BootGuard Hata Politikası\nIntel BootGuard "
+            "Sigortası\nIntel BootGuard OTP sigortası\n",
+            "CP1254", true },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);
@@ -661,6 +677,9 @@ TEST(kodovanie, nikdy_ine_pismena)
         { "ordinal_nie_je_ciara", "O 1º plano do programa\n", "CP1252" },
         // Nor an ellipsis glued to a word before a comma: IBM852's ů ending one.
         { "u_s_kruzkom_nie_je_trojbodka", "petahertz,petahertze,petahertzů,PHz\n", "CP852" },
+        // Nor is a tonos standing alone a letter: ISO-8859-7's ΅ for windows-1253's micro sign,
+        // typed for μ.
+        { "mikro_nie_je_dialytika", "Σύστηµα αρχείων δικτύου (NFS)\n", "CP1253" },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);
