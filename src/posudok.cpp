@@ -638,9 +638,6 @@ public:
         znak2_ = predosly_znak_;
         predosly_znak_ = znak;
         bodov_ = 0;
-        // A key's mark inside a word (Ά_λλη, S&oubor) leaves its letters' pairs whole.
-        if ((znak == '_' || znak == '&') && (z2_ & pismeno_f))
-            return;
         if (b.symbol == hranica && predosly_ == hranica)
             return;
         s_ += m_.logp[predosly_ * v_ + b.symbol];
@@ -796,6 +793,13 @@ private:
         if ((znak == U'²' || znak == U'³') && pismen_za_sebou_ > 2)
             n = true;
         pismen_za_sebou_ = je_pismeno(znak) ? pismen_za_sebou_ + 1 : 0;
+        // A pilcrow stands apart from what it marks: glued to a word's letter, a key's mark
+        // between or not, it is a page's letter (windows-1253's ¶_νοιγμα for ISO-8859-7's
+        // Ά_νοιγμα, windows-1252's ¶mieci for ISO-8859-2's śmieci).
+        if (je_pismeno(znak)
+            && (predosly_znak_ == U'¶'
+                || ((predosly_znak_ == '_' || predosly_znak_ == '&') && znak2_ == U'¶')))
+            n = true;
         // Spanish's inverted marks open what follows, never end a word (windows-1252's
         // Neover¡ for IBM852's Neoverí).
         if ((predosly_znak_ == U'¡' || predosly_znak_ == U'¿') && je_pismeno(znak2_))
