@@ -44,8 +44,8 @@ bool je_pismeno(char32_t c)
     if (c >= 0x370 && c <= 0x3ff)
         return c != 0x374 && c != 0x375 && c != 0x37a && c != 0x37e && c != 0x384 && c != 0x385
             && c != 0x387;
-    return (c >= 0x400 && c <= 0x4ff)
-        || (c >= 0x5d0 && c <= 0x5ea) || c == 0xaa || c == 0xba || c == 0xb5;
+    return (c >= 0x400 && c <= 0x4ff) || (c >= 0x5d0 && c <= 0x5ea) || c == 0xaa || c == 0xba
+        || c == 0xb5;
 }
 
 /// The small letter for a capital, of the scripts the pages hold; Romanian's ș and ț as the
@@ -1081,8 +1081,8 @@ private:
     bool caka_velke_ = false;
     std::size_t malych_za_velkym_ = 0;
     std::size_t rovnych_ = 0; // plain box lines in a row just before this character
-    std::size_t pismen_za_sebou_ = 0; // letters in a row up to this character
     bool rovne_od_ramceka_ = false; // and whether another part of a table stands before them
+    std::size_t pismen_za_sebou_ = 0; // letters in a row up to this character
 };
 
 /// Scores the cells `bunky` hands out one by one, in the language `m`.
