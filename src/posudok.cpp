@@ -787,12 +787,12 @@ private:
         // Central European's Neover° for IBM852's Neoverí).
         if (predosly_znak_ == U'°' && je_pismeno(znak2_) && je_pismeno(znak3_))
             n = true;
-        // A unit's square or cube follows its symbol (m², cm³) or a bracket, never a longer
-        // word (IBM850's korumal² for windows-1254's Turkish korumalı, nov² for windows-1250's
-        // nový).
-        if ((znak == U'²' || znak == U'³') && pismen_za_sebou_ > 2)
+        // A unit's square or cube follows its symbol (m², cm³) or a bracket, a name's may
+        // follow its capitals (GOsa²), never a longer word of small letters (IBM850's korumal²
+        // for windows-1254's Turkish korumalı, nov² for windows-1250's nový).
+        if ((znak == U'²' || znak == U'³') && malych_za_sebou_ > 2)
             n = true;
-        pismen_za_sebou_ = je_pismeno(znak) ? pismen_za_sebou_ + 1 : 0;
+        malych_za_sebou_ = je_pismeno(znak) && !je_velke(znak) ? malych_za_sebou_ + 1 : 0;
         // A pilcrow stands apart from what it marks: glued to a word's letter, a key's mark
         // between or not, it is a page's letter (windows-1253's ¶_νοιγμα for ISO-8859-7's
         // Ά_νοιγμα, windows-1252's ¶mieci for ISO-8859-2's śmieci).
@@ -1082,7 +1082,7 @@ private:
     std::size_t malych_za_velkym_ = 0;
     std::size_t rovnych_ = 0; // plain box lines in a row just before this character
     bool rovne_od_ramceka_ = false; // and whether another part of a table stands before them
-    std::size_t pismen_za_sebou_ = 0; // letters in a row up to this character
+    std::size_t malych_za_sebou_ = 0; // small letters in a row up to this character
 };
 
 /// Scores the cells `bunky` hands out one by one, in the language `m`.
