@@ -680,6 +680,8 @@ TEST(kodovanie, nikdy_ine_pismena)
         // Nor is a tonos standing alone a letter: ISO-8859-7's ΅ for windows-1253's micro sign,
         // typed for μ.
         { "mikro_nie_je_dialytika", "Σύστηµα αρχείων δικτύου (NFS)\n", "CP1253" },
+        // A name's square after its capitals is text, not IBM852's ř.
+        { "mocnina_v_nazve", "greffon pour groupes réseau NIS avec GOsa²\n", "CP850" },
     };
     for (const pripad& p : pripady) {
         const std::string bajty = v_kodovani(p.utf8, p.stranka);
