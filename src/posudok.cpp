@@ -949,10 +949,14 @@ private:
         if ((b.znaky & pismeno_f) && (z1_ & pismeno_f) && ((b.znaky ^ z1_) & ine_pismo_f))
             s_ -= 6;
         // A Latin capital beyond ASCII standing alone after a word of small letters (IBM850's
-        // non Å valido for Mac Roman's è): sentences open with one, they seldom hold one.
+        // non Å valido, Kea Å un server for Mac Roman's è): sentences open with one, they
+        // seldom hold one, and the reading that does is unsure (still a rival).
         if (!(b.znaky & pismeno_f) && (z1_ & velke_f) && (z1_ & nad_ascii_f) && !(z1_ & ine_pismo_f)
-            && znak2_ == ' ' && (z3_ & pismeno_f) && !(z3_ & velke_f))
+            && znak2_ == ' ' && (z3_ & pismeno_f) && !(z3_ & velke_f)) {
             s_ -= 3;
+            ++r_.nejasnych;
+            r_.ciste = false;
+        }
     }
 
     /// A word of the language's running text with letters beyond ASCII: what a wrong page

@@ -680,6 +680,10 @@ TEST(kodovanie, nikdy_ine_pismena)
         // Nor is a tonos standing alone a letter: ISO-8859-7's ΅ for windows-1253's micro sign,
         // typed for μ.
         { "mikro_nie_je_dialytika", "Σύστηµα αρχείων δικτύου (NFS)\n", "CP1253" },
+        // Nor is a Latin capital alone after a word of small letters sure: IBM850's Å for Mac
+        // Roman's è.
+        { "e_nie_je_a_s_kruzkom", "grdesktop è un frontend GNOME per il client per desktop remoto\n",
+            "MACINTOSH" },
         // A name's square after its capitals is text, not IBM852's ř.
         { "mocnina_v_nazve", "greffon pour groupes réseau NIS avec GOsa²\n", "CP850" },
     };
