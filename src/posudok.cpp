@@ -628,7 +628,7 @@ public:
         }
         slovo(b, znak);
         samostatne(b, znak);
-        pismena(b);
+        pismena(b, znak);
         const bool ascii_slova = znak < 0x80 && predosly_znak_ < 0x80
             && (ascii_alnum(znak) || ascii_alnum(predosly_znak_));
         z3_ = z2_;
@@ -934,7 +934,7 @@ private:
 
     /// Letters of other scripts counted by case; a capital after a small letter, two scripts in
     /// one word (Latin letters with Cyrillic, Greek or Hebrew ones).
-    void pismena(const bunka& b)
+    void pismena(const bunka& b, char32_t znak)
     {
         if ((b.znaky & pismeno_f) && (b.znaky & ine_pismo_f)) {
             ++((b.znaky & velke_f) ? r_.velkych_inych : r_.malych_inych);
@@ -950,9 +950,11 @@ private:
             s_ -= 6;
         // A Latin capital beyond ASCII standing alone after a word of small letters (IBM850's
         // non Å valido, Kea Å un server for Mac Roman's è): sentences open with one, they
-        // seldom hold one, and the reading that does is unsure (still a rival).
-        if (!(b.znaky & pismeno_f) && (z1_ & velke_f) && (z1_ & nad_ascii_f) && !(z1_ & ine_pismo_f)
-            && znak2_ == ' ' && (z3_ & pismeno_f) && !(z3_ & velke_f)) {
+        // seldom hold one, and the reading that does is unsure (still a rival). A key's mark
+        // after it goes on with the word (Ş_ifrele).
+        if (!(b.znaky & pismeno_f) && znak != '_' && znak != '&' && (z1_ & velke_f)
+            && (z1_ & nad_ascii_f) && !(z1_ & ine_pismo_f) && znak2_ == ' ' && (z3_ & pismeno_f)
+            && !(z3_ & velke_f)) {
             s_ -= 3;
             ++r_.nejasnych;
             r_.ciste = false;

@@ -465,6 +465,7 @@ TEST(kodovanie, kratke_a_nejasne)
         { "spojene_mena", "Αντιγραφή _τοποθεσίας πινέλου MyPaint (ΒαφήΜου)\n", "CP1253", true },
         { "klaves_za_prvym_pismenom", "Ά_λλη γωνία περιστροφή...\n", "CP1253", true },
         { "klaves_za_prvym_pismenom_iso", "Ά_λλη γωνία περιστροφή...\n", "ISO-8859-7", true },
+        { "klaves_za_velkym", "/A_raçlar/PGP ile Ş_ifrele\nMyPaint Fırçasını Ç_oğalt\n", "CP1254", true },
         { "guillemety_v_zatvorke", "Εσφαλμένο μήκος μηνύματος («%s»)\n", "CP1253", true },
         { "pripona_za_uvodzovkou",
             "“%s” dosyası silinemedi: %s\nEski veri tabanının “%s”den “%s”e adlandırılması "
