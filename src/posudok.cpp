@@ -223,6 +223,12 @@ bool francuzska_za_medzerou(char32_t c)
     return c == ':' || c == ';' || c == '!' || c == '?' || c == U'»';
 }
 
+/// The mark a program's message puts before its key letter, inside a word (s_krývat, S&oubor).
+bool znacka_klavesu(char32_t c)
+{
+    return c == '_' || c == '&';
+}
+
 /// A word of one letter that Czech, Slovak and Polish typography ties to the word after it with
 /// a no-break space (s kresbami, v prostoru, w katalogu).
 bool predlozka(char32_t c)
@@ -611,7 +617,7 @@ public:
         // An apostrophe ends a word far more often than it opens one (σ’ αυτό, l’arbre); only
         // some Latin languages open words with it ('t, 's). Before a word of another script it
         // is rather a letter of another page (’νοιγμα for Άνοιγμα, ’_λλη for Ά_λλη).
-        const bool kluc = predosly_znak_ == '_' || predosly_znak_ == '&';
+        const bool kluc = znacka_klavesu(predosly_znak_);
         const char32_t pred_apostrofom = kluc ? znak3_ : znak2_;
         if ((b.znaky & pismeno_f) && (kluc ? znak2_ : predosly_znak_) == U'’'
             && !je_pismeno(pred_apostrofom) && !(pred_apostrofom >= '0' && pred_apostrofom <= '9'))
@@ -797,8 +803,7 @@ private:
         // between or not, it is a page's letter (windows-1253's ¶_νοιγμα for ISO-8859-7's
         // Ά_νοιγμα, windows-1252's ¶mieci for ISO-8859-2's śmieci).
         if (je_pismeno(znak)
-            && (predosly_znak_ == U'¶'
-                || ((predosly_znak_ == '_' || predosly_znak_ == '&') && znak2_ == U'¶')))
+            && (predosly_znak_ == U'¶' || (znacka_klavesu(predosly_znak_) && znak2_ == U'¶')))
             n = true;
         // Spanish's inverted marks open what follows, never end a word (windows-1252's
         // Neover¡ for IBM852's Neoverí).
@@ -952,7 +957,7 @@ private:
         // non Å valido, Kea Å un server for Mac Roman's è): sentences open with one, they
         // seldom hold one, and the reading that does is unsure (still a rival). A key's mark
         // after it goes on with the word (Ş_ifrele).
-        if (!(b.znaky & pismeno_f) && znak != '_' && znak != '&' && (z1_ & velke_f)
+        if (!(b.znaky & pismeno_f) && !znacka_klavesu(znak) && (z1_ & velke_f)
             && (z1_ & nad_ascii_f) && !(z1_ & ine_pismo_f) && znak2_ == ' ' && (z3_ & pismeno_f)
             && !(z3_ & velke_f)) {
             s_ -= 3;
@@ -973,7 +978,7 @@ private:
             return; // a language whose words are not known
         // A program's messages mark a key letter inside a word (s_krývat, S&oubor): the word
         // goes on.
-        if ((znak == '_' || znak == '&') && hash_ != hash_slova_zaciatok)
+        if (znacka_klavesu(znak) && hash_ != hash_slova_zaciatok)
             return;
         if (b.znaky & pismeno_f) {
             const char32_t m = male(znak);
@@ -1012,7 +1017,7 @@ private:
     {
         if (!m_.samostatne_zname)
             return;
-        if ((znak == '_' || znak == '&') && znakov_slova_ > 0) {
+        if (znacka_klavesu(znak) && znakov_slova_ > 0) {
             ++znakov_slova_; // a key's mark inside a word (Ý_kt): no word of one letter
             return;
         }
@@ -1919,7 +1924,7 @@ bool len_uvodzoviek(
     // (A key's mark before a letter is the word's: €&nderung is glued to it.)
     const auto pred_znackou = [&](std::size_t i) {
         const char32_t c = znak(i);
-        return (c == '&' || c == '_') && je_pismeno(znak(i + 1)) ? znak(i + 1) : c;
+        return znacka_klavesu(c) && je_pismeno(znak(i + 1)) ? znak(i + 1) : c;
     };
     int dvojite = 0, jednoduche = 0, guillemety = 0;
     for (std::size_t i = 0; i < n; ++i) {
