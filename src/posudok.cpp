@@ -48,55 +48,6 @@ bool je_pismeno(char32_t c)
         || c == 0xb5;
 }
 
-/// The small letter for a capital, of the scripts the pages hold; Romanian's ș and ț as the
-/// ş and ţ its old pages write.
-char32_t male(char32_t c)
-{
-    if (c < 0x80)
-        return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
-    if (c >= 0xc0 && c <= 0xde && c != 0xd7)
-        return c + 0x20;
-    if (c >= 0x218 && c <= 0x21b)
-        return c == 0x218 || c == 0x219 ? 0x15f : 0x163;
-    if (c >= 0x100 && c <= 0x17f && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149
-        && c != 0x17f) {
-        const bool parne_male = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17e);
-        if (c == 0x178)
-            return 0xff;
-        if (parne_male)
-            return (c & 1) ? c + 1 : c;
-        return (c & 1) ? c : c + 1;
-    }
-    if (c == 0x130)
-        return 'i';
-    if (c >= 0x391 && c <= 0x3ab && c != 0x3a2)
-        return c + 0x20;
-    if (c >= 0x386 && c <= 0x38f) {
-        switch (c) {
-        case 0x386:
-            return 0x3ac;
-        case 0x388:
-        case 0x389:
-        case 0x38a:
-            return c + 0x25;
-        case 0x38c:
-            return 0x3cc;
-        case 0x38e:
-        case 0x38f:
-            return c + 0x3f;
-        default:
-            return c;
-        }
-    }
-    if (c >= 0x400 && c <= 0x40f)
-        return c + 0x50;
-    if (c >= 0x410 && c <= 0x42f)
-        return c + 0x20;
-    if (c >= 0x460 && c <= 0x4bf)
-        return (c & 1) ? c : c + 1;
-    return c;
-}
-
 bool je_velke(char32_t c)
 {
     return je_pismeno(c) && male(c) != c;
@@ -833,9 +784,8 @@ private:
         }
         // A symbol opening a word of small letters (windows-1250's ©tandard for ISO-8859-2's
         // Štandard): what text puts there is punctuation (¿qué, „so), not a symbol.
-        if ((b.znaky & pismeno_f) && !(b.znaky & velke_f) && (z1_ & symbol_f)
-            && !(z2_ & pismeno_f) && !(znak2_ >= '0' && znak2_ <= '9')
-            && symbol_pred_slovom(predosly_znak_))
+        if ((b.znaky & pismeno_f) && !(b.znaky & velke_f) && (z1_ & symbol_f) && !(z2_ & pismeno_f)
+            && !(znak2_ >= '0' && znak2_ <= '9') && symbol_pred_slovom(predosly_znak_))
             n = true;
         // A capital beyond ASCII inside a word of small letters (doktrinÉr). A Greek or
         // Cyrillic one followed by three small letters or more opens a word of its own, as
@@ -1139,7 +1089,7 @@ struct znalosti {
         for (auto& r : pismena_rodiny)
             zorad(r);
         for (std::size_t i = 0; i < pocet_stranok; ++i)
-            znaky.push_back(horna_polovica(stranky[i].k));
+            znaky.push_back(*stranky[i].znaky);
         for (std::size_t i = 0; i < pocet_stranok; ++i) {
             for (const model_jazyka& m : jazyky) {
                 if (m.jazyk->rodina != stranky[i].rodina)
@@ -1769,9 +1719,8 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
         // Hebrew's against another script's: the Latin words around are neither's.
         const bool bez_latinky = rodina == rodina_jazyka::hebrejska
             && ine_pismo_rodiny(stranky[r.stranka].rodina) && stranky[r.stranka].rodina != rodina;
-        const auto sp = [&](const vysledok& e) {
-            return bez_latinky ? bez_ascii_slov(e) : e.s_predpokladom;
-        };
+        const auto sp
+            = [&](const vysledok& e) { return bez_latinky ? bez_ascii_slov(e) : e.s_predpokladom; };
         if (!vlastny && sp(r) - r.bonus > sp(najlepsi) - najlepsi.bonus - naskok)
             return false;
         // A Mac page loses part of the prior, its files being rare: that may choose between
