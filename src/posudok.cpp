@@ -1191,14 +1191,55 @@ bool textovy_znak(const znalosti& z, char32_t c)
     return false;
 }
 
+/// A control byte that text holds seldom: not a tab, a line's or a page's end, a backspace
+/// (overstruck text) or an escape (colours).
+bool riadiaci_bajt(unsigned char c)
+{
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v' && c != '\b'
+               && c != 0x1b)
+        || c == 0x7f;
+}
+
+/// Whether p[0, n) as it is reads as ASCII text: nearly every byte printable or a space, and
+/// what zero bytes there are few. UTF-16 of Latin text is a zero byte every other byte; an
+/// ASCII file with a stray zero byte or two is no UTF-16 of symbols and ideographs.
+bool ascii_text_s_nulami(const unsigned char* p, std::size_t n)
+{
+    std::size_t nul = 0, tlacitelnych = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        nul += p[i] == 0;
+        tlacitelnych
+            += (p[i] >= 0x20 && p[i] < 0x7f) || p[i] == '\n' || p[i] == '\t' || p[i] == '\r';
+    }
+    return nul * 8 <= n && tlacitelnych * 10 >= (n - nul) * 9;
+}
+
+/// Whether the units of UTF-16 in byte order `k` are text: no lone surrogate, no noncharacter,
+/// and controls (an escape's colours, a bell, a backspace) at most one unit in four.
+bool jednotky_textu(kodovanie k, const unsigned char* p, std::size_t n)
+{
+    bool cakam_dolny = false;
+    std::size_t riadiacich = 0;
+    for (std::size_t i = 0; i < n; i += 2) {
+        const unsigned u = k == kodovanie::utf16le ? p[i] | p[i + 1] << 8 : p[i + 1] | p[i] << 8;
+        const bool horny = je_horna_jednotka(u), dolny = je_dolna_jednotka(u);
+        if (cakam_dolny != dolny || u == 0xfffe || u == 0xffff)
+            return false;
+        cakam_dolny = horny;
+        riadiacich += (u < 0x100 && riadiaci_bajt(static_cast<unsigned char>(u)))
+            || (u >= 0x80 && u < 0xa0);
+    }
+    return riadiacich * 4 <= n / 2;
+}
+
 /// UTF-16 without a byte order mark, told by its zero bytes: every zero byte on the same side of
-/// a unit, and the units text (no control but line ends and tabs, no lone surrogate). Enough
-/// zero bytes, or high bytes all of the alphabets' blocks and punctuation: Greek or Russian
-/// text has a zero byte only at a space or a line end (Γραμματοσειρά επεξεργαστή).
+/// a unit, and the units text. Enough zero bytes, or high bytes all of the alphabets' blocks and
+/// punctuation: Greek or Russian text has a zero byte only at a space or a line end
+/// (Γραμματοσειρά επεξεργαστή). Bytes that read as ASCII text as they are stay so.
 kodovanie utf16_podla_nul(const unsigned char* p, std::size_t n)
 {
     n &= ~std::size_t(1);
-    if (n < 4)
+    if (n < 4 || ascii_text_s_nulami(p, n))
         return kodovanie::ziadne;
     std::size_t nul_parne = 0, nul_neparne = 0;
     bool abecedy_parne = true, abecedy_neparne = true;
@@ -1217,18 +1258,20 @@ kodovanie utf16_podla_nul(const unsigned char* p, std::size_t n)
         k = kodovanie::utf16be;
     else
         return kodovanie::ziadne;
-    bool cakam_dolny = false;
-    for (std::size_t i = 0; i < n; i += 2) {
-        const unsigned u = k == kodovanie::utf16le ? p[i] | p[i + 1] << 8 : p[i + 1] | p[i] << 8;
-        const bool horny = je_horna_jednotka(u), dolny = je_dolna_jednotka(u);
-        if (cakam_dolny != dolny)
-            return kodovanie::ziadne;
-        cakam_dolny = horny;
-        if ((u < 0x20 && u != '\n' && u != '\r' && u != '\t' && u != '\f')
-            || (u >= 0x7f && u < 0xa0) || u == 0xfffe || u == 0xffff)
-            return kodovanie::ziadne;
-    }
-    return k;
+    return jednotky_textu(k, p, n) ? k : kodovanie::ziadne;
+}
+
+/// Whether p[0, n) is no text: a zero byte (outside UTF-16, which is told before), or control
+/// bytes more than one in ten. Such a file, an image, an archive or a program, is shown as it
+/// is.
+bool nie_je_text(const unsigned char* p, std::size_t n)
+{
+    if (std::memchr(p, 0, n) != nullptr)
+        return true;
+    std::size_t riadiacich = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        riadiacich += riadiaci_bajt(p[i]);
+    return riadiacich * 10 > n;
 }
 
 /// A run of bytes beyond ASCII: how long it is, and okolie_utf8::znakov_behu of it.
@@ -1992,14 +2035,23 @@ bool bez_samostatnych_pismen(const znalosti& z, const vysledok& najlepsi,
     return true;
 }
 
-/// The sample's characters where it is UTF-8 with some beyond ASCII; false where it is not.
+/// The sample's characters where it is UTF-8 with some beyond ASCII; false where it is not. A
+/// character cut short by the end, a lead byte and what it has of the rest, counts as one
+/// beyond ASCII: a file that ends there is UTF-8 cut off, and a page's text seldom ends in a
+/// lead byte and a continuation (one lead byte alone is a letter of a page as often).
 bool utf8_znaky(const unsigned char* p, std::size_t n, std::vector<char32_t>& znaky)
 {
     bool viacbajtovy = false;
-    return znaky_utf8(p, n, [&](char32_t c) {
+    const bool platne = znaky_utf8(p, n, [&](char32_t c) {
         znaky.push_back(c);
         viacbajtovy = viacbajtovy || c >= 0x80;
-    }) && viacbajtovy;
+    });
+    std::size_t chvost = 0;
+    while (chvost < n && chvost < 3 && (p[n - 1 - chvost] & 0xc0) == 0x80)
+        ++chvost;
+    const bool orezany = chvost > 0 && chvost < n
+        && rozpoznaj_utf8(p + n - 1 - chvost, chvost + 1).druh == druh_utf8::neuplny;
+    return platne && (viacbajtovy || orezany);
 }
 
 /// The page the sample's bytes beyond ASCII are in, `inak` where none is sure.
@@ -2054,6 +2106,8 @@ kodovanie urc_kodovanie(
         n = najviac_na_posudenie;
     if (na_zaciatku && std::memchr(p, 0, n) != nullptr)
         return utf16_podla_nul(p, n);
+    if (nie_je_text(p, n))
+        return kodovanie::ziadne;
     vzorka v { p, n, false, {}, 0, {} };
     std::size_t koniec_riadku = 0;
     bool riadok_utf8 = false;
