@@ -344,6 +344,7 @@ terminal::~terminal()
 
 void terminal::posli(std::string_view bajty)
 {
+    pisane_ = true;
     while (!bajty.empty()) {
         const ssize_t w = write(vstup_ >= 0 ? vstup_ : master_, bajty.data(), bajty.size());
         if (w <= 0)
@@ -376,6 +377,7 @@ bool terminal::cakaj_na(std::string_view text, int ms)
         const std::size_t kde = vystup_.find(text, pozicia_);
         if (kde != std::string::npos) {
             pozicia_ = kde + text.size();
+            pisane_ = false;
             return true;
         }
         const int zostava = zostava_ms(koniec);
@@ -383,6 +385,12 @@ bool terminal::cakaj_na(std::string_view text, int ms)
             return false;
         citaj(zostava);
     }
+}
+
+bool terminal::stoji_na(std::string_view text) const
+{
+    return !pisane_ && pozicia_ >= text.size()
+        && std::string_view(vystup_).substr(pozicia_ - text.size(), text.size()) == text;
 }
 
 std::string terminal::ticho()

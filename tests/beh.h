@@ -90,11 +90,19 @@ public:
     {
         return pid_;
     }
+    /// What ends an answer typed here: Enter at a terminal, a line end through pipes.
+    const char* enter() const
+    {
+        return vstup_ >= 0 ? "\n" : "\r";
+    }
     /// Everything written to the terminal so far.
     const std::string& vystup() const
     {
         return vystup_;
     }
+    /// True when the last successful wait ended on `text` and nothing has been typed since:
+    /// the program stands where that wait left it.
+    bool stoji_na(std::string_view text) const;
     /// Output after the point the last successful wait stopped at.
     std::string zvysok() const
     {
@@ -129,6 +137,7 @@ private:
     int vstup_ = -1; // the answers' pipe, when there is no terminal
     std::string vystup_;
     std::size_t pozicia_ = 0;
+    bool pisane_ = false; // typed at since the last successful wait
     termios zaciatocny_rezim_ {};
 };
 
