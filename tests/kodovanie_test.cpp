@@ -733,6 +733,27 @@ TEST(kodovanie, ine_ako_text)
             kodovanie::utf16le },
         { "utf16be_azbuka_bez_bom", v_kodovani("Открыть документ\n", "UTF-16BE"),
             kodovanie::utf16be },
+        // UTF-16 holds an escape's colours, a bell or a backspace as any text does.
+        { "utf16le_s_escape",
+            v_kodovani("Toto je \x1b[1mtučné\x1b[0m písmo\nďalší riadok\n", "UTF-16LE"),
+            kodovanie::utf16le },
+        { "utf16le_so_zvoncekom", v_kodovani("Toto\a je\b text\n", "UTF-16LE"),
+            kodovanie::utf16le },
+        { "utf16be_s_escape", v_kodovani("Hallo \x1b[31mWelt\x1b[0m\n", "UTF-16BE"),
+            kodovanie::utf16be },
+        // ASCII with a stray zero byte or two is no UTF-16 of ideographs.
+        { "ascii_s_dvoma_nulami", std::string("abcdefghij\0klmnopqrstuvw\0x", 26),
+            kodovanie::ziadne },
+        // UTF-8 cut off by the file's end is UTF-8, its last character a mark.
+        { "neuplny_znak_na_konci", "ab\xe2\x82", kodovanie::utf8 },
+        { "neuplny_znak_za_vetou", "Dobry den, ako sa mas?\xe2\x82", kodovanie::utf8 },
+        // No text: Slovak in windows-1250, then an image's bytes.
+        { "text_a_binarne",
+            std::string(300, 'x')
+                + "\n\x8e\x6c\x74\xfd k\xf4\xf2 \xfapel \xef\xe1"
+                  "bel\n"
+                + std::string("\0\0\x01\x02\x03\0\x89PNG\0\0\x1a\0", 14),
+            kodovanie::ziadne },
         // Zero bytes on both sides of a unit, or controls between them: no text.
         { "nuly_binarne",
             std::string("\x01\0\0\x02\x03\0\0\x04"
