@@ -309,6 +309,21 @@ bool nastav(atributy_textu& a, unsigned kod, int styl, unsigned f)
     return false;
 }
 
+/// A colour of the stage's as the value it is drawn in: one of the 16 by its number, any other
+/// by its red, green and blue; 0 the screen's default.
+unsigned hodnota_farby(unsigned f)
+{
+    const unsigned kod = f & ~atributy_textu::trieda;
+    switch (f & atributy_textu::trieda) {
+    case zakladna: // 30 to 37 and 40 to 47 the first 8, 90 to 97 and 100 to 107 their bright forms
+        return zakladna | (kod % 10 + (kod >= 90 ? 8 : 0));
+    case z_256:
+        return kod < 16 ? zakladna | kod : rgb | rgb_z_256(kod);
+    default:
+        return f;
+    }
+}
+
 void pridaj_cislo(std::string& s, unsigned c)
 {
     char b[12];
@@ -350,6 +365,28 @@ void pridaj_farbu(std::string& s, unsigned f, unsigned rozsirena, char medzi)
 
 } // namespace
 
+unsigned rgb_z_256(unsigned n)
+{
+    if (n < 232) {
+        const auto uroven = [](unsigned k) { return k == 0 ? 0u : 55 + 40 * k; };
+        n -= 16;
+        return uroven(n / 36) << 16 | uroven(n / 6 % 6) << 8 | uroven(n % 6);
+    }
+    return (8 + 10 * (n - 232)) * 0x010101u;
+}
+
+bool popredie_ako_pozadie(const atributy_textu& a)
+{
+    return a.farby[0] != 0 && hodnota_farby(a.farby[0]) == hodnota_farby(a.farby[1]);
+}
+
+atributy_textu viditelne(atributy_textu a)
+{
+    if (popredie_ako_pozadie(a))
+        a.farby[0] = 0;
+    return a;
+}
+
 std::string sekvencia_atributov(const atributy_textu& a)
 {
     if (a == atributy_textu {})
@@ -388,24 +425,18 @@ std::string sekvencia_atributov(const atributy_textu& a)
     return s;
 }
 
-/// A colour sequence, whole in `p` (ESC [ parameters m): its settings become the file's, and
-/// they go on, the sequence without a concealing 8, or not at all when nothing else is left of
-/// it.
-void stit_obrazovky::sgr(const char* p, std::size_t n, vystup_stitu& von)
+namespace {
+
+/// Whether the setting `kod` (with the colour `f` read for it) gives the foreground a value.
+bool meni_popredie(unsigned kod, unsigned f)
 {
-    const char* const z = p + 2;
-    const char* const k = p + n - 1;
-    bool skryte = false;
-    po_nastaveniach(
-        z, k, [this, &skryte](unsigned kod, int styl, unsigned f, std::size_t, std::size_t) {
-            if (nastav(a_, kod, styl, f))
-                skryte = true;
-        });
-    if (!skryte) {
-        von.farba(std::string_view(p, n), a_);
-        atributy_ = true;
-        return;
-    }
+    return kod == 0 || kod == 39 || (kod >= 30 && kod <= 37) || (kod >= 90 && kod <= 97)
+        || (kod == 38 && f != 0);
+}
+
+/// The colour sequence [z, k) without its concealing 8; empty when nothing else is left of it.
+std::string bez_skryvania(const char* z, const char* k)
+{
     std::string bez = "\x1b[";
     bool nic = true;
     po_nastaveniach(
@@ -418,9 +449,48 @@ void stit_obrazovky::sgr(const char* p, std::size_t n, vystup_stitu& von)
             bez.append(z + od, po - od);
         });
     if (nic)
+        return {};
+    return bez + 'm';
+}
+
+} // namespace
+
+/// A colour sequence, whole in `p` (ESC [ parameters m): its settings become the file's, and
+/// they go on, the sequence without a concealing 8, or not at all when nothing else is left of
+/// it. Where they leave the foreground in the background's colour, the screen's default
+/// foreground follows, until a change shows the file's again.
+void stit_obrazovky::sgr(const char* p, std::size_t n, vystup_stitu& von)
+{
+    const char* const z = p + 2;
+    const char* const k = p + n - 1;
+    const bool zakryte_pred = popredie_ako_pozadie(a_);
+    bool skryte = false;
+    bool popredie = false;
+    po_nastaveniach(z, k,
+        [this, &skryte, &popredie](unsigned kod, int styl, unsigned f, std::size_t, std::size_t) {
+            if (nastav(a_, kod, styl, f))
+                skryte = true;
+            popredie = popredie || meni_popredie(kod, f);
+        });
+    const bool zakryte = popredie_ako_pozadie(a_);
+    std::string oprava;
+    if (zakryte && (popredie || !zakryte_pred)) {
+        oprava = "\x1b[39m";
+    } else if (!zakryte && zakryte_pred && !popredie && a_.farby[0] != 0) {
+        oprava = "\x1b[";
+        pridaj_farbu(oprava, a_.farby[0], 38, ';');
+        oprava += 'm';
+    }
+    if (!skryte && oprava.empty()) {
+        von.farba(std::string_view(p, n), a_);
+        atributy_ = true;
         return;
-    bez += 'm';
-    von.farba(bez, a_);
+    }
+    std::string sekvencia = skryte ? bez_skryvania(z, k) : std::string(p, n);
+    sekvencia += oprava;
+    if (sekvencia.empty())
+        return;
+    von.farba(sekvencia, viditelne(a_));
     atributy_ = true;
 }
 
@@ -430,7 +500,7 @@ std::size_t stit_obrazovky::pridaj(const char* p, std::size_t n, vystup_stitu& v
         return 0;
     if (obnovit_) {
         obnovit_ = false;
-        von.farba(atributy_suboru(), a_);
+        von.farba(atributy_suboru(), viditelne(a_));
         atributy_ = true;
     }
     const auto* b = reinterpret_cast<const unsigned char*>(p);
@@ -553,9 +623,9 @@ void stit_obrazovky::ukaz(vystup_stitu& von, const char* znacka, std::size_t n)
     const bool obratene_uz = (a_.znaky & obratene) != 0;
     atributy_textu m = a_;
     m.znaky ^= obratene;
-    von.farba(obratene_uz ? vypni : zapni, m);
+    von.farba(obratene_uz ? vypni : zapni, viditelne(m));
     von.text(znacka, n);
-    von.farba(obratene_uz ? zapni : vypni, a_);
+    von.farba(obratene_uz ? zapni : vypni, viditelne(a_));
 }
 
 /// A C0 control or DEL in caret notation: ^@ to ^_, and ^?.
@@ -600,7 +670,7 @@ void stit_obrazovky::pis_bunku(vystup_stitu& von)
 {
     const bool t = bunka_tucne_ && (a_.znaky & tucne) == 0;
     const bool p = bunka_podciarknuta_ && a_.podciarknutie == 0;
-    atributy_textu s = a_;
+    atributy_textu s = viditelne(a_);
     if (t) {
         s.znaky |= tucne;
         von.farba("\x1b[1m", s);
@@ -622,7 +692,7 @@ void stit_obrazovky::pis_bunku(vystup_stitu& von)
         s.znaky &= ~(tucne | slabe);
         von.farba("\x1b[22m", s); // which ends faint text too
         if (a_.znaky & slabe)
-            von.farba("\x1b[2m", a_);
+            von.farba("\x1b[2m", viditelne(a_));
     }
     bunka_.clear();
     bunka_tucne_ = bunka_podciarknuta_ = false;

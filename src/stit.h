@@ -32,6 +32,18 @@ struct atributy_textu {
     bool operator==(const atributy_textu&) const = default;
 };
 
+/// Colour `n` of the 256, from 16 on, as red, green and blue a byte each (0xRRGGBB): the 6x6x6
+/// cube, then 24 greys, as every terminal has them.
+unsigned rgb_z_256(unsigned n);
+
+/// Whether the foreground and the background of `a` are one colour, however each was given: one
+/// of the 16 by its number, one of the 256 and an RGB one by their red, green and blue.
+bool popredie_ako_pozadie(const atributy_textu& a);
+
+/// `a` as a screen draws it for a file: with the screen's default foreground where the file
+/// would draw text in its own background's colour, which would hide it.
+atributy_textu viditelne(atributy_textu a);
+
 /// The colour sequence that gives a screen with its default attributes the attributes `a`
 /// (colours, bold, underline, reverse video...); empty for the defaults.
 std::string sekvencia_atributov(const atributy_textu& a);
@@ -127,10 +139,11 @@ public:
     }
 
     /// The colour sequence that gives a screen with its default attributes those the file has
-    /// set so far (its colours, bold, underline, reverse video...); empty while it has set none.
+    /// set so far (its colours, bold, underline, reverse video...) as they are drawn (viditelne);
+    /// empty while it has set none.
     std::string atributy_suboru() const
     {
-        return sekvencia_atributov(a_);
+        return sekvencia_atributov(viditelne(a_));
     }
     /// The screen was given attributes of the file's again (what the file set before a page
     /// break, after it): the program's own texts need the defaults back first.

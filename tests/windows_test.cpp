@@ -829,6 +829,27 @@ TEST_F(windows_na_konzole, farby_suboru_ako_atributy_konzoly)
     EXPECT_EQ(k.riadok_kurzora().find("\x1b["), std::string::npos) << k.obrazovka(true);
 }
 
+TEST_F(windows_na_konzole, text_vo_farbe_pozadia_viditelny)
+{
+    // Text a file colours in its own background's colour is drawn in the console's own
+    // foreground, or in its background's colour where that is the background too (grey on
+    // grey: black on grey); the file's foreground comes back where the background changes.
+    a.subor("f.txt",
+        "\x1b[30;40mcierna\x1b[0m \x1b[38;5;196;48;5;196mcervena\x1b[0m \x1b[37;47msiva\x1b[0m "
+        "\x1b[31;41mx\x1b[42mzelena\x1b[0m koniec\r\n");
+    konzola k(a.cesta());
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
+    k.pis("f.txt");
+    k.klaves("Enter");
+    ASSERT_TRUE(k.cakaj_na("koniec\n" + Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
+    const std::string f = k.obrazovka(true);
+    for (const std::string& h : { std::string("f.txt\ncierna \x1b[101mcervena"),
+             std::string("\x1b[30m\x1b[47msiva"), std::string("\x1b[41mx\x1b[31m\x1b[42mzelena") })
+        EXPECT_NE(f.find(h), std::string::npos) << testing::PrintToString(h) << "\n" << f;
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
 TEST_F(windows_na_konzole, farby_po_zlome_strany_a_znacke)
 {
     // A colour set on line 22 and reset on line 25: the page after the wait starts in it. A
