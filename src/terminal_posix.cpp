@@ -4,6 +4,7 @@
 #include "terminal_posix.h"
 
 #include "cakanie_posix.h"
+#include "csi.h"
 #include "klaves.h"
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <iterator>
 #include <poll.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -29,17 +31,58 @@ volatile std::sig_atomic_t rezim_drzany = 0;
 volatile std::sig_atomic_t zapis_prekreslenia = -1;
 // Standard output is a screen, whose attributes a listed file may have changed.
 volatile std::sig_atomic_t na_obrazovke = 0;
-// A write to the screen is under way (zapis_celkom), and the signal that waits for its end.
+// A write to the screen is under way (zapis_celkom), and the signal that waits for its end;
+// `hned` once that write is to stop, as a second ending signal or the timer said.
 volatile std::sig_atomic_t v_zapise = 0;
 volatile std::sig_atomic_t odlozeny = 0;
+volatile std::sig_atomic_t hned = 0;
+// What closes the part of a stopped write that reached the screen (zapis_celkom::prerus),
+// written before the reset.
+char zaver[8];
+volatile std::sig_atomic_t dlzka_zaveru = 0;
 // A stop has put the screen's default attributes back (atributy_po_zastaveni).
 volatile std::sig_atomic_t zastavenim = 0;
 
-/// What a screen is left with on every way out: the default attributes.
+// How long an ending signal lets a write to the screen take, and how long the handler's own
+// reset waits for a terminal that takes nothing.
+constexpr int cakanie_na_zapis_ms = 500;
+constexpr int cakanie_na_reset_ms = 200;
+
+/// Writes the `n` bytes at `p` to the terminal `fd` from a handler, within a bound whatever
+/// the terminal does. Output the user stopped with Ctrl-S is let go first: the program ends,
+/// and what it leaves must reach the screen (a stop of our own, TCOOFF, lifted by TCOON, lifts
+/// the user's too; Ctrl-Q could not undo ours, so none is left).
+void zapis_z_obsluhy(int fd, const char* p, std::size_t n)
+{
+    pollfd q { fd, POLLOUT, 0 };
+    if (poll(&q, 1, 0) <= 0) {
+        tcflow(fd, TCOOFF);
+        tcflow(fd, TCOON);
+    }
+    while (n > 0 && poll(&q, 1, cakanie_na_reset_ms) > 0) {
+        const ssize_t r = write(fd, p, n);
+        if (r <= 0)
+            return;
+        p += r;
+        n -= static_cast<std::size_t>(r);
+    }
+}
+
+/// What a screen is left with on every way out: whatever closes a write cut short, then the
+/// default attributes.
 void predvolene_atributy()
 {
+    if (!na_obrazovke)
+        return;
     static constexpr char reset[] = "\x1b[0m";
-    if (na_obrazovke && write(STDOUT_FILENO, reset, sizeof reset - 1) < 0) { }
+    char b[sizeof zaver + sizeof reset];
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(dlzka_zaveru); ++i)
+        b[n++] = zaver[i];
+    for (std::size_t i = 0; i + 1 < sizeof reset; ++i)
+        b[n++] = reset[i];
+    dlzka_zaveru = 0;
+    zapis_z_obsluhy(STDOUT_FILENO, b, n);
 }
 
 void obnov_rezim()
@@ -70,14 +113,43 @@ void poziadaj_o_prekreslenie(char preco)
     if (zapis_prekreslenia >= 0 && write(zapis_prekreslenia, &preco, 1) < 0) { }
 }
 
-/// Whether `sig` waits for the end of a write to the screen: one sent from outside does, the
-/// first time; a fault in the program itself never does, as nothing can go on after it.
-bool odlozi_sa(int sig)
+/// Whether `sig` is a fault of the program itself, which nothing can go on after: one the
+/// kernel raised (a positive si_code), not one another program sent with kill.
+bool chyba_programu(int sig, const siginfo_t* i)
 {
-    if (!v_zapise || odlozeny != 0 || sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE
-        || sig == SIGILL || sig == SIGABRT || sig == SIGTRAP || sig == SIGSYS)
+    return (sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL || sig == SIGTRAP
+               || sig == SIGSYS)
+        && (i == nullptr || i->si_code > 0);
+}
+
+/// A SIGALRM after `ms` milliseconds: the bound of the write an ending signal waits for. (alarm
+/// counts whole seconds.)
+void nastav_casovac(int ms)
+{
+    itimerval t {};
+    t.it_value.tv_sec = ms / 1000;
+    t.it_value.tv_usec = (ms % 1000) * 1000;
+    setitimer(ITIMER_REAL, &t, nullptr);
+}
+
+/// Whether `sig` waits for the end of a write to the screen, which then reaches the screen
+/// whole. A stop does, however long; the first ending signal does for a bounded time, which a
+/// second one (or the timer's SIGALRM) ends; a fault in the program never does.
+bool odlozi_sa(int sig, const siginfo_t* i)
+{
+    if (!v_zapise || chyba_programu(sig, i))
         return false;
-    odlozeny = sig;
+    if (sig == SIGTSTP) {
+        if (odlozeny == 0)
+            odlozeny = sig;
+        return true;
+    }
+    if (odlozeny == 0 || odlozeny == SIGTSTP) {
+        odlozeny = sig;
+        nastav_casovac(cakanie_na_zapis_ms);
+    } else {
+        hned = 1;
+    }
     return true;
 }
 
@@ -89,10 +161,13 @@ void zahod_napisane(int sig)
         tcflush(fd_rezimu, TCIFLUSH);
 }
 
-extern "C" void pri_ukonceni(int sig)
+extern "C" void pri_ukonceni(int sig, siginfo_t* i, void*)
 {
-    if (odlozi_sa(sig))
+    const int e = errno;
+    if (odlozi_sa(sig, i)) {
+        errno = e;
         return;
+    }
     zahod_napisane(sig);
     predvolene_atributy();
     obnov_rezim();
@@ -104,7 +179,7 @@ extern "C" void pri_ukonceni(int sig)
 extern "C" void pri_zastaveni(int sig)
 {
     const int e = errno;
-    if (odlozi_sa(sig)) {
+    if (odlozi_sa(sig, nullptr)) {
         errno = e;
         return;
     }
@@ -134,21 +209,37 @@ extern "C" void pri_zmene_okna(int)
     errno = e;
 }
 
-/// Installs `obsluha` for `sig` unless it is ignored. With `vsetky_blokuj`, every other signal
-/// waits while it runs, so that a second one cannot cut the putting back of the first.
-void zachyt(int sig, void (*obsluha)(int), bool vsetky_blokuj = false)
+/// Installs `sa` for `sig` unless whoever started us ignores it.
+void zachyt(int sig, struct sigaction& sa)
 {
     struct sigaction predtym;
     if (sigaction(sig, nullptr, &predtym) != 0 || predtym.sa_handler == SIG_IGN)
         return;
+    sa.sa_flags |= SA_ONSTACK;
+    sigaction(sig, &sa, nullptr);
+}
+
+/// A stop or a new size: calls cut short by it go on where they were.
+void zachyt(int sig, void (*obsluha)(int))
+{
     struct sigaction sa { };
     sa.sa_handler = obsluha;
-    if (vsetky_blokuj)
-        sigfillset(&sa.sa_mask);
-    else
-        sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART | SA_ONSTACK;
-    sigaction(sig, &sa, nullptr);
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    zachyt(sig, sa);
+}
+
+/// An ending signal: every other signal waits while it runs, so that a second one cannot cut
+/// the putting back of the first. Its handler returns only while a write to the screen is
+/// under way, and then that write is to stop and ask zapis_celkom whether it may go on, so it
+/// is not resumed (no SA_RESTART).
+void zachyt_ukoncenie(int sig)
+{
+    struct sigaction sa { };
+    sa.sa_sigaction = pri_ukonceni;
+    sigfillset(&sa.sa_mask);
+    sa.sa_flags = SA_SIGINFO;
+    zachyt(sig, sa);
 }
 
 /// A stack for the handlers apart from the program's own, which a stack overflow has used up
@@ -215,7 +306,7 @@ void chran_terminal(bool atributy)
     zachyt(SIGTSTP, pri_zastaveni);
     zachyt(SIGWINCH, pri_zmene_okna);
     for (const int sig : ukoncujuce_signaly())
-        zachyt(sig, pri_ukonceni, true);
+        zachyt_ukoncenie(sig);
 }
 
 zapis_celkom::zapis_celkom()
@@ -227,12 +318,65 @@ zapis_celkom::zapis_celkom()
 zapis_celkom::~zapis_celkom()
 {
     std::atomic_signal_fence(std::memory_order_seq_cst);
+    const int sig = odlozeny;
+    // The timer's SIGALRM must not come in place of the signal that waits: once the write is
+    // over, it would end the program as itself.
+    if (sig != 0 && sig != SIGTSTP)
+        nastav_casovac(0);
     v_zapise = 0;
     std::atomic_signal_fence(std::memory_order_seq_cst);
-    if (const int sig = odlozeny) {
+    if (sig != 0) {
         odlozeny = 0;
+        hned = 0;
         raise(sig);
     }
+}
+
+bool zapis_celkom::moze_dalej(int fd) const
+{
+    const int sig = odlozeny;
+    if (sig == 0 || sig == SIGTSTP)
+        return true;
+    if (hned)
+        return false;
+    pollfd p { fd, POLLOUT, 0 };
+    return cakaj_poll(&p, 1, cakanie_na_zapis_ms) > 0 && !hned;
+}
+
+void zapis_celkom::prerus(std::string_view s, std::size_t od)
+{
+    const std::string z = zaver_prerusenia(s, od);
+    const std::size_t n = z.size() < sizeof zaver ? z.size() : sizeof zaver;
+    dlzka_zaveru = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    z.copy(zaver, n);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    dlzka_zaveru = static_cast<std::sig_atomic_t>(n);
+}
+
+std::string zaver_prerusenia(std::string_view s, std::size_t od)
+{
+    // A sequence of ours is short (stit_obrazovky::najdlhsia_sekvencia): its ESC stands
+    // within that many bytes before the cut, or the cut is in no sequence.
+    constexpr std::size_t najdlhsia = 512;
+    const std::size_t odkial = od > najdlhsia ? od - najdlhsia : 0;
+    const std::size_t esc = od == 0 ? std::string_view::npos : s.rfind('\x1b', od - 1);
+    if (esc != std::string_view::npos && esc >= odkial) {
+        if (esc + 1 == od)
+            return "[m";
+        std::size_t i = esc + 2;
+        while (s[esc + 1] == '[' && i < od
+            && (je_parameter_csi(static_cast<unsigned char>(s[i]))
+                || je_medzibajt_csi(static_cast<unsigned char>(s[i]))))
+            ++i;
+        if (s[esc + 1] == '[' && i == od)
+            return "m";
+    }
+    // Inside a character: its continuation bytes, at most three.
+    std::size_t k = od;
+    while (k < s.size() && k < od + 3 && (static_cast<unsigned char>(s[k]) & 0xc0) == 0x80)
+        ++k;
+    return std::string(s.substr(od, k - od));
 }
 
 bool atributy_po_zastaveni()

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -635,5 +636,110 @@ TEST_F(na_terminali, vlastny_vystup_sa_nevypise)
     const std::string v((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     EXPECT_EQ(v, V + N + V);
 }
+
+} // namespace
+
+namespace {
+
+/// Waits until the process `pid` is blocked in a write (output it cannot hand over); false
+/// after `ms` milliseconds.
+bool cakaj_na_zablokovany_zapis(pid_t pid, int ms)
+{
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < koniec) {
+        std::ifstream f("/proc/" + std::to_string(pid) + "/syscall");
+        long cislo = -1;
+        if (f >> cislo && cislo == SYS_write)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+/// Where the screen output `v` holds an escape sequence that is no whole colour sequence (ESC
+/// [ digits ; : m): a reset written inside a sequence. Empty when nowhere.
+std::string rozbita_sekvencia(const std::string& v)
+{
+    for (std::size_t i = v.find('\x1b'); i != std::string::npos; i = v.find('\x1b', i + 1)) {
+        const std::size_t m = v.find_first_not_of("0123456789;:", i + 2);
+        if (i + 1 == v.size() || v[i + 1] != '[' || m == std::string::npos || v[m] != 'm')
+            return "at " + std::to_string(i) + ": "
+                + testing::PrintToString(v.substr(i < 20 ? 0 : i - 20, 40));
+    }
+    return "";
+}
+
+struct zastaveny_pripad {
+    const char* meno;
+    int sig;
+    bool z_fifo; // the listing waits for a FIFO's next bytes, else it is blocked in a write
+};
+
+std::ostream& operator<<(std::ostream& o, const zastaveny_pripad& p)
+{
+    return o << p.meno;
+}
+
+class signal_pri_zastavenom_vystupe : public na_terminali,
+                                      public testing::WithParamInterface<zastaveny_pripad> { };
+
+TEST_P(signal_pri_zastavenom_vystupe, skonci_a_nerozbije_sekvenciu)
+{
+    // Output stopped with Ctrl-S while a file of RGB colours lists: a signal that ends the
+    // program ends it, however long the output stays stopped, and the reset it leaves comes
+    // after whole sequences only. The signals of a fault come here from kill, as from outside.
+    const zastaveny_pripad& p = GetParam();
+    a.subor("rgb.txt", opakuj("\x1b[38;2;139;205;50mab\x1b[0mcd", 400000));
+    a.fifo("rura");
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    const termios povodny = t.zaciatocny_rezim();
+    int fifo = -1;
+    if (p.z_fifo) {
+        t.posli("rura\r");
+        fifo = otvor_fifo_na_zapis(a.cesta() + "/rura");
+        ASSERT_GE(fifo, 0) << "the FIFO was never opened";
+        const std::string riadok = "\x1b[38;2;139;205;50mzelena\n";
+        ASSERT_EQ(write(fifo, riadok.data(), riadok.size()), static_cast<ssize_t>(riadok.size()));
+        ASSERT_TRUE(t.cakaj_na("zelena\r\n")) << t.vystup();
+        ASSERT_TRUE(cakaj_na_necinnost(t.pid()));
+        t.posli("\x13");
+        ASSERT_TRUE(cakaj_na_necinnost(t.pid()));
+    } else {
+        t.posli("rgb.txt\r");
+        ASSERT_TRUE(t.cakaj_na("cd")) << t.vystup();
+        t.posli("\x13");
+        t.precitaj_pocas(50);
+        ASSERT_TRUE(cakaj_na_zablokovany_zapis(t.pid(), 5000)) << "never blocked";
+    }
+    ASSERT_EQ(kill(t.pid(), p.sig), 0);
+    const int stav = t.skonci(3000);
+    if (fifo >= 0)
+        close(fifo);
+    ASSERT_NE(stav, -1) << "did not end while output was stopped";
+    EXPECT_TRUE(WIFSIGNALED(stav) && WTERMSIG(stav) == p.sig) << "status " << stav;
+    const std::string& v = t.vystup();
+    const std::size_t od = v.find("\x1b[38");
+    ASSERT_NE(od, std::string::npos) << v;
+    EXPECT_EQ(rozbita_sekvencia(v.substr(od)), "");
+    ASSERT_GE(v.size(), od + 4);
+    EXPECT_EQ(v.substr(v.size() - 4), "\x1b[0m");
+    EXPECT_TRUE(rovnake_rezimy(t.rezim(), povodny));
+}
+
+const zastaveny_pripad zastavene[] = {
+    { "sigterm", SIGTERM, false },
+    { "sigint", SIGINT, false },
+    { "sighup", SIGHUP, false },
+    { "sigquit", SIGQUIT, false },
+    { "sigabrt", SIGABRT, false },
+    { "sigsegv", SIGSEGV, false },
+    { "sigtrap", SIGTRAP, false },
+    { "sigsys", SIGSYS, false },
+    { "sigterm_pri_fifo", SIGTERM, true },
+};
+
+INSTANTIATE_TEST_SUITE_P(, signal_pri_zastavenom_vystupe, testing::ValuesIn(zastavene),
+    [](const testing::TestParamInfo<zastaveny_pripad>& i) { return std::string(i.param.meno); });
 
 } // namespace
