@@ -197,6 +197,7 @@ void ukaz_vyzvu(const char* vyzva)
     if (zbiera_sa())
         zberac_vystupu.vyprazdni();
     obnov_atributy();
+    vrat_ozvenu();
     // The editor draws the prompt itself, so that it can draw it again (after Ctrl-Z, or a
     // list of names to complete).
     if (obrazovka_vystupu().editor)
@@ -237,6 +238,7 @@ bool citaj_odpoved(std::string& odpoved)
     if (!obrazovka_vystupu().editor) {
         if (!odpovede.citaj(odpoved))
             return false;
+        stlm_ozvenu();
         if (obrazovka_vystupu().je && !z_terminalu)
             ukaz_odpoved(odpoved);
         stlpec_vystupu.novy_riadok(); // the answer's line end took the cursor to a line of its own
@@ -248,6 +250,8 @@ bool citaj_odpoved(std::string& odpoved)
         // The prompt follows what stands on its line: the last line of a file without its end.
         r = edituj_riadok(vyzva_editora, stlpec_vystupu.bunky(), odpoved);
     }
+    if (r)
+        stlm_ozvenu(); // the editor's own modes are gone with its hold
     stlpec_vystupu.novy_riadok();
     return r;
 }

@@ -165,11 +165,22 @@ stit_obrazovky& stit()
     return s;
 }
 
-// Echo off from a listing's first bytes at a screen to its end: keys typed meanwhile wait
+// Echo off from an answer to the end of its listing at a screen: keys typed meanwhile wait
 // unseen for the page wait or the next answer.
 std::optional<bez_ozveny> ticho_pri_vypise;
 
 } // namespace
+
+void stlm_ozvenu()
+{
+    if (obrazovka_vystupu().je && !ticho_pri_vypise)
+        ticho_pri_vypise.emplace(klavesnica());
+}
+
+void vrat_ozvenu()
+{
+    ticho_pri_vypise.reset();
+}
 
 namespace {
 
@@ -182,8 +193,6 @@ std::size_t od_bloku = 0;
 {
     if (obrazovka_vystupu().je) {
         od_bloku += n;
-        if (!ticho_pri_vypise)
-            ticho_pri_vypise.emplace(klavesnica());
         stit().pridaj(data, n, stdout_stitu);
     } else {
         std::fwrite(data, 1, n, stdout);

@@ -743,3 +743,69 @@ INSTANTIATE_TEST_SUITE_P(, signal_pri_zastavenom_vystupe, testing::ValuesIn(zast
     [](const testing::TestParamInfo<zastaveny_pripad>& i) { return std::string(i.param.meno); });
 
 } // namespace
+
+namespace {
+
+/// Waits until the process `pid` is blocked in the system call `cislo`; false after `ms`
+/// milliseconds.
+bool cakaj_na_volanie(pid_t pid, long cislo, int ms)
+{
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < koniec) {
+        std::ifstream f("/proc/" + std::to_string(pid) + "/syscall");
+        long c = -1;
+        if (f >> c && c == cislo)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+TEST_F(na_terminali, bez_ozveny_uz_pred_prvymi_bajtami)
+{
+    // Echo is off from the answer on: keys typed while a FIFO has no writer yet, or has one that
+    // has sent nothing, never show; they stay typed ahead for the next answer.
+    for (const bool pisatel_hned : { false, true }) {
+        a.fifo("rura");
+        terminal t(nastavenie());
+        ASSERT_TRUE(t.cakaj_na(V));
+        t.posli("rura\r");
+        int fd = -1;
+        if (pisatel_hned) {
+            fd = otvor_fifo_na_zapis(a.cesta() + "/rura");
+            ASSERT_GE(fd, 0) << "the FIFO was never opened";
+            ASSERT_TRUE(cakaj_na_necinnost(t.pid()));
+        } else {
+            ASSERT_TRUE(cakaj_na_volanie(t.pid(), SYS_openat, 5000)) << "never opened it";
+        }
+        t.posli("k\r");
+        if (!pisatel_hned)
+            fd = otvor_fifo_na_zapis(a.cesta() + "/rura");
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(write(fd, "prvy\n", 5), 5);
+        close(fd);
+        const int stav = t.skonci();
+        EXPECT_TRUE(skoncil_nulou(stav)) << "status " << stav << ": " << t.vystup();
+        EXPECT_EQ(t.vystup(), V + "rura\r\nprvy\r\n" + V + "k\r\n") << pisatel_hned;
+        unlink((a.cesta() + "/rura").c_str());
+    }
+}
+
+TEST_F(na_terminali, vypis_terminalu_ukaze_riadok_raz)
+{
+    // The terminal itself listed: a line typed at it shows once, as the listing writes it.
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("/dev/tty\r");
+    ASSERT_TRUE(cakaj_na_necinnost(t.pid()));
+    t.posli("ahoj\r");
+    ASSERT_TRUE(t.cakaj_na("ahoj\r\n")) << t.vystup();
+    t.posli("\x04");
+    ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
+    t.posli("k\r");
+    const int stav = t.skonci();
+    EXPECT_TRUE(skoncil_nulou(stav)) << "status " << stav;
+    EXPECT_EQ(t.vystup(), V + "/dev/tty\r\nahoj\r\n" + V + "k\r\n");
+}
+
+} // namespace
