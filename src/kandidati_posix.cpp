@@ -3,6 +3,7 @@
 
 #include "kandidati_posix.h"
 
+#include "klaves.h"
 #include "konzola.h"
 #include "terminal_posix.h"
 #include "terminfo_posix.h"
@@ -67,6 +68,14 @@ std::string ako_na_obrazovke(const std::string& meno, bool inverzne)
         meno, obrazovka_vystupu().kresli_utf8, rev ? "\x1b[7m" : "", rev ? "\x1b[27m" : "");
 }
 
+/// Whether the whole key `k` answers yes: its plain form one character of the answers' table.
+bool ano_na_klaves(const std::string& k)
+{
+    const std::string p
+        = klaves_pre_editor(reinterpret_cast<const unsigned char*>(k.data()), k.size());
+    return p.size() == 1 && ano_na_otazku(static_cast<unsigned char>(p[0]));
+}
+
 /// Whether the user, asked `otazka`, wants to see names that take more rows than the window has.
 bool chce_vidiet(std::FILE* von, const std::string& otazka, const citanie_klavesu& citaj)
 {
@@ -80,8 +89,9 @@ bool chce_vidiet(std::FILE* von, const std::string& otazka, const citanie_klaves
         std::fflush(von);
     };
     std::string k;
-    const bool ano
-        = citaj(k, znova) && k.size() == 1 && ano_na_otazku(static_cast<unsigned char>(k[0]));
+    // A terminal in kitty's or modifyOtherKeys' mode sends a letter as a sequence (ESC [ 97 u):
+    // the letter it stands for answers.
+    const bool ano = citaj(k, znova) && ano_na_klaves(k);
     std::fputs(ano ? "\r\x1b[K" : "\n", von);
     return ano;
 }
