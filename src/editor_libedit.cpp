@@ -177,7 +177,9 @@ bool cakaj_na_vstup(EditLine* e, const std::function<void()>* ine = nullptr)
 /// drawn again instead of the line); false when none will come.
 bool citaj_cely_klaves(EditLine* e, std::string& k, const std::function<void()>* ine = nullptr)
 {
-    return citaj_klaves(STDIN_FILENO, k, [e, ine] { return cakaj_na_vstup(e, ine); });
+    // At what stands in the line's place (Tab's question), a paste is one key, as at the wait.
+    return citaj_klaves(
+        STDIN_FILENO, k, [e, ine] { return cakaj_na_vstup(e, ine); }, ine != nullptr);
 }
 
 /// The next byte for libedit: of each key, the form it is bound to, or nothing at all when it

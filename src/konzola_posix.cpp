@@ -63,7 +63,8 @@ bool cakaj_na_klaves_alebo_fg(int fd)
 bool precitaj_klaves(int fd)
 {
     std::string klaves;
-    return citaj_klaves(fd, klaves, [fd] { return cakaj_na_klaves_alebo_fg(fd); });
+    return citaj_klaves(
+        fd, klaves, [fd] { return cakaj_na_klaves_alebo_fg(fd); }, true);
 }
 
 /// The terminal's character set, once for the run: the user's locale (LC_CTYPE), where the

@@ -438,15 +438,19 @@ bez_ozveny::bez_ozveny(int fd)
     drzba_.emplace(fd, &t, false);
 }
 
-bool citaj_klaves(int fd, std::string& klaves, const std::function<bool()>& cakaj)
+namespace {
+
+// Bytes read past a key: the start of the next key, not a character cut by a block's end
+// (rozrezany_znak). Only a key that ended before a byte it could not take (an escape sequence
+// broken off, a letter's UTF-8 cut short) leaves any, as a key is read a byte at a time; how
+// long the next one is, only dlzka_klavesu can tell, once it is whole.
+std::string zvysok_klavesu;
+
+/// Reads the next whole key, a report too, into `klaves`; `cakaj` as for citaj_klaves.
+bool citaj_cely(int fd, std::string& klaves, const std::function<bool()>& cakaj)
 {
-    // Bytes read past a key: the start of the next key, not a character cut by a block's end
-    // (rozrezany_znak). Only a key that ended before a byte it could not take (an escape
-    // sequence broken off, a letter's UTF-8 cut short) leaves any, as a key is read a byte at a
-    // time; how long the next one is, only dlzka_klavesu can tell, once it is whole.
-    static std::string zvysok;
-    std::string b = std::move(zvysok);
-    zvysok.clear();
+    std::string b = std::move(zvysok_klavesu);
+    zvysok_klavesu.clear();
     for (;;) {
         if (!b.empty()) {
             const auto* u = reinterpret_cast<const unsigned char*>(b.data());
@@ -454,12 +458,8 @@ bool citaj_klaves(int fd, std::string& klaves, const std::function<bool()>& caka
             if (dlzka == 0
                 && (b.size() >= najdlhsi_klaves || !pride_bajt(fd, cakanie_na_zvysok_klavesu_ms)))
                 dlzka = b.size();
-            if (dlzka > 0 && je_hlasenie(u, dlzka)) {
-                b.erase(0, dlzka);
-                continue;
-            }
             if (dlzka > 0) {
-                zvysok = b.substr(dlzka);
+                zvysok_klavesu = b.substr(dlzka);
                 klaves = b.substr(0, dlzka);
                 return true;
             }
@@ -475,6 +475,37 @@ bool citaj_klaves(int fd, std::string& klaves, const std::function<bool()>& caka
             pride_bajt(fd, -1); // left non-blocking by someone before us
         else if (r == 0 || errno != EINTR)
             return false;
+    }
+}
+
+/// The rest of a bracketed paste whose start marker `klaves` holds, added to it (as far as
+/// najdlhsi_klaves): up to its end marker, or till the terminal sends nothing for a key's delay.
+void docitaj_vlozenie(int fd, std::string& klaves)
+{
+    const auto pride = [fd] { return pride_bajt(fd, cakanie_na_zvysok_klavesu_ms); };
+    for (std::string k; citaj_cely(fd, k, pride);) {
+        if (klaves.size() < najdlhsi_klaves)
+            klaves += k;
+        if (je_znacka_vlozenia(reinterpret_cast<const unsigned char*>(k.data()), k.size(), false))
+            return;
+    }
+}
+
+} // namespace
+
+bool citaj_klaves(
+    int fd, std::string& klaves, const std::function<bool()>& cakaj, bool vlozenie_ako_klaves)
+{
+    for (;;) {
+        if (!citaj_cely(fd, klaves, cakaj))
+            return false;
+        const auto* u = reinterpret_cast<const unsigned char*>(klaves.data());
+        if (vlozenie_ako_klaves && je_znacka_vlozenia(u, klaves.size(), true)) {
+            docitaj_vlozenie(fd, klaves);
+            return true;
+        }
+        if (!je_hlasenie(u, klaves.size()))
+            return true;
     }
 }
 

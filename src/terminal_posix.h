@@ -139,9 +139,12 @@ private:
 /// follow within cakanie_na_zvysok_klavesu_ms is a key of its own (Esc alone). What the
 /// terminal reports by itself (je_hlasenie: the mouse, replies) is read whole and dropped.
 /// Bytes read past a key begin the next. `cakaj` is called before each read and returns once `fd`
-/// is readable (drawing meanwhile what the pipe above asks for), false when waiting failed. False
-/// when the terminal can give no more (hang-up, error).
-bool citaj_klaves(int fd, std::string& klaves, const std::function<bool()>& cakaj);
+/// is readable (drawing meanwhile what the pipe above asks for), false when waiting failed. A
+/// bracketed paste's markers are dropped as reports, so that at the prompt its text is typed;
+/// with `vlozenie_ako_klaves` (a wait for one key, a question) the whole paste, markers and all,
+/// is one key instead. False when the terminal can give no more (hang-up, error).
+bool citaj_klaves(int fd, std::string& klaves, const std::function<bool()>& cakaj,
+    bool vlozenie_ako_klaves = false);
 
 /// The size of the terminal on standard output; 80 columns and 0 rows (not known) where it
 /// cannot be asked.

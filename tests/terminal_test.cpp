@@ -809,3 +809,48 @@ TEST_F(na_terminali, vypis_terminalu_ukaze_riadok_raz)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(na_terminali, vlozenie_pri_cakani_otoci_jednu_stranu)
+{
+    // A bracketed paste (left on by an earlier program) at the wait is one key, whatever it
+    // holds; its end marker alone is none.
+    a.subor("80.txt", riadky(1, 80));
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("80.txt\r");
+    ASSERT_TRUE(t.cakaj_na(pozvanka)) << t.vystup();
+    t.posli("\x1b[200~abc\r\ndef\x1b[201~");
+    ASSERT_TRUE(t.cakaj_na("\r\n" + cls + s_crlf(riadky(24, 46) + "\n") + pozvanka)) << t.vystup();
+    EXPECT_EQ(t.ticho(), "") << "turned more than one page";
+    t.posli("\x1b[201~");
+    EXPECT_EQ(t.ticho(), "") << "an end marker taken for a key";
+    t.posli("x");
+    ASSERT_TRUE(t.cakaj_na(s_crlf(riadky(47, 69) + "\n") + pozvanka)) << t.vystup();
+    t.posli("x");
+    ASSERT_TRUE(t.cakaj_na(s_crlf(riadky(70, 80)) + V)) << t.vystup();
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+}
+
+TEST_F(na_terminali, vlozeny_nazov_otvori_a_caka)
+{
+#ifndef PREZERAC_S_EDITOROM
+    GTEST_SKIP() << "built without libedit: no line editor at the prompt";
+#endif
+    // A name pasted with its line end: typed, it opens; the paste's end marker that follows
+    // does not dismiss the first page.
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("\x1b[200~23.txt\r\x1b[201~");
+    ASSERT_TRUE(t.cakaj_na(pozvanka)) << t.vystup();
+    EXPECT_EQ(t.ticho(), "") << "the page did not wait";
+    EXPECT_EQ(t.vystup(), V + "23.txt\r\n" + s_crlf(riadky(1, 23) + "\n") + pozvanka);
+    t.posli("x");
+    ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+}
+
+} // namespace

@@ -177,6 +177,8 @@ const odpoved_pripad odpovede[] = {
     { "kitty_shift_y", "\x1b[121;2u", "", true },
     { "modify_other_keys_a", "\x1b[27;1;97~", "", true },
     { "kitty_ctrl_a", "\x1b[97;5u", "", false },
+    // A bracketed paste is one key, though it begins with an a.
+    { "vlozenie", "\x1b[200~abc\x1b[201~", "", false },
     { "sipka", "", "Down", false },
     { "f5", "", "F5", false },
     { "pismeno_s_diakritikou", "\xc4\x8d", "", false }, // č
