@@ -1,5 +1,6 @@
 // What each language the judgement knows looks like to it: tables learned from large text by
-// tools/jazyky_gen.py (the sources are named in tools/zdroje_jazykov.md).
+// tools/jazyky_gen.py (the sources are named in tools/zdroje_jazykov.md), generated into
+// src/tabulky/.
 #pragma once
 
 #include "kodovanie.h"
@@ -59,9 +60,37 @@ constexpr unsigned bity_priehradky = 12;
 extern const tvary_jazyka tvary_jazykov[];
 extern const std::size_t pocet_tvarov_jazykov;
 
+/// A capital and its small letter.
+struct male_pismeno {
+    char32_t velke;
+    char32_t male;
+};
+
+/// The fold the tables were counted with, sorted by capital (src/tabulky/pismena.cpp): every
+/// capital of the scripts the pages hold with its small letter (Turkish's İ as i, Romanian's ș
+/// and ț as the ş and ţ of its old pages).
+extern const male_pismeno male_pismena[];
+extern const std::size_t pocet_malych_pismen;
+
+/// The small letter for `c` by that fold; `c` itself where it has none.
+char32_t male(char32_t c);
+
+/// FNV-1a's start and prime, as the generator hashed the words it wrote.
+extern const std::uint32_t hash_slova_zaciatok;
+extern const std::uint32_t hash_slova_nasobok;
+
 /// FNV-1a, one small letter's code point at a time; hash_slova_zaciatok for no letter yet.
-constexpr std::uint32_t hash_slova_zaciatok = 2166136261U;
-constexpr std::uint32_t hash_slova(std::uint32_t h, char32_t male_pismeno)
+inline std::uint32_t hash_slova(std::uint32_t h, char32_t male_pismeno)
 {
-    return (h ^ static_cast<std::uint32_t>(male_pismeno)) * 16777619U;
+    return (h ^ static_cast<std::uint32_t>(male_pismeno)) * hash_slova_nasobok;
 }
+
+/// A word, in UTF-8, with the hash the generator gave it: what ties the program's fold and
+/// hash to the generator's.
+struct priklad_hasu {
+    const char* slovo;
+    std::uint32_t hash;
+};
+
+extern const priklad_hasu priklady_hasu[];
+extern const std::size_t pocet_prikladov_hasu;

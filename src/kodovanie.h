@@ -1,6 +1,7 @@
 // The encodings a listed file may be in, and the families of languages their pages are for.
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 /// The encodings the viewer tells apart.
@@ -61,14 +62,17 @@ rodina_jazyka rodina_kodovania(kodovanie k);
 /// A single-byte page: one byte, one character.
 bool jednobajtove(kodovanie k);
 
-/// One single-byte page the judgement reads: its encoding, iconv's name, its family.
+/// One single-byte page the judgement reads: its encoding, iconv's name, its family, and the
+/// characters of its bytes 0x80 to 0xFF (0 where it has none).
 struct opis_stranky {
     kodovanie k;
     const char* meno;
     rodina_jazyka rodina;
+    const std::array<char32_t, 128>* znaky;
 };
 
 /// Every single-byte page, Windows' own first in each family: where two pages draw a file's
-/// bytes as the same letters, the first of them is chosen.
+/// bytes as the same letters, the first of them is chosen. Generated from iconv's tables
+/// (src/tabulky/stranky.cpp), so that every platform reads a page alike.
 extern const opis_stranky stranky[];
 extern const std::size_t pocet_stranok;

@@ -48,55 +48,6 @@ bool je_pismeno(char32_t c)
         || c == 0xb5;
 }
 
-/// The small letter for a capital, of the scripts the pages hold; Romanian's ș and ț as the
-/// ş and ţ its old pages write.
-char32_t male(char32_t c)
-{
-    if (c < 0x80)
-        return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
-    if (c >= 0xc0 && c <= 0xde && c != 0xd7)
-        return c + 0x20;
-    if (c >= 0x218 && c <= 0x21b)
-        return c == 0x218 || c == 0x219 ? 0x15f : 0x163;
-    if (c >= 0x100 && c <= 0x17f && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149
-        && c != 0x17f) {
-        const bool parne_male = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17e);
-        if (c == 0x178)
-            return 0xff;
-        if (parne_male)
-            return (c & 1) ? c + 1 : c;
-        return (c & 1) ? c : c + 1;
-    }
-    if (c == 0x130)
-        return 'i';
-    if (c >= 0x391 && c <= 0x3ab && c != 0x3a2)
-        return c + 0x20;
-    if (c >= 0x386 && c <= 0x38f) {
-        switch (c) {
-        case 0x386:
-            return 0x3ac;
-        case 0x388:
-        case 0x389:
-        case 0x38a:
-            return c + 0x25;
-        case 0x38c:
-            return 0x3cc;
-        case 0x38e:
-        case 0x38f:
-            return c + 0x3f;
-        default:
-            return c;
-        }
-    }
-    if (c >= 0x400 && c <= 0x40f)
-        return c + 0x50;
-    if (c >= 0x410 && c <= 0x42f)
-        return c + 0x20;
-    if (c >= 0x460 && c <= 0x4bf)
-        return (c & 1) ? c : c + 1;
-    return c;
-}
-
 bool je_velke(char32_t c)
 {
     return je_pismeno(c) && male(c) != c;
@@ -833,9 +784,8 @@ private:
         }
         // A symbol opening a word of small letters (windows-1250's ©tandard for ISO-8859-2's
         // Štandard): what text puts there is punctuation (¿qué, „so), not a symbol.
-        if ((b.znaky & pismeno_f) && !(b.znaky & velke_f) && (z1_ & symbol_f)
-            && !(z2_ & pismeno_f) && !(znak2_ >= '0' && znak2_ <= '9')
-            && symbol_pred_slovom(predosly_znak_))
+        if ((b.znaky & pismeno_f) && !(b.znaky & velke_f) && (z1_ & symbol_f) && !(z2_ & pismeno_f)
+            && !(znak2_ >= '0' && znak2_ <= '9') && symbol_pred_slovom(predosly_znak_))
             n = true;
         // A capital beyond ASCII inside a word of small letters (doktrinÉr). A Greek or
         // Cyrillic one followed by three small letters or more opens a word of its own, as
@@ -1139,7 +1089,7 @@ struct znalosti {
         for (auto& r : pismena_rodiny)
             zorad(r);
         for (std::size_t i = 0; i < pocet_stranok; ++i)
-            znaky.push_back(horna_polovica(stranky[i].k));
+            znaky.push_back(*stranky[i].znaky);
         for (std::size_t i = 0; i < pocet_stranok; ++i) {
             for (const model_jazyka& m : jazyky) {
                 if (m.jazyk->rodina != stranky[i].rodina)
@@ -1241,14 +1191,55 @@ bool textovy_znak(const znalosti& z, char32_t c)
     return false;
 }
 
+/// A control byte that text holds seldom: not a tab, a line's or a page's end, a backspace
+/// (overstruck text) or an escape (colours).
+bool riadiaci_bajt(unsigned char c)
+{
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v' && c != '\b'
+               && c != 0x1b)
+        || c == 0x7f;
+}
+
+/// Whether p[0, n) as it is reads as ASCII text: nearly every byte printable or a space, and
+/// what zero bytes there are few. UTF-16 of Latin text is a zero byte every other byte; an
+/// ASCII file with a stray zero byte or two is no UTF-16 of symbols and ideographs.
+bool ascii_text_s_nulami(const unsigned char* p, std::size_t n)
+{
+    std::size_t nul = 0, tlacitelnych = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        nul += p[i] == 0;
+        tlacitelnych
+            += (p[i] >= 0x20 && p[i] < 0x7f) || p[i] == '\n' || p[i] == '\t' || p[i] == '\r';
+    }
+    return nul * 8 <= n && tlacitelnych * 10 >= (n - nul) * 9;
+}
+
+/// Whether the units of UTF-16 in byte order `k` are text: no lone surrogate, no noncharacter,
+/// and controls (an escape's colours, a bell, a backspace) at most one unit in four.
+bool jednotky_textu(kodovanie k, const unsigned char* p, std::size_t n)
+{
+    bool cakam_dolny = false;
+    std::size_t riadiacich = 0;
+    for (std::size_t i = 0; i < n; i += 2) {
+        const unsigned u = k == kodovanie::utf16le ? p[i] | p[i + 1] << 8 : p[i + 1] | p[i] << 8;
+        const bool horny = je_horna_jednotka(u), dolny = je_dolna_jednotka(u);
+        if (cakam_dolny != dolny || u == 0xfffe || u == 0xffff)
+            return false;
+        cakam_dolny = horny;
+        riadiacich += (u < 0x100 && riadiaci_bajt(static_cast<unsigned char>(u)))
+            || (u >= 0x80 && u < 0xa0);
+    }
+    return riadiacich * 4 <= n / 2;
+}
+
 /// UTF-16 without a byte order mark, told by its zero bytes: every zero byte on the same side of
-/// a unit, and the units text (no control but line ends and tabs, no lone surrogate). Enough
-/// zero bytes, or high bytes all of the alphabets' blocks and punctuation: Greek or Russian
-/// text has a zero byte only at a space or a line end (Γραμματοσειρά επεξεργαστή).
+/// a unit, and the units text. Enough zero bytes, or high bytes all of the alphabets' blocks and
+/// punctuation: Greek or Russian text has a zero byte only at a space or a line end
+/// (Γραμματοσειρά επεξεργαστή). Bytes that read as ASCII text as they are stay so.
 kodovanie utf16_podla_nul(const unsigned char* p, std::size_t n)
 {
     n &= ~std::size_t(1);
-    if (n < 4)
+    if (n < 4 || ascii_text_s_nulami(p, n))
         return kodovanie::ziadne;
     std::size_t nul_parne = 0, nul_neparne = 0;
     bool abecedy_parne = true, abecedy_neparne = true;
@@ -1267,18 +1258,20 @@ kodovanie utf16_podla_nul(const unsigned char* p, std::size_t n)
         k = kodovanie::utf16be;
     else
         return kodovanie::ziadne;
-    bool cakam_dolny = false;
-    for (std::size_t i = 0; i < n; i += 2) {
-        const unsigned u = k == kodovanie::utf16le ? p[i] | p[i + 1] << 8 : p[i + 1] | p[i] << 8;
-        const bool horny = je_horna_jednotka(u), dolny = je_dolna_jednotka(u);
-        if (cakam_dolny != dolny)
-            return kodovanie::ziadne;
-        cakam_dolny = horny;
-        if ((u < 0x20 && u != '\n' && u != '\r' && u != '\t' && u != '\f')
-            || (u >= 0x7f && u < 0xa0) || u == 0xfffe || u == 0xffff)
-            return kodovanie::ziadne;
-    }
-    return k;
+    return jednotky_textu(k, p, n) ? k : kodovanie::ziadne;
+}
+
+/// Whether p[0, n) is no text: a zero byte (outside UTF-16, which is told before), or control
+/// bytes more than one in ten. Such a file, an image, an archive or a program, is shown as it
+/// is.
+bool nie_je_text(const unsigned char* p, std::size_t n)
+{
+    if (std::memchr(p, 0, n) != nullptr)
+        return true;
+    std::size_t riadiacich = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        riadiacich += riadiaci_bajt(p[i]);
+    return riadiacich * 10 > n;
 }
 
 /// A run of bytes beyond ASCII: how long it is, and okolie_utf8::znakov_behu of it.
@@ -1769,9 +1762,8 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
         // Hebrew's against another script's: the Latin words around are neither's.
         const bool bez_latinky = rodina == rodina_jazyka::hebrejska
             && ine_pismo_rodiny(stranky[r.stranka].rodina) && stranky[r.stranka].rodina != rodina;
-        const auto sp = [&](const vysledok& e) {
-            return bez_latinky ? bez_ascii_slov(e) : e.s_predpokladom;
-        };
+        const auto sp
+            = [&](const vysledok& e) { return bez_latinky ? bez_ascii_slov(e) : e.s_predpokladom; };
         if (!vlastny && sp(r) - r.bonus > sp(najlepsi) - najlepsi.bonus - naskok)
             return false;
         // A Mac page loses part of the prior, its files being rare: that may choose between
@@ -2043,14 +2035,23 @@ bool bez_samostatnych_pismen(const znalosti& z, const vysledok& najlepsi,
     return true;
 }
 
-/// The sample's characters where it is UTF-8 with some beyond ASCII; false where it is not.
+/// The sample's characters where it is UTF-8 with some beyond ASCII; false where it is not. A
+/// character cut short by the end, a lead byte and what it has of the rest, counts as one
+/// beyond ASCII: a file that ends there is UTF-8 cut off, and a page's text seldom ends in a
+/// lead byte and a continuation (one lead byte alone is a letter of a page as often).
 bool utf8_znaky(const unsigned char* p, std::size_t n, std::vector<char32_t>& znaky)
 {
     bool viacbajtovy = false;
-    return znaky_utf8(p, n, [&](char32_t c) {
+    const bool platne = znaky_utf8(p, n, [&](char32_t c) {
         znaky.push_back(c);
         viacbajtovy = viacbajtovy || c >= 0x80;
-    }) && viacbajtovy;
+    });
+    std::size_t chvost = 0;
+    while (chvost < n && chvost < 3 && (p[n - 1 - chvost] & 0xc0) == 0x80)
+        ++chvost;
+    const bool orezany = chvost > 0 && chvost < n
+        && rozpoznaj_utf8(p + n - 1 - chvost, chvost + 1).druh == druh_utf8::neuplny;
+    return platne && (viacbajtovy || orezany);
 }
 
 /// The page the sample's bytes beyond ASCII are in, `inak` where none is sure.
@@ -2105,6 +2106,8 @@ kodovanie urc_kodovanie(
         n = najviac_na_posudenie;
     if (na_zaciatku && std::memchr(p, 0, n) != nullptr)
         return utf16_podla_nul(p, n);
+    if (nie_je_text(p, n))
+        return kodovanie::ziadne;
     vzorka v { p, n, false, {}, 0, {} };
     std::size_t koniec_riadku = 0;
     bool riadok_utf8 = false;

@@ -1,5 +1,6 @@
-// The system's own converter for the encodings a listed file may be in: iconv on POSIX,
-// MultiByteToWideChar on Windows. One implementation per platform.
+// The system's own converter for UTF-16 and UTF-32 files: iconv on POSIX, WideCharToMultiByte
+// on Windows. One implementation per platform. (A single-byte page is read from its generated
+// table, the same on both.)
 #pragma once
 
 #include <array>
@@ -47,10 +48,6 @@ inline std::size_t dlzka_znaku(kodovanie k, const char* p, std::size_t n)
     }
 }
 
-/// The characters the bytes 0x80 to 0xFF stand for in the single-byte code page `k`, as the
-/// system's converter reads them; 0 where the page defines none.
-std::array<char32_t, 128> horna_polovica(kodovanie k);
-
 /// Of p[0, n) in UTF-16 or UTF-32 (`k`), the bytes from the start that hold whole units, less
 /// a last one that is a high surrogate, whose pair the end cuts: what follows them is a
 /// character cut short, to be held for the next piece.
@@ -63,7 +60,7 @@ inline std::size_t cele_znaky(kodovanie k, const char* p, std::size_t n)
     return cele;
 }
 
-/// Text in `k` (a code page, UTF-16 or UTF-32) converted to UTF-8, piece by piece: a character
+/// Text in `k` (UTF-16 or UTF-32) converted to UTF-8, piece by piece: a character
 /// cut by the end of a piece waits for the rest. A byte (a unit of UTF-16 or UTF-32) the
 /// encoding gives no character becomes U+FFFD.
 class prevod {

@@ -17,30 +17,6 @@ const char* meno_iconv(kodovanie k)
 
 } // namespace
 
-std::array<char32_t, 128> horna_polovica(kodovanie k)
-{
-    std::array<char32_t, 128> t {};
-    const iconv_t c = iconv_open("UTF-32LE", meno_iconv(k));
-    if (c == reinterpret_cast<iconv_t>(-1))
-        return t;
-    for (int b = 0x80; b <= 0xff; ++b) {
-        char dnu = static_cast<char>(b);
-        unsigned char von[8] {};
-        char* d = &dnu;
-        char* v = reinterpret_cast<char*>(von);
-        std::size_t nd = 1, nv = sizeof von;
-        iconv(c, nullptr, nullptr, nullptr, nullptr);
-        // A page whose letters may take combining marks after them (windows-1255) gives a
-        // letter only once told that nothing follows.
-        if (iconv(c, &d, &nd, &v, &nv) != static_cast<std::size_t>(-1)
-            && iconv(c, nullptr, nullptr, &v, &nv) != static_cast<std::size_t>(-1)
-            && nv == sizeof von - 4)
-            t[b - 0x80] = von[0] | von[1] << 8 | von[2] << 16 | static_cast<char32_t>(von[3]) << 24;
-    }
-    iconv_close(c);
-    return t;
-}
-
 prevod::prevod(kodovanie k)
     : k_(k)
 {

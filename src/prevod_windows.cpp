@@ -1,5 +1,6 @@
-// The encodings of listed files converted by the system's MultiByteToWideChar, then to UTF-8
-// for the console's WriteConsoleW path that UTF-8 files already take.
+// UTF-16 and UTF-32 files converted to UTF-8 for the console's WriteConsoleW path that UTF-8
+// files already take: UTF-16's units as they are, UTF-32's by hand (Windows has no converter
+// for it), then WideCharToMultiByte. A single-byte page is read from its generated table.
 
 #include "prevod.h"
 
@@ -11,47 +12,6 @@
 
 namespace {
 
-/// The number Windows gives each page.
-struct cislo_stranky {
-    kodovanie k;
-    UINT cislo;
-};
-
-constexpr cislo_stranky cisla[] = {
-    { kodovanie::cp1250, 1250 },
-    { kodovanie::iso8859_2, 28592 },
-    { kodovanie::cp852, 852 },
-    { kodovanie::mac_ce, 10029 },
-    { kodovanie::cp1252, 1252 },
-    { kodovanie::iso8859_1, 28591 },
-    { kodovanie::iso8859_15, 28605 },
-    { kodovanie::cp850, 850 },
-    { kodovanie::cp437, 437 },
-    { kodovanie::mac_roman, 10000 },
-    { kodovanie::cp1251, 1251 },
-    { kodovanie::koi8_r, 20866 },
-    { kodovanie::koi8_u, 21866 },
-    { kodovanie::cp866, 866 },
-    { kodovanie::iso8859_5, 28595 },
-    { kodovanie::cp1254, 1254 },
-    { kodovanie::iso8859_9, 28599 },
-    { kodovanie::cp1257, 1257 },
-    { kodovanie::iso8859_13, 28603 },
-    { kodovanie::cp1253, 1253 },
-    { kodovanie::iso8859_7, 28597 },
-    { kodovanie::cp1255, 1255 },
-    { kodovanie::iso8859_8, 28598 },
-};
-
-UINT kodova_stranka(kodovanie k)
-{
-    for (const cislo_stranky& c : cisla) {
-        if (c.k == k)
-            return c.cislo;
-    }
-    return CP_UTF8;
-}
-
 void pridaj_utf8(const wchar_t* w, int n, std::string& von)
 {
     if (n <= 0)
@@ -60,11 +20,6 @@ void pridaj_utf8(const wchar_t* w, int n, std::string& von)
     const std::size_t od = von.size();
     von.resize(od + static_cast<std::size_t>(d));
     WideCharToMultiByte(CP_UTF8, 0, w, n, von.data() + od, d, nullptr, nullptr);
-}
-
-bool je_utf16(kodovanie k)
-{
-    return k == kodovanie::utf16le || k == kodovanie::utf16be;
 }
 
 bool je_utf32(kodovanie k)
@@ -101,39 +56,19 @@ void utf16_jednotky(kodovanie k, std::string_view dnu, std::wstring& w)
     }
 }
 
-/// p[0, n) in `k` as UTF-16 onto `w`; a character cut at the end goes to `zvysok`.
+/// p[0, n) in `k` (UTF-16 or UTF-32) as UTF-16 onto `w`; a character cut at the end goes to
+/// `zvysok`.
 void preved(kodovanie k, const char* p, std::size_t n, std::wstring& w, rozrezany_znak& zvysok)
 {
-    if (je_utf32(k) || je_utf16(k)) {
-        const std::size_t cele = cele_znaky(k, p, n);
-        zvysok.drz(p + cele, n - cele);
-        if (je_utf32(k))
-            utf32_na_utf16(k, std::string_view(p, cele), w);
-        else
-            utf16_jednotky(k, std::string_view(p, cele), w);
-        return;
-    }
-    // One byte a character: nothing is ever cut.
-    const std::size_t od = w.size();
-    w.resize(od + n);
-    const int d = MultiByteToWideChar(
-        kodova_stranka(k), 0, p, static_cast<int>(n), w.data() + od, static_cast<int>(n));
-    w.resize(od + static_cast<std::size_t>(d > 0 ? d : 0));
+    const std::size_t cele = cele_znaky(k, p, n);
+    zvysok.drz(p + cele, n - cele);
+    if (je_utf32(k))
+        utf32_na_utf16(k, std::string_view(p, cele), w);
+    else
+        utf16_jednotky(k, std::string_view(p, cele), w);
 }
 
 } // namespace
-
-std::array<char32_t, 128> horna_polovica(kodovanie k)
-{
-    std::array<char32_t, 128> t {};
-    for (int b = 0x80; b <= 0xff; ++b) {
-        const char c = static_cast<char>(b);
-        wchar_t w[2];
-        if (MultiByteToWideChar(kodova_stranka(k), MB_ERR_INVALID_CHARS, &c, 1, w, 2) == 1)
-            t[b - 0x80] = w[0];
-    }
-    return t;
-}
 
 prevod::prevod(kodovanie k)
     : k_(k)

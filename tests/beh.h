@@ -44,6 +44,13 @@ vysledok spusti_cez_rury(
 vysledok spusti_cez_rury(const std::string& vstup, const std::string& adresar,
     const std::vector<std::string>& argumenty = {}, int ms = 10000);
 
+/// True when `chyby`, a wine process's standard error, says that wine itself failed to start
+/// (its loader could not map the page it shares with wineserver): a fault of wine's, which a
+/// second start does not meet.
+bool wine_nezacal(const std::string& chyby);
+/// Says in the test's log that wine failed so while starting `co`, and is started once more.
+void oznam_zlyhanie_wine(const std::string& co);
+
 /// True when `stav` is a normal exit with status 0.
 bool skoncil_nulou(int stav);
 
@@ -90,11 +97,19 @@ public:
     {
         return pid_;
     }
+    /// What ends an answer typed here: Enter at a terminal, a line end through pipes.
+    const char* enter() const
+    {
+        return vstup_ >= 0 ? "\n" : "\r";
+    }
     /// Everything written to the terminal so far.
     const std::string& vystup() const
     {
         return vystup_;
     }
+    /// True when the last successful wait ended on `text` and nothing has been typed since:
+    /// the program stands where that wait left it.
+    bool stoji_na(std::string_view text) const;
     /// Output after the point the last successful wait stopped at.
     std::string zvysok() const
     {
@@ -129,6 +144,7 @@ private:
     int vstup_ = -1; // the answers' pipe, when there is no terminal
     std::string vystup_;
     std::size_t pozicia_ = 0;
+    bool pisane_ = false; // typed at since the last successful wait
     termios zaciatocny_rezim_ {};
 };
 

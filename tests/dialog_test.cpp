@@ -2,6 +2,7 @@
 
 #include "beh.h"
 #include "pomocky.h"
+#include "scenar.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -116,11 +117,8 @@ TEST(dialog_po_jednej_odpovedi, ziadne_zaseknutie)
     n.adresar = a.cesta();
     n.bez_terminalu = true;
     terminal t(n);
-    ASSERT_TRUE(t.cakaj_na(V));
-    t.posli("nie.txt\n");
-    ASSERT_TRUE(t.cakaj_na(N + V)) << t.vystup();
-    t.posli("30.txt\n");
-    ASSERT_TRUE(t.cakaj_na(riadky(1, 23) + Z + riadky(24, 30) + V)) << t.vystup();
+    ASSERT_TRUE(otvor(t, "nie.txt", N + V));
+    ASSERT_TRUE(otvor(t, "30.txt", riadky(1, 23) + Z + riadky(24, 30) + V));
     t.zaves(); // the answers end here
     EXPECT_TRUE(skoncil_nulou(t.skonci()));
     EXPECT_EQ(t.vystup(), V + N + V + riadky(1, 23) + Z + riadky(24, 30) + V + "\n");

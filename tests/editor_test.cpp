@@ -4,6 +4,7 @@
 
 #include "beh.h"
 #include "pomocky.h"
+#include "scenar.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -167,10 +168,7 @@ TEST_P(editor, otvori_a_ukaze)
         ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
         t.posli(odpoved);
     }
-    ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
-    t.posli("k\r");
-    const int stav = t.skonci();
-    EXPECT_TRUE(skoncil_nulou(stav)) << "status " << stav << "\n" << t.vystup();
+    EXPECT_TRUE(ukonci(t));
     // What was shown, in order, after the first prompt.
     std::size_t kde = V.size();
     for (const std::string& u : p.ukazane) {
@@ -218,10 +216,8 @@ TEST_F(pri_vyzve, vela_moznosti_sa_najprv_opyta)
     t.posli("a");
     ASSERT_TRUE(t.cakaj_na("m_299.txt")) << t.vystup();
     ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
-    t.posli("7.txt\r");
-    ASSERT_TRUE(t.cakaj_na("obsah m_7\r\n" + V)) << t.vystup();
-    t.posli("k\r");
-    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    ASSERT_TRUE(listuj(t, "7.txt\r", "obsah m_7\r\n" + V));
+    EXPECT_TRUE(ukonci(t));
 }
 
 TEST_F(bez_editora, na_hlupom_terminali)
@@ -231,13 +227,9 @@ TEST_F(bez_editora, na_hlupom_terminali)
     nastavenie_terminalu n = nastavenie();
     n.term = "dumb";
     terminal t(n);
-    ASSERT_TRUE(t.cakaj_na(V));
-    t.posli("a.txt\r");
-    ASSERT_TRUE(t.cakaj_na(obsah_a + V)) << t.vystup();
-    t.posli(hore + "\r");
-    ASSERT_TRUE(t.cakaj_na(n_crlf + V)) << t.vystup();
-    t.posli("k\r");
-    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    ASSERT_TRUE(otvor(t, "a.txt", obsah_a + V));
+    ASSERT_TRUE(otvor(t, hore, n_crlf + V));
+    EXPECT_TRUE(ukonci(t));
 }
 
 TEST_F(pri_vyzve, neznamy_terminal_bez_anglickeho_textu)
@@ -247,11 +239,8 @@ TEST_F(pri_vyzve, neznamy_terminal_bez_anglickeho_textu)
     nastavenie_terminalu n = nastavenie();
     n.term = "ziadny-taky-terminal";
     terminal t(n);
-    ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
-    t.posli("b.txt" + vlavo + vlavo + vlavo + vlavo + "x\r");
-    ASSERT_TRUE(t.cakaj_na(obsah_bx + V)) << t.vystup();
-    t.posli("k\r");
-    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    ASSERT_TRUE(otvor(t, "b.txt" + vlavo + vlavo + vlavo + vlavo + "x", obsah_bx + V));
+    EXPECT_TRUE(ukonci(t));
     EXPECT_EQ(t.vystup().find("terminal"), std::string::npos) << t.vystup();
     EXPECT_EQ(t.vystup().find("dumb"), std::string::npos) << t.vystup();
     EXPECT_EQ(t.vystup().rfind(V, 0), 0u) << t.vystup();
@@ -311,10 +300,8 @@ TEST_F(pri_vyzve, ctrl_z_a_fg_nakresli_riadok_znova)
     // The prompt and the line typed so far, drawn again; editing goes on where it stopped.
     ASSERT_TRUE(t.cakaj_na(V + "a.t")) << t.vystup();
     ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
-    t.posli("xt\r");
-    ASSERT_TRUE(t.cakaj_na(obsah_a + V)) << t.vystup();
-    t.posli("k\r");
-    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    ASSERT_TRUE(listuj(t, "xt\r", obsah_a + V));
+    EXPECT_TRUE(ukonci(t));
     EXPECT_TRUE(rovnake_rezimy(t.rezim(), t.zaciatocny_rezim()));
 }
 
@@ -340,10 +327,8 @@ TEST_F(pri_vyzve, ctrl_z_a_fg_pri_otazke_ju_nakresli_znova)
     t.posli("n");
     ASSERT_TRUE(t.cakaj_na(V + "m_")) << t.vystup();
     EXPECT_EQ(t.vystup().find("m_299.txt"), std::string::npos) << "listed when told not to";
-    t.posli("7.txt\r");
-    ASSERT_TRUE(t.cakaj_na("obsah m_7\r\n" + V)) << t.vystup();
-    t.posli("k\r");
-    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    ASSERT_TRUE(listuj(t, "7.txt\r", "obsah m_7\r\n" + V));
+    EXPECT_TRUE(ukonci(t));
 }
 
 TEST_F(pri_vyzve, nova_velkost_okna_nakresli_riadok_znova)
@@ -356,10 +341,8 @@ TEST_F(pri_vyzve, nova_velkost_okna_nakresli_riadok_znova)
     t.zmen_velkost(24, 60);
     // Drawn again for the new width, and editing goes on.
     ASSERT_TRUE(t.cakaj_na(V + "a.t")) << t.vystup();
-    t.posli("xt\r");
-    ASSERT_TRUE(t.cakaj_na(obsah_a + V)) << t.vystup();
-    t.posli("k\r");
-    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    ASSERT_TRUE(listuj(t, "xt\r", obsah_a + V));
+    EXPECT_TRUE(ukonci(t));
     EXPECT_TRUE(rovnake_rezimy(t.rezim(), t.zaciatocny_rezim()));
 }
 

@@ -465,7 +465,8 @@ TEST(kodovanie, kratke_a_nejasne)
         { "spojene_mena", "Αντιγραφή _τοποθεσίας πινέλου MyPaint (ΒαφήΜου)\n", "CP1253", true },
         { "klaves_za_prvym_pismenom", "Ά_λλη γωνία περιστροφή...\n", "CP1253", true },
         { "klaves_za_prvym_pismenom_iso", "Ά_λλη γωνία περιστροφή...\n", "ISO-8859-7", true },
-        { "klaves_za_velkym", "/A_raçlar/PGP ile Ş_ifrele\nMyPaint Fırçasını Ç_oğalt\n", "CP1254", true },
+        { "klaves_za_velkym", "/A_raçlar/PGP ile Ş_ifrele\nMyPaint Fırçasını Ç_oğalt\n", "CP1254",
+            true },
         { "guillemety_v_zatvorke", "Εσφαλμένο μήκος μηνύματος («%s»)\n", "CP1253", true },
         { "pripona_za_uvodzovkou",
             "“%s” dosyası silinemedi: %s\nEski veri tabanının “%s”den “%s”e adlandırılması "
@@ -683,8 +684,8 @@ TEST(kodovanie, nikdy_ine_pismena)
         { "mikro_nie_je_dialytika", "Σύστηµα αρχείων δικτύου (NFS)\n", "CP1253" },
         // Nor is a Latin capital alone after a word of small letters sure: IBM850's Å for Mac
         // Roman's è.
-        { "e_nie_je_a_s_kruzkom", "grdesktop è un frontend GNOME per il client per desktop remoto\n",
-            "MACINTOSH" },
+        { "e_nie_je_a_s_kruzkom",
+            "grdesktop è un frontend GNOME per il client per desktop remoto\n", "MACINTOSH" },
         // A name's square after its capitals is text, not IBM852's ř.
         { "mocnina_v_nazve", "greffon pour groupes réseau NIS avec GOsa²\n", "CP850" },
     };
@@ -732,6 +733,27 @@ TEST(kodovanie, ine_ako_text)
             kodovanie::utf16le },
         { "utf16be_azbuka_bez_bom", v_kodovani("Открыть документ\n", "UTF-16BE"),
             kodovanie::utf16be },
+        // UTF-16 holds an escape's colours, a bell or a backspace as any text does.
+        { "utf16le_s_escape",
+            v_kodovani("Toto je \x1b[1mtučné\x1b[0m písmo\nďalší riadok\n", "UTF-16LE"),
+            kodovanie::utf16le },
+        { "utf16le_so_zvoncekom", v_kodovani("Toto\a je\b text\n", "UTF-16LE"),
+            kodovanie::utf16le },
+        { "utf16be_s_escape", v_kodovani("Hallo \x1b[31mWelt\x1b[0m\n", "UTF-16BE"),
+            kodovanie::utf16be },
+        // ASCII with a stray zero byte or two is no UTF-16 of ideographs.
+        { "ascii_s_dvoma_nulami", std::string("abcdefghij\0klmnopqrstuvw\0x", 26),
+            kodovanie::ziadne },
+        // UTF-8 cut off by the file's end is UTF-8, its last character a mark.
+        { "neuplny_znak_na_konci", "ab\xe2\x82", kodovanie::utf8 },
+        { "neuplny_znak_za_vetou", "Dobry den, ako sa mas?\xe2\x82", kodovanie::utf8 },
+        // No text: Slovak in windows-1250, then an image's bytes.
+        { "text_a_binarne",
+            std::string(300, 'x')
+                + "\n\x8e\x6c\x74\xfd k\xf4\xf2 \xfapel \xef\xe1"
+                  "bel\n"
+                + std::string("\0\0\x01\x02\x03\0\x89PNG\0\0\x1a\0", 14),
+            kodovanie::ziadne },
         // Zero bytes on both sides of a unit, or controls between them: no text.
         { "nuly_binarne",
             std::string("\x01\0\0\x02\x03\0\0\x04"
@@ -817,6 +839,15 @@ TEST(dekoder_obrazovky, zmiesany_subor)
     // before it, in languages of every script: each part with its own letters, never one read
     // as the other (ISO-8859-2's ĂĄ for UTF-8's á, windows-1251's Еѕ for ž, КОИ8's ╨▓ for в,
     // IBM866's список read as two UTF-8 characters of Batak). Cut around where they meet.
+    // Under the sanitizers each page meets one script, in turn, so that every page and every
+    // script is still decoded at every cut in a quarter of the time; the everyday build tries
+    // every pair.
+#ifdef PREZERAC_SANITIZE
+    const bool vzorka = true;
+#else
+    const bool vzorka = false;
+#endif
+    const char* const ine[] = { "sk", "ru", "el", "lt" };
     const auto vety = vety_europy();
     struct stranka_jazyka {
         const char* jazyk;
@@ -824,14 +855,18 @@ TEST(dekoder_obrazovky, zmiesany_subor)
     };
     const stranka_jazyka stranky_suboru[] = { { "sk", "CP1250" }, { "cs", "ISO-8859-2" },
         { "de", "CP850" }, { "ru", "KOI8-R" }, { "ru", "CP866" }, { "el", "CP1253" } };
-    for (const stranka_jazyka& s : stranky_suboru) {
+    for (std::size_t k = 0; k < std::size(stranky_suboru); ++k) {
+        const stranka_jazyka& s = stranky_suboru[k];
         const std::vector<std::string>& v = vety.at(s.jazyk);
         std::string text;
         for (std::size_t i = 0; text.size() < 34 * 1024; ++i)
             text += v[i % v.size()];
         const std::string bajty = v_kodovani(text, s.stranka);
         ASSERT_GT(bajty.size(), 17U * 1024); // past what the judgement reads
-        for (const char* iny : { "sk", "ru", "el", "lt" }) {
+        for (std::size_t j = 0; j < std::size(ine); ++j) {
+            if (vzorka && j != k % std::size(ine))
+                continue;
+            const char* iny = ine[j];
             const std::vector<std::string>& u = vety.at(iny);
             const std::string utf8 = u[0] + u[1] + u[2];
             const std::string po = bajty + utf8, pred = utf8 + bajty;

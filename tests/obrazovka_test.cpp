@@ -4,6 +4,7 @@
 
 #include "beh.h"
 #include "pomocky.h"
+#include "scenar.h"
 #include "tmux.h"
 
 #include <csignal>
@@ -17,8 +18,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-const std::string Vs = "Zadaj nazov suboru aj s priponou:";
 
 class obrazovka_tmux : public testing::Test {
 protected:
@@ -42,9 +41,7 @@ TEST_F(obrazovka_tmux, subor_neprevezme_terminal)
     okno_tmux o(prikaz());
     ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
     const std::string rezimy = o.rezimy();
-    o.pis("zly.txt");
-    o.klaves("Enter");
-    ASSERT_TRUE(o.cakaj_na("Pre pokracovanie")) << o.obrazovka();
+    ASSERT_TRUE(otvor(o, "zly.txt"));
     // The invitation in the default attributes, though the file left concealed red text on.
     EXPECT_EQ(o.riadok_kurzora(), "Pre pokracovanie stlac lubovolny klaves . . .\n");
     // The colour shows; the other sequences stand on the screen as text.
@@ -57,18 +54,13 @@ TEST_F(obrazovka_tmux, subor_neprevezme_terminal)
     EXPECT_EQ(o.obrazovka().find("riadok 24"), std::string::npos) << "did not wait for a key";
     EXPECT_EQ(o.rezimy(), rezimy);
 
-    o.klaves("x");
-    ASSERT_TRUE(o.cakaj_na("riadok 30\n" + Vs)) << o.obrazovka();
+    ASSERT_TRUE(listuj(o, "x", "riadok 30\n" + Vs));
     EXPECT_EQ(o.riadok_kurzora(), Vs + "\n");
     EXPECT_EQ(o.rezimy(), rezimy);
     // Nothing of an answer to a query stands in the next answer: the name typed opens.
-    o.pis("a.txt");
-    o.klaves("Enter");
-    ASSERT_TRUE(o.cakaj_na("obsah a\n" + Vs)) << o.obrazovka();
+    ASSERT_TRUE(otvor(o, "a.txt", "obsah a\n" + Vs));
     EXPECT_EQ(o.obrazovka().find("Taky subor"), std::string::npos) << o.obrazovka();
-    o.pis("k");
-    o.klaves("Enter");
-    ASSERT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
+    ASSERT_TRUE(ukonci(o));
     // The shell after it gets the terminal as it was.
     EXPECT_EQ(o.riadok_kurzora().find('\x1b'), std::string::npos) << o.riadok_kurzora();
     EXPECT_EQ(o.rezimy(), rezimy);
@@ -77,12 +69,8 @@ TEST_F(obrazovka_tmux, subor_neprevezme_terminal)
 TEST_F(obrazovka_tmux, ctrl_c_pri_farbe_necha_predvolene)
 {
     okno_tmux o(prikaz());
-    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
-    o.pis("farebny.txt");
-    o.klaves("Enter");
-    ASSERT_TRUE(o.cakaj_na("Pre pokracovanie")) << o.obrazovka();
-    o.klaves("C-c");
-    ASSERT_TRUE(o.cakaj_na("KONIEC 130")) << o.obrazovka();
+    ASSERT_TRUE(otvor(o, "farebny.txt"));
+    ASSERT_TRUE(listuj(o, "C-c", "KONIEC 130"));
     const std::string obr = o.obrazovka(true);
     const std::size_t koniec = obr.find("KONIEC 130");
     // What the shell writes after it has the default attributes: the last attribute sequence
@@ -124,10 +112,7 @@ TEST_P(signal_pri_farbe, necha_predvolene_atributy)
         "ulimit -c 0\n" // no core file from the signals of a fault
         "LC_ALL=C.UTF-8 exec '" PREZERAC_CESTA "'\n");
     okno_tmux o("cd '" + a.cesta() + "' && sh spusti.sh");
-    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
-    o.pis("rura");
-    o.klaves("Enter");
-    ASSERT_TRUE(o.cakaj_na("cervena\n")) << o.obrazovka();
+    ASSERT_TRUE(otvor(o, "rura", "cervena\n"));
     ASSERT_NE(o.obrazovka(true).find("\x1b[1m\x1b[31mcervena"), std::string::npos)
         << o.obrazovka(true);
     std::ifstream f(a.cesta() + "/pid");
@@ -180,9 +165,7 @@ TEST_F(obrazovka_tmux, strana_sa_zmesti_na_obrazovku)
         ASSERT_TRUE(o.cakaj_na("riadok 60\n" + Vs, 5s)) << meno << "\n" << o.obrazovka();
         EXPECT_NE(o.historia().find("PRED PROGRAMOM\n"), std::string::npos) << meno << "\n"
                                                                             << o.historia();
-        o.pis("k");
-        o.klaves("Enter");
-        EXPECT_TRUE(o.cakaj_na("KONIEC 0")) << meno << "\n" << o.obrazovka();
+        EXPECT_TRUE(ukonci(o)) << meno;
     }
 }
 
@@ -224,9 +207,7 @@ TEST_F(obrazovka_tmux, nova_velkost_okna_nakresli_riadok_raz)
         okno_tmux o(prikaz(), "tmux-256color");
         ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
         if (p.po_zlome) {
-            o.pis("22.txt");
-            o.klaves("Enter");
-            ASSERT_TRUE(o.cakaj_na("Pre pokracovanie")) << o.obrazovka();
+            ASSERT_TRUE(otvor(o, "22.txt"));
             o.klaves("x");
             ASSERT_TRUE(o.cakaj_na_ticho(200ms));
             ASSERT_EQ(o.obrazovka().rfind(Vs, 0), 0u) << o.obrazovka();
@@ -278,12 +259,8 @@ TEST_F(obrazovka_tmux, vyzva_za_poslednym_riadkom_bez_konca)
     for (const pripad& p : pripady) {
         a.subor("bez.txt", "prvy\n" + p.posledny);
         okno_tmux o(prikaz());
-        ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
-        o.pis("bez.txt");
-        o.klaves("Enter");
         const std::string pred = "prvy\n" + zalomeny(p.na_obrazovke + Vs + " ", 80);
-        ASSERT_TRUE(o.cakaj_na(pred.substr(0, pred.size() - 2), 5s)) << p.meno << "\n"
-                                                                     << o.obrazovka();
+        ASSERT_TRUE(otvor(o, "bez.txt", pred.substr(0, pred.size() - 2), 5s)) << p.meno;
         o.pis("txt");
         o.klaves("Home");
         o.pis("a.");
@@ -294,8 +271,7 @@ TEST_F(obrazovka_tmux, vyzva_za_poslednym_riadkom_bez_konca)
         const std::string riadok = zalomeny(p.na_obrazovke + Vs + " a.txt", 80);
         EXPECT_NE(o.obrazovka().find("prvy\n" + riadok), std::string::npos) << p.meno << "\n"
                                                                             << o.obrazovka();
-        o.klaves("Enter");
-        EXPECT_TRUE(o.cakaj_na(riadok + "obsah a\n" + Vs, 5s)) << p.meno << "\n" << o.obrazovka();
+        EXPECT_TRUE(listuj(o, "Enter", riadok + "obsah a\n" + Vs, 5s)) << p.meno;
     }
 }
 
@@ -307,10 +283,7 @@ TEST_F(obrazovka_tmux, vyzva_za_poslednym_riadkom_pri_novej_velkosti)
     // A new size draws the prompt and the line again after the file's last line, in place.
     a.subor("bez.txt", "prvy\nposledny");
     okno_tmux o(prikaz());
-    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
-    o.pis("bez.txt");
-    o.klaves("Enter");
-    ASSERT_TRUE(o.cakaj_na("poslednyZadaj")) << o.obrazovka();
+    ASSERT_TRUE(otvor(o, "bez.txt", "poslednyZadaj"));
     o.pis("a.t");
     ASSERT_TRUE(o.dobehni());
     for (const auto& [x, y] :
@@ -325,16 +298,12 @@ TEST_F(obrazovka_tmux, vyzva_za_poslednym_riadkom_pri_novej_velkosti)
             << obr;
         EXPECT_EQ(obr.find(Vs + " a.t"), obr.rfind(Vs + " a.t")) << x << "x" << y << "\n" << obr;
     }
-    o.pis("xt");
-    o.klaves("Enter");
-    EXPECT_TRUE(o.cakaj_na("poslednyZadaj nazov suboru aj s priponou: a.txt\nobsah a\n" + Vs, 5s))
-        << o.obrazovka();
+    EXPECT_TRUE(
+        otvor(o, "xt", "poslednyZadaj nazov suboru aj s priponou: a.txt\nobsah a\n" + Vs, 5s));
     // Tab's list comes under the line; the prompt after it starts a line of its own.
     a.subor("dlhy_1.txt", "");
     a.subor("dlhy_2.txt", "");
-    o.pis("bez.txt");
-    o.klaves("Enter");
-    ASSERT_TRUE(o.cakaj_na("obsah a\n" + Vs + " bez.txt\nprvy\nposlednyZadaj")) << o.obrazovka();
+    ASSERT_TRUE(otvor(o, "bez.txt", "obsah a\n" + Vs + " bez.txt\nprvy\nposlednyZadaj"));
     o.pis("dl");
     o.klaves("Tab");
     ASSERT_TRUE(o.dobehni());
@@ -369,11 +338,8 @@ TEST_F(obrazovka_tmux, subory_z_europy_svojimi_pismenami)
         a.subor(p.subor, v_kodovani(p.text, p.stranka));
     okno_tmux o(prikaz());
     ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
-    for (const pripad& p : pripady) {
-        o.pis(p.subor);
-        o.klaves("Enter");
-        EXPECT_TRUE(o.cakaj_na(p.text + Vs, 5s)) << p.subor << ":\n" << o.obrazovka();
-    }
+    for (const pripad& p : pripady)
+        EXPECT_TRUE(otvor(o, p.subor, p.text + Vs, 5s)) << p.subor;
 }
 
 TEST_F(obrazovka_tmux, pomaly_zdroj_nezadrzi_pismena)

@@ -4,6 +4,7 @@
 
 #include "beh.h"
 #include "pomocky.h"
+#include "scenar.h"
 #include "tmux.h"
 
 #include <csignal>
@@ -19,8 +20,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-const std::string Vs = "Zadaj nazov suboru aj s priponou:";
 
 /// The attributes a cell is drawn in, as the colour sequences of a screen read back with
 /// capture-pane -e set them: SGR numbers (1 bold, 4 underline, 7 reverse, 8 concealed...) and
@@ -101,9 +100,7 @@ protected:
         a.subor("s.txt", obsah);
         ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
         o.zmen_velkost(80, 30);
-        o.pis("s.txt");
-        o.klaves("Enter");
-        ASSERT_TRUE(o.cakaj_na(po)) << o.obrazovka();
+        ASSERT_TRUE(otvor(o, "s.txt", po));
         ASSERT_TRUE(o.cakaj_na_ticho(200ms));
     }
     std::string prikaz() const
@@ -209,8 +206,7 @@ TEST_F(stit_tmux, farby_po_zlome_strany)
         "Pre pokracovanie"));
     EXPECT_EQ(atributy_pri(o.obrazovka(true), "riadok 23").popredie, "35");
     EXPECT_TRUE(atributy_pri(o.obrazovka(true), "Pre pokracovanie").znaky.empty());
-    o.klaves("x");
-    ASSERT_TRUE(o.cakaj_na("riadok 30\n" + Vs)) << o.obrazovka();
+    ASSERT_TRUE(listuj(o, "x", "riadok 30\n" + Vs));
     ASSERT_TRUE(o.cakaj_na_ticho(200ms));
     const std::string f = o.obrazovka(true);
     const atributy d = atributy_pri(f, "riadok 24");
@@ -300,8 +296,7 @@ TEST(stit_na_terminali, zastavenie_a_koniec_uprostred_vypisu)
     ASSERT_TRUE(t.cakaj_na(V));
     const pid_t pid = s_pid::precitaj(a);
     ASSERT_GT(pid, 0);
-    t.posli("s.txt\r");
-    ASSERT_TRUE(t.cakaj_na("cd"));
+    ASSERT_TRUE(otvor(t, "s.txt", "cd"));
     for (int k = 0; k < 8; ++k) {
         ASSERT_EQ(kill(pid, SIGTSTP), 0);
         ASSERT_TRUE(t.cakaj_na("[zastaveny]\r\n", 10000)) << k;

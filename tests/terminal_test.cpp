@@ -5,6 +5,7 @@
 #include "klaves.h"
 #include "pomocky.h"
 #include "referencia.h"
+#include "scenar.h"
 #include "terminal_posix.h"
 
 #include <algorithm>
@@ -43,33 +44,27 @@ protected:
 TEST_F(na_terminali, caka_na_klaves_potom_zmaze)
 {
     terminal t(nastavenie());
-    ASSERT_TRUE(t.cakaj_na(V));
     const termios povodny = t.zaciatocny_rezim();
     ASSERT_TRUE(rezim_riadkovy(povodny));
 
-    t.posli("30.txt\r");
-    ASSERT_TRUE(t.cakaj_na(koniec_strany)) << t.vystup();
+    ASSERT_TRUE(otvor(t, "30.txt", koniec_strany));
     EXPECT_TRUE(rezim_klavesovy(t.rezim()));
     // It really waits: nothing of the next page comes without a key.
     EXPECT_EQ(t.ticho(), "");
 
-    t.posli("x");
-    ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
+    ASSERT_TRUE(listuj(t, "x", V));
     // No echo of the key: only the invitation's line end, the clear, then the next page.
     EXPECT_EQ(t.vystup().substr(t.vystup().find(pozvanka) + pozvanka.size()),
         "\r\n" + cls + s_crlf(riadky(24, 30)) + V);
 
-    t.posli("k\r");
-    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    EXPECT_TRUE(ukonci(t));
     EXPECT_TRUE(rovnake_rezimy(t.rezim(), povodny));
 }
 
 TEST_F(na_terminali, prvu_stranu_nemaze)
 {
     terminal t(nastavenie());
-    ASSERT_TRUE(t.cakaj_na(V));
-    t.posli("23.txt\r");
-    ASSERT_TRUE(t.cakaj_na(pozvanka));
+    ASSERT_TRUE(otvor(t, "23.txt"));
     EXPECT_EQ(t.vystup(), V + "23.txt\r\n" + s_crlf(riadky(1, 23) + "\n") + pozvanka);
 }
 
@@ -100,14 +95,11 @@ TEST_P(cely_klaves, nic_nezvysi)
 {
     const klaves_pripad& k = GetParam();
     terminal t(nastavenie());
-    ASSERT_TRUE(t.cakaj_na(V));
-    t.posli("23.txt\r");
-    ASSERT_TRUE(t.cakaj_na(pozvanka));
+    ASSERT_TRUE(otvor(t, "23.txt"));
     posli_klaves(t, k);
     ASSERT_TRUE(t.cakaj_na("\r\n" + cls + V)) << t.vystup();
     // Had any byte of the key stayed behind, it would start this answer and name no file.
-    t.posli("k\r");
-    EXPECT_TRUE(skoncil_nulou(t.skonci())) << t.vystup();
+    EXPECT_TRUE(ukonci(t));
     EXPECT_EQ(t.zvysok(), "k\r\n");
 }
 
@@ -148,15 +140,11 @@ TEST_P(hlasenie_pri_cakani, nie_je_klaves)
     // of them stands in the next answer.
     const klaves_pripad& k = GetParam();
     terminal t(nastavenie());
-    ASSERT_TRUE(t.cakaj_na(V));
-    t.posli("23.txt\r");
-    ASSERT_TRUE(t.cakaj_na(pozvanka));
+    ASSERT_TRUE(otvor(t, "23.txt"));
     posli_klaves(t, k);
     EXPECT_EQ(t.ticho(), "") << "taken for a key";
-    t.posli("x");
-    ASSERT_TRUE(t.cakaj_na("\r\n" + cls + V)) << t.vystup();
-    t.posli("k\r");
-    EXPECT_TRUE(skoncil_nulou(t.skonci())) << t.vystup();
+    ASSERT_TRUE(listuj(t, "x", "\r\n" + cls + V));
+    EXPECT_TRUE(ukonci(t));
     EXPECT_EQ(t.zvysok(), "k\r\n");
 }
 
@@ -255,10 +243,8 @@ TEST_P(signal_pocas_cakania, terminal_ostane_ako_bol)
 {
     const signal_pripad& s = GetParam();
     terminal t(nastavenie());
-    ASSERT_TRUE(t.cakaj_na(V));
     const termios povodny = t.zaciatocny_rezim();
-    t.posli("30.txt\r");
-    ASSERT_TRUE(t.cakaj_na(pozvanka));
+    ASSERT_TRUE(otvor(t, "30.txt"));
     ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
     if (s.klaves.empty())
         ASSERT_EQ(kill(t.pid(), s.sig), 0);
@@ -278,10 +264,8 @@ TEST_F(na_terminali, ctrl_z_vrati_terminal_a_fg_caka_dalej)
     nastavenie_terminalu n = nastavenie();
     n.riadenie_uloh = true;
     terminal t(n);
-    ASSERT_TRUE(t.cakaj_na(V));
     const termios povodny = t.zaciatocny_rezim();
-    t.posli("30.txt\r");
-    ASSERT_TRUE(t.cakaj_na(pozvanka));
+    ASSERT_TRUE(otvor(t, "30.txt"));
     ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
 
     t.posli("\x1a");
@@ -293,10 +277,8 @@ TEST_F(na_terminali, ctrl_z_vrati_terminal_a_fg_caka_dalej)
     // The shell wrote over the invitation: it is drawn again, and the wait goes on.
     ASSERT_TRUE(t.cakaj_na("\r" + pozvanka)) << t.vystup();
     EXPECT_EQ(t.ticho(), "") << "continued without a key";
-    t.posli("x");
-    ASSERT_TRUE(t.cakaj_na("\r\n" + cls + s_crlf(riadky(24, 30)) + V)) << t.vystup();
-    t.posli("k\r");
-    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    ASSERT_TRUE(listuj(t, "x", "\r\n" + cls + s_crlf(riadky(24, 30)) + V));
+    EXPECT_TRUE(ukonci(t));
     EXPECT_TRUE(rovnake_rezimy(t.rezim(), povodny));
 }
 
@@ -307,13 +289,9 @@ TEST_F(na_terminali, farby_suboru_nepresiahnu_jeho_koniec)
     a.subor("farba.txt", "\x1b[31mcervena\n");
     a.subor("plain.txt", "obycajny\n");
     terminal t(nastavenie());
-    ASSERT_TRUE(t.cakaj_na(V));
-    t.posli("farba.txt\r");
-    ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
-    t.posli("plain.txt\r");
-    ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
-    t.posli("k\r");
-    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    ASSERT_TRUE(otvor(t, "farba.txt", V));
+    ASSERT_TRUE(otvor(t, "plain.txt", V));
+    EXPECT_TRUE(ukonci(t));
     EXPECT_EQ(t.vystup(),
         V + "farba.txt\r\n\x1b[31mcervena\r\n\x1b[0m" + V + "plain.txt\r\nobycajny\r\n" + V
             + "k\r\n");
@@ -323,9 +301,7 @@ TEST_F(na_terminali, farby_suboru_nepresiahnu_jeho_koniec)
 void po_cakanie_na_farebnej(terminal& t, const adresar& a)
 {
     a.subor("farba30.txt", "\x1b[41m" + riadky(1, 30));
-    ASSERT_TRUE(t.cakaj_na(V));
-    t.posli("farba30.txt\r");
-    ASSERT_TRUE(t.cakaj_na(pozvanka));
+    ASSERT_TRUE(otvor(t, "farba30.txt"));
     ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
 }
 
@@ -343,11 +319,9 @@ TEST_F(na_terminali, ctrl_z_pri_farbe_vrati_predvolene)
     EXPECT_NE(v.find(pozvanka + "\x1b[0m"), std::string::npos) << v;
     t.fg();
     ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
-    t.posli("x");
     // The file's colour again for the next page, and the defaults for the prompt after it.
-    ASSERT_TRUE(t.cakaj_na("\x1b[41m" + s_crlf(riadky(24, 30)) + "\x1b[0m" + V)) << t.vystup();
-    t.posli("k\r");
-    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    ASSERT_TRUE(listuj(t, "x", "\x1b[41m" + s_crlf(riadky(24, 30)) + "\x1b[0m" + V));
+    EXPECT_TRUE(ukonci(t));
 }
 
 TEST_F(na_terminali, hlupy_terminal_nedostane_ziadnu_sekvenciu)
@@ -390,14 +364,9 @@ TEST_F(na_terminali, zmazanie_podla_terminfo)
         nastavenie_terminalu n = nastavenie();
         n.term = p.term;
         terminal t(n);
-        ASSERT_TRUE(t.cakaj_na(V)) << p.term;
-        t.posli("30.txt\r");
-        ASSERT_TRUE(t.cakaj_na(pozvanka)) << p.term;
-        t.posli("x");
-        EXPECT_TRUE(t.cakaj_na("\r\n" + p.zmaz + s_crlf(riadky(24, 30)) + V))
-            << p.term << ": " << testing::PrintToString(t.vystup().substr(t.vystup().size() / 2));
-        t.posli("k\r");
-        EXPECT_TRUE(skoncil_nulou(t.skonci())) << p.term;
+        ASSERT_TRUE(otvor(t, "30.txt")) << p.term;
+        EXPECT_TRUE(listuj(t, "x", "\r\n" + p.zmaz + s_crlf(riadky(24, 30)) + V)) << p.term;
+        EXPECT_TRUE(ukonci(t)) << p.term;
     }
 }
 
@@ -410,9 +379,7 @@ TEST_F(na_terminali, zavesenie_neskonci_zaseknutim)
     n.ignoruj_sighup = true;
     a.subor("100.txt", riadky(1, 100));
     terminal t(n);
-    ASSERT_TRUE(t.cakaj_na(V));
-    t.posli("100.txt\r");
-    ASSERT_TRUE(t.cakaj_na(pozvanka));
+    ASSERT_TRUE(otvor(t, "100.txt"));
     t.zaves();
     const int stav = t.skonci(5000);
     EXPECT_TRUE(stav != -1 && WIFEXITED(stav) && WEXITSTATUS(stav) == 1) << "status " << stav;
@@ -426,8 +393,7 @@ TEST_F(na_terminali, odpovede_z_rury_klavesy_z_terminalu)
     terminal t(n);
     ASSERT_TRUE(t.cakaj_na(s_crlf(riadky(1, 23) + "\n") + pozvanka)) << t.vystup();
     EXPECT_EQ(t.ticho(), "");
-    t.posli("x");
-    ASSERT_TRUE(t.cakaj_na(pozvanka)) << t.vystup();
+    ASSERT_TRUE(listuj(t, "x", pozvanka));
     t.posli("\x1b[A");
     EXPECT_TRUE(skoncil_nulou(t.skonci()));
     // Each answer from the pipe stands after its prompt, as if typed.
@@ -542,14 +508,10 @@ TEST_F(na_terminali, utf16_strany_podla_jeho_riadkov)
     // "\n" is two bytes in UTF-16: the page still breaks after its 23rd line.
     a.subor("u16.txt", utf16le(riadky(1, 30)));
     terminal t(nastavenie());
-    ASSERT_TRUE(t.cakaj_na(V));
-    t.posli("u16.txt\r");
-    ASSERT_TRUE(t.cakaj_na(pozvanka)) << t.vystup();
+    ASSERT_TRUE(otvor(t, "u16.txt"));
     EXPECT_EQ(t.vystup(), V + "u16.txt\r\n" + s_crlf(riadky(1, 23) + "\n") + pozvanka);
-    t.posli("x");
-    ASSERT_TRUE(t.cakaj_na(s_crlf(riadky(24, 30)) + V)) << t.vystup();
-    t.posli("k\r");
-    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    ASSERT_TRUE(listuj(t, "x", s_crlf(riadky(24, 30)) + V));
+    EXPECT_TRUE(ukonci(t));
     // Through a pipe the bytes stay the file's, paged by its 0x0A bytes as any file is.
     const vysledok v = spusti_cez_rury("u16.txt\nk\n", a.cesta());
     EXPECT_EQ(v.vystup, V + po_znakoch(utf16le(riadky(1, 30)), Z) + V);
@@ -569,8 +531,7 @@ TEST_F(na_terminali, fifo_sa_vypisuje_ako_prichadza)
     ASSERT_EQ(write(fd, "druhy\n", 6), 6);
     close(fd);
     ASSERT_TRUE(t.cakaj_na("druhy\r\n" + V)) << t.vystup();
-    t.posli("k\r");
-    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    EXPECT_TRUE(ukonci(t));
 }
 
 TEST_F(na_terminali, bez_mazania_na_hlupom_terminali)
@@ -578,15 +539,11 @@ TEST_F(na_terminali, bez_mazania_na_hlupom_terminali)
     nastavenie_terminalu n = nastavenie();
     n.term = "dumb";
     terminal t(n);
-    ASSERT_TRUE(t.cakaj_na(V));
-    t.posli("30.txt\r");
-    ASSERT_TRUE(t.cakaj_na(pozvanka));
-    t.posli("x");
-    ASSERT_TRUE(t.cakaj_na(V));
+    ASSERT_TRUE(otvor(t, "30.txt"));
+    ASSERT_TRUE(listuj(t, "x", V));
     EXPECT_EQ(t.vystup().find("\x1b"), std::string::npos);
     EXPECT_NE(t.vystup().find(pozvanka + "\r\n" + s_crlf(riadky(24, 30)) + V), std::string::npos);
-    t.posli("k\r");
-    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    EXPECT_TRUE(ukonci(t));
 }
 
 TEST_F(na_terminali, pocas_vypisu_bez_ozveny)

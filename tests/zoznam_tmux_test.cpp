@@ -3,6 +3,7 @@
 
 #include "beh.h"
 #include "pomocky.h"
+#include "scenar.h"
 #include "tmux.h"
 
 #include <cstdio>
@@ -13,8 +14,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-const std::string Vs = "Zadaj nazov suboru aj s priponou:";
 
 class zoznam_tmux : public testing::Test {
 protected:
@@ -60,9 +59,7 @@ TEST_F(zoznam_tmux, mena_neprevezmu_terminal)
     EXPECT_NE(o.obrazovka(true).find("ev\x1b[7m^["), std::string::npos) << o.obrazovka(true);
     // The last answer ends the program: no probe of dobehni after it.
     ASSERT_TRUE(stlac(o, "", "C-u"));
-    o.pis("k");
-    o.klaves("Enter");
-    ASSERT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
+    ASSERT_TRUE(ukonci(o));
     EXPECT_EQ(o.titul(), titul);
     EXPECT_EQ(o.rezimy(), rezimy);
 }
@@ -88,9 +85,7 @@ TEST_F(zoznam_tmux, klavesy_libedit_a_tab_po_spolocnom_zaciatku)
     ASSERT_TRUE(stlac(o, "mo", "Tab") && stlac(o, "", "Tab")) << o.obrazovka();
     EXPECT_TRUE(o.cakaj_na(" moj_\nmoj_1.txt  moj_2.txt\n" + Vs + " moj_")) << o.obrazovka();
     ASSERT_TRUE(stlac(o, "", "C-u"));
-    o.pis("k");
-    o.klaves("Enter");
-    EXPECT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
+    EXPECT_TRUE(ukonci(o));
 }
 
 TEST_F(zoznam_tmux, skryte_znaky_v_zozname_ako_znacky)
@@ -118,9 +113,7 @@ TEST_F(zoznam_tmux, skryte_znaky_v_zozname_ako_znacky)
     // The marks stand out as a listing's controls do.
     EXPECT_NE(o.obrazovka(true).find("mzz\x1b[7m^J\x1b["), std::string::npos) << o.obrazovka(true);
     ASSERT_TRUE(stlac(o, "", "C-u"));
-    o.pis("k");
-    o.klaves("Enter");
-    EXPECT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
+    EXPECT_TRUE(ukonci(o));
 }
 
 TEST_F(zoznam_tmux, skryte_znaky_v_riadku_a_v_sprave)
@@ -137,21 +130,17 @@ TEST_F(zoznam_tmux, skryte_znaky_v_riadku_a_v_sprave)
     ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
     ASSERT_TRUE(stlac(o, "zz", "Tab")) << o.obrazovka();
     EXPECT_TRUE(o.cakaj_na(Vs + " zz$'\\nFAKE.txt'\n", 5s)) << o.obrazovka();
-    o.klaves("Enter");
-    ASSERT_TRUE(o.cakaj_na("obsah fake\n" + Vs, 5s)) << o.obrazovka();
+    ASSERT_TRUE(listuj(o, "Enter", "obsah fake\n" + Vs, 5s));
     ASSERT_TRUE(stlac(o, "zly", "Tab")) << o.obrazovka();
     EXPECT_TRUE(o.cakaj_na(Vs + " zly$'\\xFF.txt'\n", 5s)) << o.obrazovka();
-    o.klaves("Enter");
-    ASSERT_TRUE(o.cakaj_na("obsah zly\n" + Vs, 5s)) << o.obrazovka();
+    ASSERT_TRUE(listuj(o, "Enter", "obsah zly\n" + Vs, 5s));
     ASSERT_TRUE(stlac(o, "mem", "Tab")) << o.obrazovka();
     o.klaves("Enter");
     EXPECT_TRUE(o.cakaj_na(
         "\nNeda sa citat subor mem^JTaky subor nie je k dispozicii!<U+202E>.\n" + Vs, 5s))
         << o.obrazovka();
     EXPECT_EQ(("\n" + o.obrazovka()).find("\nTaky subor"), std::string::npos) << o.obrazovka();
-    o.pis("k");
-    o.klaves("Enter");
-    EXPECT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
+    EXPECT_TRUE(ukonci(o));
 }
 
 struct odpoved_pripad {
@@ -223,9 +212,7 @@ TEST_P(otazka_pred_zoznamom, jeden_cely_klaves)
     EXPECT_TRUE(
         o.cakaj_na(Vs + " dlhe_meno_suboru_cislo_07_aby_sa_nezmestili.tx\nt\nobsah 7\n" + Vs))
         << o.obrazovka();
-    o.pis("k");
-    o.klaves("Enter");
-    EXPECT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
+    EXPECT_TRUE(ukonci(o));
 }
 
 INSTANTIATE_TEST_SUITE_P(, otazka_pred_zoznamom, testing::ValuesIn(odpovede),
@@ -258,9 +245,7 @@ TEST_F(zoznam_tmux, nova_velkost_pri_otazke_ju_nakresli_znova)
     ASSERT_TRUE(o.cakaj_na("cislo_30_aby")) << o.obrazovka();
     ASSERT_TRUE(o.cakaj_na(Vs + " dlhe_meno_suboru_cislo_")) << o.obrazovka();
     ASSERT_TRUE(stlac(o, "", "C-u"));
-    o.pis("k");
-    o.klaves("Enter");
-    EXPECT_TRUE(o.cakaj_na("KONIEC 0")) << o.obrazovka();
+    EXPECT_TRUE(ukonci(o));
 }
 
 TEST_F(zoznam_tmux, ctrl_c_pri_otazke_vrati_terminal)
@@ -273,8 +258,7 @@ TEST_F(zoznam_tmux, ctrl_c_pri_otazke_vrati_terminal)
     ASSERT_TRUE(stlac(o, "dlhe", "Tab")) << o.obrazovka();
     o.klaves("Tab");
     ASSERT_TRUE(o.cakaj_na(otazka)) << o.obrazovka();
-    o.klaves("C-c");
-    ASSERT_TRUE(o.cakaj_na("KONIEC 130")) << o.obrazovka();
+    ASSERT_TRUE(listuj(o, "C-c", "KONIEC 130"));
     EXPECT_EQ(o.rezimy(), rezimy);
 }
 
