@@ -83,8 +83,9 @@ bool chce_vidiet(std::FILE* von, const std::string& otazka, const citanie_klaves
     std::fputs(otazka.c_str(), von);
     std::fflush(von);
     // Drawn again on its own row, so that it never takes a key unseen.
-    const auto znova = [von, &otazka] {
-        std::fputs("\r\x1b[K", von);
+    const std::string na_zaciatok = "\r" + schopnosti().zmaz_riadok;
+    const auto znova = [von, &otazka, &na_zaciatok] {
+        std::fputs(na_zaciatok.c_str(), von);
         std::fputs(otazka.c_str(), von);
         std::fflush(von);
     };
@@ -92,7 +93,7 @@ bool chce_vidiet(std::FILE* von, const std::string& otazka, const citanie_klaves
     // A terminal in kitty's or modifyOtherKeys' mode sends a letter as a sequence (ESC [ 97 u):
     // the letter it stands for answers.
     const bool ano = citaj(k, znova) && ano_na_klaves(k);
-    std::fputs(ano ? "\r\x1b[K" : "\n", von);
+    std::fputs(ano ? na_zaciatok.c_str() : "\n", von);
     return ano;
 }
 

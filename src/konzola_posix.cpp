@@ -136,7 +136,11 @@ void cakaj_na_klaves()
     int& fd = klavesnica();
     if (fd >= 0 && tcgetattr(fd, &t) == 0) {
         const termios klavesy = rezim_klavesu(t);
-        drzba_terminalu drzba(fd, &klavesy);
+        // A stop takes the invitation off its row, for the shell's word on it (dash writes it
+        // where the cursor is); after fg it is drawn again on a row of its own.
+        static const std::string pred_zastavenim
+            = schopnosti().zmaz_riadok.empty() ? "\n" : "\r" + schopnosti().zmaz_riadok;
+        drzba_terminalu drzba(fd, &klavesy, true, &pred_zastavenim);
         // The whole page and the invitation are on the screen before the wait. When they
         // cannot be, there is nothing to wait for: the listing ends on the failed output.
         if (std::fflush(stdout) == 0 && !precitaj_klaves(fd))

@@ -40,6 +40,10 @@ volatile std::sig_atomic_t hned = 0;
 // written before the reset.
 char zaver[8];
 volatile std::sig_atomic_t dlzka_zaveru = 0;
+// What whoever holds the terminal has the screen given before a stop (drzba_terminalu), and
+// its length, set while no stop can read it halfway.
+const char* volatile text_zastavenia = nullptr;
+volatile std::sig_atomic_t dlzka_zastavenia = 0;
 // A stop has put the screen's default attributes back (atributy_po_zastaveni).
 volatile std::sig_atomic_t zastavenim = 0;
 
@@ -186,6 +190,8 @@ extern "C" void pri_zastaveni(int sig)
     termios drzany;
     const bool ma_rezim = rezim_drzany && tcgetattr(fd_rezimu, &drzany) == 0;
     zahod_napisane(sig);
+    if (const char* t = text_zastavenia)
+        zapis_z_obsluhy(STDOUT_FILENO, t, static_cast<std::size_t>(dlzka_zastavenia));
     predvolene_atributy();
     obnov_rezim();
     struct sigaction nas;
@@ -387,7 +393,28 @@ bool atributy_po_zastaveni()
     return true;
 }
 
-drzba_terminalu::drzba_terminalu(int fd, const termios* rezim, bool prekreslovat)
+namespace {
+
+// What nastav_zastavenie was last given.
+const std::string* zastavenie_drzby = nullptr;
+
+/// What the screen is given before a stop from now on: `t`, or nothing.
+void nastav_zastavenie(const std::string* t)
+{
+    zastavenie_drzby = t;
+    text_zastavenia = nullptr;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    if (t == nullptr)
+        return;
+    dlzka_zastavenia = static_cast<std::sig_atomic_t>(t->size());
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    text_zastavenia = t->c_str();
+}
+
+} // namespace
+
+drzba_terminalu::drzba_terminalu(
+    int fd, const termios* rezim, bool prekreslovat, const std::string* pred_zastavenim)
 {
     chran_terminal(false);
     if (tcgetattr(fd, &predtym_) != 0)
@@ -406,6 +433,9 @@ drzba_terminalu::drzba_terminalu(int fd, const termios* rezim, bool prekreslovat
         const int* rura = rura_prekreslenia();
         zapis_prekreslenia = rura != nullptr ? rura[1] : -1;
     }
+    zastavenie_predtym_ = zastavenie_drzby;
+    if (pred_zastavenim != nullptr)
+        nastav_zastavenie(pred_zastavenim);
     if (rezim != nullptr)
         tcsetattr(fd, TCSANOW, rezim);
 }
@@ -415,6 +445,7 @@ drzba_terminalu::~drzba_terminalu()
     if (fd_ < 0)
         return;
     zapis_prekreslenia = zapis_predtym_;
+    nastav_zastavenie(zastavenie_predtym_);
     if (!vonkajsia_) {
         tcsetattr(fd_, TCSANOW, &predtym_);
         return;

@@ -106,10 +106,12 @@ prekreslit precitaj_prekreslenie();
 /// found before a signal ends or stops the program. With `prekreslovat`, the signals ask
 /// through the pipe above for a redraw while held. `rezim` (when not null) is set for the time
 /// held; the editor sets its own modes. A hold inside another (the wait inside a listing) puts
-/// back the outer one's modes.
+/// back the outer one's modes. `pred_zastavenim` (when not null, and alive while held) goes to
+/// the screen before a stop (Ctrl-Z), so that the shell writes on a row of its own.
 class drzba_terminalu {
 public:
-    drzba_terminalu(int fd, const termios* rezim, bool prekreslovat = true);
+    drzba_terminalu(int fd, const termios* rezim, bool prekreslovat = true,
+        const std::string* pred_zastavenim = nullptr);
     ~drzba_terminalu();
     drzba_terminalu(const drzba_terminalu&) = delete;
     drzba_terminalu& operator=(const drzba_terminalu&) = delete;
@@ -119,6 +121,7 @@ private:
     termios predtym_ {};
     bool vonkajsia_ = false;
     int zapis_predtym_ = -1;
+    const std::string* zastavenie_predtym_ = nullptr;
 };
 
 /// Turns echo off on the terminal `fd` while a file lists on it, so that keys typed meanwhile

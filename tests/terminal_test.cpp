@@ -313,10 +313,11 @@ TEST_F(na_terminali, ctrl_z_pri_farbe_vrati_predvolene)
     ASSERT_NO_FATAL_FAILURE(po_cakanie_na_farebnej(t, a));
     t.posli("\x1a");
     ASSERT_TRUE(t.cakaj_na("[zastaveny]\r\n")) << t.vystup();
-    // Reset before the page break's invitation, and again as the program stops.
+    // Reset before the page break's invitation, and again as the program stops, once the
+    // invitation is off its row (xterm's el) for the shell's word.
     const std::string& v = t.vystup();
     EXPECT_NE(v.find("\x1b[0m\r\n" + pozvanka), std::string::npos) << v;
-    EXPECT_NE(v.find(pozvanka + "\x1b[0m"), std::string::npos) << v;
+    EXPECT_NE(v.find(pozvanka + "\r\x1b[K\x1b[0m"), std::string::npos) << v;
     t.fg();
     ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
     // The file's colour again for the next page, and the defaults for the prompt after it.
@@ -808,6 +809,47 @@ TEST_F(na_terminali, vlozeny_nazov_otvori_a_caka)
     ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
     t.posli("k\r");
     EXPECT_TRUE(skoncil_nulou(t.skonci()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(na_terminali, vyzva_za_riadkom_bez_konca_podla_terminfo)
+{
+#ifndef PREZERAC_S_EDITOROM
+    GTEST_SKIP() << "built without libedit: no line editor at the prompt";
+#endif
+    // After a last line without its line end the prompt starts in the column that line left,
+    // reached as the terminal's terminfo entry can: vt100 has no move to a column, vt52 not
+    // even one of several columns right.
+    struct pripad {
+        const char* term;
+        std::string na_stlpec; // to column 8, after "posledny"
+    };
+    const pripad pripady[] = {
+        { "xterm", "\x1b[9G" },
+        { "vt100", "\r\x1b[8C" },
+        { "vt52",
+            "\r"
+                + opakuj("\x1b"
+                         "C",
+                    8) },
+        { "ziadny-taky-terminal", "\x1b[9G" },
+    };
+    a.subor("bez.txt", "a\nposledny");
+    for (const pripad& p : pripady) {
+        nastavenie_terminalu n = nastavenie();
+        n.term = p.term;
+        terminal t(n);
+        ASSERT_TRUE(t.cakaj_na(V)) << p.term;
+        t.posli("bez.txt\r");
+        ASSERT_TRUE(t.cakaj_na("posledny")) << p.term;
+        EXPECT_TRUE(t.cakaj_na(opakuj(p.na_stlpec + "Z", 9) + V.substr(1)))
+            << p.term << ": " << testing::PrintToString(t.zvysok());
+        t.posli("k\r");
+        EXPECT_TRUE(skoncil_nulou(t.skonci())) << p.term;
+    }
 }
 
 } // namespace
