@@ -1280,16 +1280,23 @@ struct beh_utf8 {
     std::size_t znakov;
 };
 
-/// The run of bytes beyond ASCII that starts at `p`, up to the first ASCII byte or `n`.
+/// The run of bytes beyond ASCII that starts at `p`, up to the first ASCII byte or `n`. Its
+/// UTF-8 is text only where its letters are of one script: a word is written in one (KOI8-U's
+/// Cyrillic bytes form a Greek and a Latin UTF-8 letter as often as not).
 beh_utf8 beh_nad_ascii(const unsigned char* p, std::size_t n)
 {
     const znalosti& z = vedomosti();
     std::size_t i = 0, znakov = 0;
     bool utf8 = true;
+    int pismo_behu = 0;
     while (i < n && p[i] >= 0x80) {
         const kus_utf8 k = rozpoznaj_utf8(p + i, n - i);
-        const bool dobry
+        bool dobry
             = k.druh == druh_utf8::neuplny || (k.druh == druh_utf8::znak && textovy_znak(z, k.kod));
+        if (dobry && k.druh == druh_utf8::znak && pismo(k.kod) != 0) {
+            dobry = pismo_behu == 0 || pismo_behu == pismo(k.kod);
+            pismo_behu = pismo(k.kod);
+        }
         utf8 = utf8 && dobry;
         znakov += dobry;
         i += k.druh == druh_utf8::neplatny ? 1 : k.dlzka;
