@@ -193,9 +193,9 @@ TEST(kodovanie, vzorky_europy)
             { 90, 90, 90 } },
         { "Mac Central European", "sk cs pl hu", { "MAC-CENTRALEUROPE" }, { 24, 24, 24 } },
         { "Turkish, Baltic, Greek, Hebrew", "tr lt el he",
-            { "CP1254", "ISO-8859-9", "CP1257", "ISO-8859-13", "CP1253", "ISO-8859-7", "CP1255",
-                "ISO-8859-8" },
-            { 46, 48, 48 } },
+            { "CP1254", "ISO-8859-9", "CP1257", "ISO-8859-13", "ISO-8859-4", "CP1253", "ISO-8859-7",
+                "CP1255", "ISO-8859-8" },
+            { 52, 54, 54 } },
         { "UTF-8", "sk cs pl hu ro de fr it ru uk sr tr lt el he", { "UTF-8" }, { 90, 90, 90 } },
         { "UTF-16 and UTF-32", "sk de ru el", { "UTF-16", "UTF-16LE", "UTF-16BE", "UTF-32" },
             { 96, 96, 96 } },
@@ -449,6 +449,38 @@ TEST(dekoder_obrazovky, slovo_v_jednom_kodovani)
     ASSERT_NE(slovo, std::string::npos);
     for (std::size_t rez = slovo - 4; rez <= obsah.size(); ++rez)
         ASSERT_EQ(dekoduj(obsah, rez), srbsky + utf8) << "cut at " << rez;
+}
+
+TEST(dekoder_obrazovky, jeden_zvlastny_bajt)
+{
+    // A windows-1250 Slovak file with one stray single guillemet glued to a word, which closes
+    // nothing: the file is still in its page, and that byte a mark.
+    const std::string pred = "Žltučký koník úpel ďábelské ódy. Všetci žiaci písali úlohy a "
+                             "učiteľ ich opravoval.\nNa stole ležala kniha o histórii Slovenska";
+    const std::string po = " a pod ňou zošit.\nZajtra pôjdeme do mesta nakúpiť potraviny a "
+                           "niečo pod stromček.\n";
+    for (const char* zvlastny : { "›", "›C1", "x›y" }) {
+        std::string s(zvlastny);
+        const std::string obsah = v_kodovani(pred + s + po, "CP1250");
+        s.replace(s.find("›"), std::string("›").size(), "\xef\xbf\xbd");
+        EXPECT_EQ(posud(obsah), kodovanie::cp1250) << zvlastny;
+        EXPECT_EQ(na_obrazovke(obsah, predpoklad_locale("sk_SK.UTF-8")), pred + s + po) << zvlastny;
+    }
+}
+
+TEST(dekoder_obrazovky, slovo_jedneho_pisma)
+{
+    // KOI8-U's ніці is UTF-8's Greek Φ and Latin æ: two UTF-8 letters of two scripts are no
+    // word written in UTF-8, so the page's letters stand.
+    std::string bielorusky;
+    for (int i = 0; i < 3; ++i)
+        bielorusky += "Кожны вечар на вуліцы было шмат людзей, якія гулялі па горадзе.\n"
+                      "На стале ляжалі чырвоныя ніці і старая кніга з малюнкамі.\n"
+                      "Дзеці бегалі па вуліцы і гулялі у мяч да позняга вечара.\n";
+    const std::string obsah = v_kodovani(bielorusky, "KOI8-U");
+    ASSERT_NE(obsah.find("\xce\xa6\xc3\xa6"), std::string::npos);
+    EXPECT_EQ(na_obrazovke(obsah, predpoklad_locale("be_BY.UTF-8")), bielorusky);
+    EXPECT_EQ(na_obrazovke(obsah, predpoklad_locale("sk_SK.UTF-8")), bielorusky);
 }
 
 TEST(dekoder_obrazovky, zmiesany_subor)
