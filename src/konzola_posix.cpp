@@ -63,7 +63,8 @@ bool cakaj_na_klaves_alebo_fg(int fd)
 bool precitaj_klaves(int fd)
 {
     std::string klaves;
-    return citaj_klaves(fd, klaves, [fd] { return cakaj_na_klaves_alebo_fg(fd); });
+    return citaj_klaves(
+        fd, klaves, [fd] { return cakaj_na_klaves_alebo_fg(fd); }, true);
 }
 
 /// The terminal's character set, once for the run: the user's locale (LC_CTYPE), where the
@@ -135,7 +136,11 @@ void cakaj_na_klaves()
     int& fd = klavesnica();
     if (fd >= 0 && tcgetattr(fd, &t) == 0) {
         const termios klavesy = rezim_klavesu(t);
-        drzba_terminalu drzba(fd, &klavesy);
+        // A stop takes the invitation off its row, for the shell's word on it (dash writes it
+        // where the cursor is); after fg it is drawn again on a row of its own.
+        static const std::string pred_zastavenim
+            = schopnosti().zmaz_riadok.empty() ? "\n" : "\r" + schopnosti().zmaz_riadok;
+        drzba_terminalu drzba(fd, &klavesy, true, &pred_zastavenim);
         // The whole page and the invitation are on the screen before the wait. When they
         // cannot be, there is nothing to wait for: the listing ends on the failed output.
         if (std::fflush(stdout) == 0 && !precitaj_klaves(fd))
@@ -197,6 +202,7 @@ void ukaz_vyzvu(const char* vyzva)
     if (zbiera_sa())
         zberac_vystupu.vyprazdni();
     obnov_atributy();
+    vrat_ozvenu();
     // The editor draws the prompt itself, so that it can draw it again (after Ctrl-Z, or a
     // list of names to complete).
     if (obrazovka_vystupu().editor)
@@ -237,6 +243,7 @@ bool citaj_odpoved(std::string& odpoved)
     if (!obrazovka_vystupu().editor) {
         if (!odpovede.citaj(odpoved))
             return false;
+        stlm_ozvenu();
         if (obrazovka_vystupu().je && !z_terminalu)
             ukaz_odpoved(odpoved);
         stlpec_vystupu.novy_riadok(); // the answer's line end took the cursor to a line of its own
@@ -248,6 +255,8 @@ bool citaj_odpoved(std::string& odpoved)
         // The prompt follows what stands on its line: the last line of a file without its end.
         r = edituj_riadok(vyzva_editora, stlpec_vystupu.bunky(), odpoved);
     }
+    if (r)
+        stlm_ozvenu(); // the editor's own modes are gone with its hold
     stlpec_vystupu.novy_riadok();
     return r;
 }

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -186,7 +187,42 @@ vysledok spusti_cez_rury(const std::string& vstup, const std::string& adresar,
     return spusti_cez_rury(vstup, adresar, m);
 }
 
+bool wine_nezacal(const std::string& chyby)
+{
+    return chyby.find("failed to map the shared user data") != std::string::npos;
+}
+
+void oznam_zlyhanie_wine(const std::string& co)
+{
+    std::fprintf(stderr,
+        "wine failed to start %s (\"failed to map the shared user data\"): "
+        "wine's own fault, not the program's; started once more\n",
+        co.c_str());
+}
+
+namespace {
+
+vysledok spusti_raz_cez_rury(
+    const std::string& vstup, const std::string& adresar, const moznosti_rur& m);
+
+} // namespace
+
 vysledok spusti_cez_rury(
+    const std::string& vstup, const std::string& adresar, const moznosti_rur& m)
+{
+    // Under a loaded machine wine's loader now and then cannot map the page it shares with
+    // wineserver, and the process ends before the program has read a byte: run it once more.
+    vysledok v = spusti_raz_cez_rury(vstup, adresar, m);
+    if (!v.vyprsal && !skoncil_nulou(v.stav) && wine_nezacal(v.chyby)) {
+        oznam_zlyhanie_wine(program().front());
+        v = spusti_raz_cez_rury(vstup, adresar, m);
+    }
+    return v;
+}
+
+namespace {
+
+vysledok spusti_raz_cez_rury(
     const std::string& vstup, const std::string& adresar, const moznosti_rur& m)
 {
     const int ms = m.ms;
@@ -258,6 +294,8 @@ vysledok spusti_cez_rury(
     }
     return v;
 }
+
+} // namespace
 
 terminal::terminal(const nastavenie_terminalu& n)
 {

@@ -44,6 +44,13 @@ vysledok spusti_cez_rury(
 vysledok spusti_cez_rury(const std::string& vstup, const std::string& adresar,
     const std::vector<std::string>& argumenty = {}, int ms = 10000);
 
+/// True when `chyby`, a wine process's standard error, says that wine itself failed to start
+/// (its loader could not map the page it shares with wineserver): a fault of wine's, which a
+/// second start does not meet.
+bool wine_nezacal(const std::string& chyby);
+/// Says in the test's log that wine failed so while starting `co`, and is started once more.
+void oznam_zlyhanie_wine(const std::string& co);
+
 /// True when `stav` is a normal exit with status 0.
 bool skoncil_nulou(int stav);
 

@@ -489,6 +489,15 @@ TEST(dekoder_obrazovky, zmiesany_subor)
     // before it, in languages of every script: each part with its own letters, never one read
     // as the other (ISO-8859-2's ĂĄ for UTF-8's á, windows-1251's Еѕ for ž, КОИ8's ╨▓ for в,
     // IBM866's список read as two UTF-8 characters of Batak). Cut around where they meet.
+    // Under the sanitizers each page meets one script, in turn, so that every page and every
+    // script is still decoded at every cut in a quarter of the time; the everyday build tries
+    // every pair.
+#ifdef PREZERAC_SANITIZE
+    const bool vzorka = true;
+#else
+    const bool vzorka = false;
+#endif
+    const char* const ine[] = { "sk", "ru", "el", "lt" };
     const auto vety = vety_europy();
     struct stranka_jazyka {
         const char* jazyk;
@@ -496,14 +505,18 @@ TEST(dekoder_obrazovky, zmiesany_subor)
     };
     const stranka_jazyka stranky_suboru[] = { { "sk", "CP1250" }, { "cs", "ISO-8859-2" },
         { "de", "CP850" }, { "ru", "KOI8-R" }, { "ru", "CP866" }, { "el", "CP1253" } };
-    for (const stranka_jazyka& s : stranky_suboru) {
+    for (std::size_t k = 0; k < std::size(stranky_suboru); ++k) {
+        const stranka_jazyka& s = stranky_suboru[k];
         const std::vector<std::string>& v = vety.at(s.jazyk);
         std::string text;
         for (std::size_t i = 0; text.size() < 34 * 1024; ++i)
             text += v[i % v.size()];
         const std::string bajty = v_kodovani(text, s.stranka);
         ASSERT_GT(bajty.size(), 17U * 1024); // past what the judgement reads
-        for (const char* iny : { "sk", "ru", "el", "lt" }) {
+        for (std::size_t j = 0; j < std::size(ine); ++j) {
+            if (vzorka && j != k % std::size(ine))
+                continue;
+            const char* iny = ine[j];
             const std::vector<std::string>& u = vety.at(iny);
             const std::string utf8 = u[0] + u[1] + u[2];
             const std::string po = bajty + utf8, pred = utf8 + bajty;

@@ -2,6 +2,7 @@
 
 #include "tmux.h"
 
+#include "beh.h"
 #include "pomocky.h"
 
 #include <atomic>
@@ -32,8 +33,9 @@ okno_tmux::okno_tmux(const std::string& prikaz, const std::string& term)
     // A config of none, so that the user's own cannot change what the pane does. The shell
     // outlives a Ctrl-C of the command to tell its status (a handler, unlike an ignored
     // signal, is not handed on to the command).
-    tmux("-f /dev/null new-session -d -x 80 -y 24 -s p \"trap : INT; export TERM=" + term + "; "
-        + prikaz + "; echo KONIEC \\$?; sleep 600\"");
+    prikaz_
+        = "\"trap : INT; export TERM=" + term + "; " + prikaz + "; echo KONIEC \\$?; sleep 600\"";
+    tmux("-f /dev/null new-session -d -x 80 -y 24 -s p " + prikaz_);
 }
 
 okno_tmux::~okno_tmux()
@@ -43,11 +45,13 @@ okno_tmux::~okno_tmux()
 
 void okno_tmux::pis(const std::string& text)
 {
+    pisane_ = true;
     tmux("send-keys -t p -l '" + text + "'");
 }
 
 void okno_tmux::klaves(const std::string& meno)
 {
+    pisane_ = true;
     tmux("send-keys -t p " + meno);
 }
 
@@ -110,7 +114,14 @@ std::string okno_tmux::rezimy() const
 bool okno_tmux::cakaj_na(const std::string& text, std::chrono::milliseconds cas) const
 {
     const auto koniec = std::chrono::steady_clock::now() + cas;
-    while (obrazovka().find(text) == std::string::npos) {
+    for (std::string obr; (obr = obrazovka()).find(text) == std::string::npos;) {
+        if (!pisane_ && !znova_ && wine_nezacal(obr)) {
+            znova_ = true;
+            oznam_zlyhanie_wine("in a tmux pane");
+            tmux("respawn-pane -k -t p " + prikaz_);
+            tmux("clear-history -t p");
+            continue;
+        }
         if (std::chrono::steady_clock::now() > koniec)
             return false;
         std::this_thread::sleep_for(20ms);

@@ -32,7 +32,8 @@ public:
     std::string rezimy() const;
     /// The pane's title, as a program may set it (OSC 0 or 2).
     std::string titul() const;
-    /// Waits until the screen holds `text`; false after `cas`.
+    /// Waits until the screen holds `text`; false after `cas`. A command that wine failed to
+    /// start (wine_nezacal), before any key was sent, is started once more.
     bool cakaj_na(const std::string& text,
         std::chrono::milliseconds cas = std::chrono::milliseconds(40000)) const;
     /// Returns once the pane's program has taken every key sent before: a probe typed now
@@ -59,4 +60,7 @@ private:
     pid_t program() const;
     void tmux(const std::string& prikaz) const;
     std::string socket_;
+    std::string prikaz_; // the pane's shell command, as tmux is given it
+    bool pisane_ = false; // a key has been sent
+    mutable bool znova_ = false; // started once more, after wine failed to start
 };

@@ -109,14 +109,10 @@ std::string windows_cesta(std::string p)
 class rura_server {
 public:
     rura_server(const std::string& meno, const std::string& zaznam)
-        : zaznam_(zaznam)
+        : meno_(meno)
+        , zaznam_(zaznam)
     {
-        pid_ = fork();
-        if (pid_ == 0) {
-            const std::string z = windows_cesta(zaznam);
-            execl(WINE64, WINE64, RURA_SERVER_EXE, meno.c_str(), z.c_str(), nullptr);
-            _exit(127);
-        }
+        spusti();
     }
     ~rura_server()
     {
@@ -134,18 +130,47 @@ public:
         std::ifstream f(zaznam_, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     }
-    bool cakaj_na_ruru(std::chrono::milliseconds ms) const
+    /// Waits for the pipe; a server that wine failed to start is started once more at once.
+    bool cakaj_na_ruru(std::chrono::milliseconds ms)
     {
         for (auto koniec = std::chrono::steady_clock::now() + ms;
-             std::chrono::steady_clock::now() < koniec; std::this_thread::sleep_for(50ms))
+             std::chrono::steady_clock::now() < koniec; std::this_thread::sleep_for(50ms)) {
             if (zaznam().find("pripraveny") != std::string::npos)
                 return true;
+            if (!znova_ && pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                pid_ = -1;
+                std::ifstream f(zaznam_ + ".chyby", std::ios::binary);
+                const std::string chyby(
+                    (std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+                if (!wine_nezacal(chyby))
+                    return false;
+                znova_ = true;
+                oznam_zlyhanie_wine(RURA_SERVER_EXE);
+                spusti();
+            }
+        }
         return false;
     }
 
 private:
+    void spusti()
+    {
+        pid_ = fork();
+        if (pid_ == 0) {
+            // Its standard error apart, where wine's own failure to start can be read.
+            const int f = open((zaznam_ + ".chyby").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (f >= 0)
+                dup2(f, STDERR_FILENO);
+            const std::string z = windows_cesta(zaznam_);
+            execl(WINE64, WINE64, RURA_SERVER_EXE, meno_.c_str(), z.c_str(), nullptr);
+            _exit(127);
+        }
+    }
+
+    std::string meno_;
     std::string zaznam_;
     pid_t pid_ = -1;
+    bool znova_ = false;
 };
 
 /// The pipe `rura` in every spelling that reaches it (slashes either way, the Win32, NT and
