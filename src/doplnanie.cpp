@@ -6,8 +6,10 @@
 #include "texty.h"
 #include "utf16.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
+#include <iterator>
 
 std::size_t cele_znaky_locale(const std::string& s, std::size_t n)
 {
@@ -78,5 +80,7 @@ std::string otazka_pred_zoznamom(std::size_t pocet)
 
 bool ano_na_otazku(char32_t znak)
 {
-    return znak == U'a' || znak == U'A' || znak == U'y';
+    // Slovak's ano and English's yes, in either case, as a shell's question takes them.
+    static constexpr char32_t ano[] = { U'a', U'A', U'y', U'Y' };
+    return std::find(std::begin(ano), std::end(ano), znak) != std::end(ano);
 }

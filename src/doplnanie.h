@@ -177,7 +177,8 @@ std::vector<std::string> riadky_zoznamu(const std::vector<std::string>& mena,
 /// The question asked before a list of `pocet` names that would not fit.
 std::string otazka_pred_zoznamom(std::size_t pocet);
 
-/// Whether the key typed at that question, its character `znak`, shows the list: a, A or y.
+/// Whether the key typed at that question, its character `znak`, shows the list: a, A, y or Y.
+/// The one table of both platforms' answers.
 bool ano_na_otazku(char32_t znak);
 
 /// A list of candidates ready to draw.

@@ -10,6 +10,7 @@
 #include "konzola.h"
 #include "nazov.h"
 #include "terminal_posix.h"
+#include "terminfo_posix.h"
 #include "znacky.h"
 
 #include <cerrno>
@@ -66,12 +67,6 @@ char* vyzva(EditLine* e)
 // Marks the start and the end of what libedit writes as it is without counting its columns.
 constexpr char doslovne = '\1';
 
-/// The cursor to column `stlpec` (from 0) of its row.
-std::string na_stlpec(std::size_t stlpec)
-{
-    return "\x1b[" + std::to_string(stlpec + 1) + "G";
-}
-
 /// The prompt starts `stlpec` columns into its row, after what stands there. libedit counts a
 /// prompt from column 0 and can be given no offset, so the prompt begins with `stlpec` hidden
 /// cells, each a column in libedit's count: each moves to the prompt's column and draws a blank
@@ -119,14 +114,15 @@ void na_zaciatok_riadku(EditLine* e)
     const std::size_t stlpec
         = s.odsadenie + stlpce(s.vyzva) + static_cast<std::size_t>(pred > 0 ? pred : 0);
     FILE* von = s.kresba;
+    const schopnosti_terminalu& t = schopnosti();
     std::fputc('\r', von);
     for (std::size_t vyssie = stlpec / static_cast<std::size_t>(stara); vyssie > 0; --vyssie)
-        std::fputs("\x1bM", von);
+        std::fputs(t.riadok_vyssie.c_str(), von);
     // What stood before the prompt on its line stays; at the new width it ends elsewhere.
     nastav_odsadenie(s, stlpec_po(s.bunky_pred));
     if (s.odsadenie > 0)
         std::fputs(na_stlpec(s.odsadenie).c_str(), von);
-    std::fputs("\x1b[J", von);
+    std::fputs(t.zmaz_do_konca.c_str(), von);
     std::fflush(von);
 }
 
@@ -182,7 +178,9 @@ bool cakaj_na_vstup(EditLine* e, const std::function<void()>* ine = nullptr)
 /// drawn again instead of the line); false when none will come.
 bool citaj_cely_klaves(EditLine* e, std::string& k, const std::function<void()>* ine = nullptr)
 {
-    return citaj_klaves(STDIN_FILENO, k, [e, ine] { return cakaj_na_vstup(e, ine); });
+    // At what stands in the line's place (Tab's question), a paste is one key, as at the wait.
+    return citaj_klaves(
+        STDIN_FILENO, k, [e, ine] { return cakaj_na_vstup(e, ine); }, ine != nullptr);
 }
 
 /// The next byte for libedit: of each key, the form it is bound to, or nothing at all when it
@@ -406,6 +404,11 @@ bool edituj_riadok(const char* vyzva_riadku, std::size_t bunky_pred, std::string
         return false;
     stav_editora& s = editor;
     s.vyzva = vyzva_riadku;
+    // A terminal that cannot take the cursor to a column gets the prompt on a row of its own.
+    if (stlpec_po(bunky_pred) > 0 && na_stlpec(1).empty()) {
+        std::fputs("\n", s.kresba);
+        bunky_pred = 0;
+    }
     s.bunky_pred = bunky_pred;
     nastav_odsadenie(s, stlpec_po(bunky_pred));
     el_resize(s.el); // the window may have changed while a file was listed

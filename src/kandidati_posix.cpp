@@ -3,6 +3,7 @@
 
 #include "kandidati_posix.h"
 
+#include "klaves.h"
 #include "konzola.h"
 #include "terminal_posix.h"
 #include "terminfo_posix.h"
@@ -67,6 +68,14 @@ std::string ako_na_obrazovke(const std::string& meno, bool inverzne)
         meno, obrazovka_vystupu().kresli_utf8, rev ? "\x1b[7m" : "", rev ? "\x1b[27m" : "");
 }
 
+/// Whether the whole key `k` answers yes: its plain form one character of the answers' table.
+bool ano_na_klaves(const std::string& k)
+{
+    const std::string p
+        = klaves_pre_editor(reinterpret_cast<const unsigned char*>(k.data()), k.size());
+    return p.size() == 1 && ano_na_otazku(static_cast<unsigned char>(p[0]));
+}
+
 /// Whether the user, asked `otazka`, wants to see names that take more rows than the window has.
 bool chce_vidiet(std::FILE* von, const std::string& otazka, const citanie_klavesu& citaj)
 {
@@ -74,15 +83,17 @@ bool chce_vidiet(std::FILE* von, const std::string& otazka, const citanie_klaves
     std::fputs(otazka.c_str(), von);
     std::fflush(von);
     // Drawn again on its own row, so that it never takes a key unseen.
-    const auto znova = [von, &otazka] {
-        std::fputs("\r\x1b[K", von);
+    const std::string na_zaciatok = "\r" + schopnosti().zmaz_riadok;
+    const auto znova = [von, &otazka, &na_zaciatok] {
+        std::fputs(na_zaciatok.c_str(), von);
         std::fputs(otazka.c_str(), von);
         std::fflush(von);
     };
     std::string k;
-    const bool ano
-        = citaj(k, znova) && k.size() == 1 && ano_na_otazku(static_cast<unsigned char>(k[0]));
-    std::fputs(ano ? "\r\x1b[K" : "\n", von);
+    // A terminal in kitty's or modifyOtherKeys' mode sends a letter as a sequence (ESC [ 97 u):
+    // the letter it stands for answers.
+    const bool ano = citaj(k, znova) && ano_na_klaves(k);
+    std::fputs(ano ? na_zaciatok.c_str() : "\n", von);
     return ano;
 }
 

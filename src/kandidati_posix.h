@@ -32,7 +32,7 @@ using citanie_klavesu
 /// with its controls, invisible and bidi characters and bytes that form no character as marks
 /// (znacky.h), never obeyed. Where they would not fit in the window, it first asks `Ukazat
 /// vsetkych N moznosti? (a/n)`, drawn again whenever the screen must be, and reads one whole
-/// key with `citaj`: a, A or y shows them, any other key does not and types nothing. False when
-/// the list was not shown.
+/// key with `citaj`: a, A, y or Y (in any of a terminal's forms) shows them, any other key does not
+/// and types nothing. False when the list was not shown.
 bool vypis_kandidatov(
     std::FILE* von, const std::vector<kandidat_posix>& k, const citanie_klavesu& citaj);

@@ -218,9 +218,18 @@ bool je_hlasenie(const unsigned char* b, std::size_t n)
         return n == 3; // focus in and out
     case 'u':
         return uvod == '?' || je_pustenie_kitty(p); // kitty's flags, or a key let go
+    case '~':
+        return je_znacka_vlozenia(b, n, true) || je_znacka_vlozenia(b, n, false)
+            || je_pustenie_kitty(p);
     default:
         return je_pustenie_kitty(p);
     }
+}
+
+bool je_znacka_vlozenia(const unsigned char* b, std::size_t n, bool zaciatok)
+{
+    const std::string_view k(reinterpret_cast<const char*>(b), n);
+    return k == (zaciatok ? "\x1b[200~" : "\x1b[201~");
 }
 
 // The editor's own keys and what each does, as the README lists them: editing in a shell's

@@ -13,8 +13,13 @@ std::size_t dlzka_klavesu(const unsigned char* b, std::size_t n);
 /// Whether a whole key (as dlzka_klavesu delimits it) is no key at all but something the
 /// terminal reports by itself: a mouse report (X10, SGR, urxvt), a reply to a query (device
 /// attributes, the cursor's position, a status, a mode, an OSC or DCS string), focus in or out,
-/// or kitty's report of a key let go. Such are dropped by the key reader.
+/// kitty's report of a key let go, or a bracketed paste's start or end marker (ESC [ 200 ~,
+/// ESC [ 201 ~), which a terminal left in that mode puts around what is pasted. Such are
+/// dropped by the key reader.
 bool je_hlasenie(const unsigned char* b, std::size_t n);
+
+/// Whether a whole key is a bracketed paste's start marker (`zaciatok`) or its end marker.
+bool je_znacka_vlozenia(const unsigned char* b, std::size_t n, bool zaciatok);
 
 /// How long the rest of a key that has begun (an escape sequence, a letter's UTF-8) may take to
 /// arrive: past it, what came is a key of its own (Esc alone). One delay for every key read.

@@ -63,7 +63,8 @@ bool cakaj_na_klaves_alebo_fg(int fd)
 bool precitaj_klaves(int fd)
 {
     std::string klaves;
-    return citaj_klaves(fd, klaves, [fd] { return cakaj_na_klaves_alebo_fg(fd); });
+    return citaj_klaves(
+        fd, klaves, [fd] { return cakaj_na_klaves_alebo_fg(fd); }, true);
 }
 
 /// The terminal's character set, once for the run: the user's locale (LC_CTYPE), where the
@@ -130,7 +131,11 @@ void cakaj_na_klaves()
     int& fd = klavesnica();
     if (fd >= 0 && tcgetattr(fd, &t) == 0) {
         const termios klavesy = rezim_klavesu(t);
-        drzba_terminalu drzba(fd, &klavesy);
+        // A stop takes the invitation off its row, for the shell's word on it (dash writes it
+        // where the cursor is); after fg it is drawn again on a row of its own.
+        static const std::string pred_zastavenim
+            = schopnosti().zmaz_riadok.empty() ? "\n" : "\r" + schopnosti().zmaz_riadok;
+        drzba_terminalu drzba(fd, &klavesy, true, &pred_zastavenim);
         // The whole page and the invitation are on the screen before the wait. When they
         // cannot be, there is nothing to wait for: the listing ends on the failed output.
         if (std::fflush(stdout) == 0 && !precitaj_klaves(fd))
@@ -189,6 +194,7 @@ void ukaz_vyzvu(const char* vyzva)
     if (zbiera_sa())
         zberac_vystupu.vyprazdni();
     obnov_atributy();
+    vrat_ozvenu();
     // The editor draws the prompt itself, so that it can draw it again (after Ctrl-Z, or a
     // list of names to complete).
     if (obrazovka_vystupu().editor)
@@ -250,6 +256,7 @@ bool citaj_odpoved(std::string& odpoved)
     if (!obrazovka_vystupu().editor) {
         if (!odpovede.citaj(odpoved))
             return false;
+        stlm_ozvenu();
         if (obrazovka_vystupu().je && !z_terminalu)
             ukaz_odpoved(odpoved);
         strana_vystupu.novy_riadok(); // the answer's line end took the cursor to a row of its own
@@ -260,6 +267,8 @@ bool citaj_odpoved(std::string& odpoved)
         drzba_terminalu drzba(STDIN_FILENO, nullptr);
         r = edituj_riadok(vyzva_editora, bunky_pred_vyzvou(), odpoved);
     }
+    if (r)
+        stlm_ozvenu(); // the editor's own modes are gone with its hold
     strana_vystupu.novy_riadok();
     return r;
 }

@@ -4,6 +4,7 @@
 #include "terminal_posix.h"
 
 #include "cakanie_posix.h"
+#include "csi.h"
 #include "klaves.h"
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <iterator>
 #include <poll.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -29,17 +31,62 @@ volatile std::sig_atomic_t rezim_drzany = 0;
 volatile std::sig_atomic_t zapis_prekreslenia = -1;
 // Standard output is a screen, whose attributes a listed file may have changed.
 volatile std::sig_atomic_t na_obrazovke = 0;
-// A write to the screen is under way (zapis_celkom), and the signal that waits for its end.
+// A write to the screen is under way (zapis_celkom), and the signal that waits for its end;
+// `hned` once that write is to stop, as a second ending signal or the timer said.
 volatile std::sig_atomic_t v_zapise = 0;
 volatile std::sig_atomic_t odlozeny = 0;
+volatile std::sig_atomic_t hned = 0;
+// What closes the part of a stopped write that reached the screen (zapis_celkom::prerus),
+// written before the reset.
+char zaver[8];
+volatile std::sig_atomic_t dlzka_zaveru = 0;
+// What whoever holds the terminal has the screen given before a stop (drzba_terminalu), and
+// its length, set while no stop can read it halfway.
+const char* volatile text_zastavenia = nullptr;
+volatile std::sig_atomic_t dlzka_zastavenia = 0;
 // A stop has put the screen's default attributes back (atributy_po_zastaveni).
 volatile std::sig_atomic_t zastavenim = 0;
 
-/// What a screen is left with on every way out: the default attributes.
+// How long an ending signal lets a write to the screen take, and how long the handler's own
+// reset waits for a terminal that takes nothing.
+constexpr int cakanie_na_zapis_ms = 500;
+constexpr int cakanie_na_reset_ms = 200;
+
+/// Writes the `n` bytes at `p` to the terminal `fd` from a handler, within a bound whatever
+/// the terminal does. Output the user stopped with Ctrl-S is let go first: the program ends,
+/// and what it leaves must reach the screen (a stop of our own, TCOOFF, lifted by TCOON, lifts
+/// the user's too; Ctrl-Q could not undo ours, so none is left).
+void zapis_z_obsluhy(int fd, const char* p, std::size_t n)
+{
+    pollfd q { fd, POLLOUT, 0 };
+    if (poll(&q, 1, 0) <= 0) {
+        tcflow(fd, TCOOFF);
+        tcflow(fd, TCOON);
+    }
+    while (n > 0 && poll(&q, 1, cakanie_na_reset_ms) > 0) {
+        const ssize_t r = write(fd, p, n);
+        if (r <= 0)
+            return;
+        p += r;
+        n -= static_cast<std::size_t>(r);
+    }
+}
+
+/// What a screen is left with on every way out: whatever closes a write cut short, then the
+/// default attributes.
 void predvolene_atributy()
 {
+    if (!na_obrazovke)
+        return;
     static constexpr char reset[] = "\x1b[0m";
-    if (na_obrazovke && write(STDOUT_FILENO, reset, sizeof reset - 1) < 0) { }
+    char b[sizeof zaver + sizeof reset];
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(dlzka_zaveru); ++i)
+        b[n++] = zaver[i];
+    for (std::size_t i = 0; i + 1 < sizeof reset; ++i)
+        b[n++] = reset[i];
+    dlzka_zaveru = 0;
+    zapis_z_obsluhy(STDOUT_FILENO, b, n);
 }
 
 void obnov_rezim()
@@ -70,14 +117,43 @@ void poziadaj_o_prekreslenie(char preco)
     if (zapis_prekreslenia >= 0 && write(zapis_prekreslenia, &preco, 1) < 0) { }
 }
 
-/// Whether `sig` waits for the end of a write to the screen: one sent from outside does, the
-/// first time; a fault in the program itself never does, as nothing can go on after it.
-bool odlozi_sa(int sig)
+/// Whether `sig` is a fault of the program itself, which nothing can go on after: one the
+/// kernel raised (a positive si_code), not one another program sent with kill.
+bool chyba_programu(int sig, const siginfo_t* i)
 {
-    if (!v_zapise || odlozeny != 0 || sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE
-        || sig == SIGILL || sig == SIGABRT || sig == SIGTRAP || sig == SIGSYS)
+    return (sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL || sig == SIGTRAP
+               || sig == SIGSYS)
+        && (i == nullptr || i->si_code > 0);
+}
+
+/// A SIGALRM after `ms` milliseconds: the bound of the write an ending signal waits for. (alarm
+/// counts whole seconds.)
+void nastav_casovac(int ms)
+{
+    itimerval t {};
+    t.it_value.tv_sec = ms / 1000;
+    t.it_value.tv_usec = (ms % 1000) * 1000;
+    setitimer(ITIMER_REAL, &t, nullptr);
+}
+
+/// Whether `sig` waits for the end of a write to the screen, which then reaches the screen
+/// whole. A stop does, however long; the first ending signal does for a bounded time, which a
+/// second one (or the timer's SIGALRM) ends; a fault in the program never does.
+bool odlozi_sa(int sig, const siginfo_t* i)
+{
+    if (!v_zapise || chyba_programu(sig, i))
         return false;
-    odlozeny = sig;
+    if (sig == SIGTSTP) {
+        if (odlozeny == 0)
+            odlozeny = sig;
+        return true;
+    }
+    if (odlozeny == 0 || odlozeny == SIGTSTP) {
+        odlozeny = sig;
+        nastav_casovac(cakanie_na_zapis_ms);
+    } else {
+        hned = 1;
+    }
     return true;
 }
 
@@ -89,10 +165,13 @@ void zahod_napisane(int sig)
         tcflush(fd_rezimu, TCIFLUSH);
 }
 
-extern "C" void pri_ukonceni(int sig)
+extern "C" void pri_ukonceni(int sig, siginfo_t* i, void*)
 {
-    if (odlozi_sa(sig))
+    const int e = errno;
+    if (odlozi_sa(sig, i)) {
+        errno = e;
         return;
+    }
     zahod_napisane(sig);
     predvolene_atributy();
     obnov_rezim();
@@ -104,13 +183,15 @@ extern "C" void pri_ukonceni(int sig)
 extern "C" void pri_zastaveni(int sig)
 {
     const int e = errno;
-    if (odlozi_sa(sig)) {
+    if (odlozi_sa(sig, nullptr)) {
         errno = e;
         return;
     }
     termios drzany;
     const bool ma_rezim = rezim_drzany && tcgetattr(fd_rezimu, &drzany) == 0;
     zahod_napisane(sig);
+    if (const char* t = text_zastavenia)
+        zapis_z_obsluhy(STDOUT_FILENO, t, static_cast<std::size_t>(dlzka_zastavenia));
     predvolene_atributy();
     obnov_rezim();
     struct sigaction nas;
@@ -134,21 +215,37 @@ extern "C" void pri_zmene_okna(int)
     errno = e;
 }
 
-/// Installs `obsluha` for `sig` unless it is ignored. With `vsetky_blokuj`, every other signal
-/// waits while it runs, so that a second one cannot cut the putting back of the first.
-void zachyt(int sig, void (*obsluha)(int), bool vsetky_blokuj = false)
+/// Installs `sa` for `sig` unless whoever started us ignores it.
+void zachyt(int sig, struct sigaction& sa)
 {
     struct sigaction predtym;
     if (sigaction(sig, nullptr, &predtym) != 0 || predtym.sa_handler == SIG_IGN)
         return;
+    sa.sa_flags |= SA_ONSTACK;
+    sigaction(sig, &sa, nullptr);
+}
+
+/// A stop or a new size: calls cut short by it go on where they were.
+void zachyt(int sig, void (*obsluha)(int))
+{
     struct sigaction sa { };
     sa.sa_handler = obsluha;
-    if (vsetky_blokuj)
-        sigfillset(&sa.sa_mask);
-    else
-        sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART | SA_ONSTACK;
-    sigaction(sig, &sa, nullptr);
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    zachyt(sig, sa);
+}
+
+/// An ending signal: every other signal waits while it runs, so that a second one cannot cut
+/// the putting back of the first. Its handler returns only while a write to the screen is
+/// under way, and then that write is to stop and ask zapis_celkom whether it may go on, so it
+/// is not resumed (no SA_RESTART).
+void zachyt_ukoncenie(int sig)
+{
+    struct sigaction sa { };
+    sa.sa_sigaction = pri_ukonceni;
+    sigfillset(&sa.sa_mask);
+    sa.sa_flags = SA_SIGINFO;
+    zachyt(sig, sa);
 }
 
 /// A stack for the handlers apart from the program's own, which a stack overflow has used up
@@ -215,7 +312,7 @@ void chran_terminal(bool atributy)
     zachyt(SIGTSTP, pri_zastaveni);
     zachyt(SIGWINCH, pri_zmene_okna);
     for (const int sig : ukoncujuce_signaly())
-        zachyt(sig, pri_ukonceni, true);
+        zachyt_ukoncenie(sig);
 }
 
 zapis_celkom::zapis_celkom()
@@ -227,12 +324,65 @@ zapis_celkom::zapis_celkom()
 zapis_celkom::~zapis_celkom()
 {
     std::atomic_signal_fence(std::memory_order_seq_cst);
+    const int sig = odlozeny;
+    // The timer's SIGALRM must not come in place of the signal that waits: once the write is
+    // over, it would end the program as itself.
+    if (sig != 0 && sig != SIGTSTP)
+        nastav_casovac(0);
     v_zapise = 0;
     std::atomic_signal_fence(std::memory_order_seq_cst);
-    if (const int sig = odlozeny) {
+    if (sig != 0) {
         odlozeny = 0;
+        hned = 0;
         raise(sig);
     }
+}
+
+bool zapis_celkom::moze_dalej(int fd) const
+{
+    const int sig = odlozeny;
+    if (sig == 0 || sig == SIGTSTP)
+        return true;
+    if (hned)
+        return false;
+    pollfd p { fd, POLLOUT, 0 };
+    return cakaj_poll(&p, 1, cakanie_na_zapis_ms) > 0 && !hned;
+}
+
+void zapis_celkom::prerus(std::string_view s, std::size_t od)
+{
+    const std::string z = zaver_prerusenia(s, od);
+    const std::size_t n = z.size() < sizeof zaver ? z.size() : sizeof zaver;
+    dlzka_zaveru = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    z.copy(zaver, n);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    dlzka_zaveru = static_cast<std::sig_atomic_t>(n);
+}
+
+std::string zaver_prerusenia(std::string_view s, std::size_t od)
+{
+    // A sequence of ours is short (stit_obrazovky::najdlhsia_sekvencia): its ESC stands
+    // within that many bytes before the cut, or the cut is in no sequence.
+    constexpr std::size_t najdlhsia = 512;
+    const std::size_t odkial = od > najdlhsia ? od - najdlhsia : 0;
+    const std::size_t esc = od == 0 ? std::string_view::npos : s.rfind('\x1b', od - 1);
+    if (esc != std::string_view::npos && esc >= odkial) {
+        if (esc + 1 == od)
+            return "[m";
+        std::size_t i = esc + 2;
+        while (s[esc + 1] == '[' && i < od
+            && (je_parameter_csi(static_cast<unsigned char>(s[i]))
+                || je_medzibajt_csi(static_cast<unsigned char>(s[i]))))
+            ++i;
+        if (s[esc + 1] == '[' && i == od)
+            return "m";
+    }
+    // Inside a character: its continuation bytes, at most three.
+    std::size_t k = od;
+    while (k < s.size() && k < od + 3 && (static_cast<unsigned char>(s[k]) & 0xc0) == 0x80)
+        ++k;
+    return std::string(s.substr(od, k - od));
 }
 
 bool atributy_po_zastaveni()
@@ -243,7 +393,28 @@ bool atributy_po_zastaveni()
     return true;
 }
 
-drzba_terminalu::drzba_terminalu(int fd, const termios* rezim, bool prekreslovat)
+namespace {
+
+// What nastav_zastavenie was last given.
+const std::string* zastavenie_drzby = nullptr;
+
+/// What the screen is given before a stop from now on: `t`, or nothing.
+void nastav_zastavenie(const std::string* t)
+{
+    zastavenie_drzby = t;
+    text_zastavenia = nullptr;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    if (t == nullptr)
+        return;
+    dlzka_zastavenia = static_cast<std::sig_atomic_t>(t->size());
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    text_zastavenia = t->c_str();
+}
+
+} // namespace
+
+drzba_terminalu::drzba_terminalu(
+    int fd, const termios* rezim, bool prekreslovat, const std::string* pred_zastavenim)
 {
     chran_terminal(false);
     if (tcgetattr(fd, &predtym_) != 0)
@@ -262,6 +433,9 @@ drzba_terminalu::drzba_terminalu(int fd, const termios* rezim, bool prekreslovat
         const int* rura = rura_prekreslenia();
         zapis_prekreslenia = rura != nullptr ? rura[1] : -1;
     }
+    zastavenie_predtym_ = zastavenie_drzby;
+    if (pred_zastavenim != nullptr)
+        nastav_zastavenie(pred_zastavenim);
     if (rezim != nullptr)
         tcsetattr(fd, TCSANOW, rezim);
 }
@@ -271,6 +445,7 @@ drzba_terminalu::~drzba_terminalu()
     if (fd_ < 0)
         return;
     zapis_prekreslenia = zapis_predtym_;
+    nastav_zastavenie(zastavenie_predtym_);
     if (!vonkajsia_) {
         tcsetattr(fd_, TCSANOW, &predtym_);
         return;
@@ -294,15 +469,19 @@ bez_ozveny::bez_ozveny(int fd)
     drzba_.emplace(fd, &t, false);
 }
 
-bool citaj_klaves(int fd, std::string& klaves, const std::function<bool()>& cakaj)
+namespace {
+
+// Bytes read past a key: the start of the next key, not a character cut by a block's end
+// (rozrezany_znak). Only a key that ended before a byte it could not take (an escape sequence
+// broken off, a letter's UTF-8 cut short) leaves any, as a key is read a byte at a time; how
+// long the next one is, only dlzka_klavesu can tell, once it is whole.
+std::string zvysok_klavesu;
+
+/// Reads the next whole key, a report too, into `klaves`; `cakaj` as for citaj_klaves.
+bool citaj_cely(int fd, std::string& klaves, const std::function<bool()>& cakaj)
 {
-    // Bytes read past a key: the start of the next key, not a character cut by a block's end
-    // (rozrezany_znak). Only a key that ended before a byte it could not take (an escape
-    // sequence broken off, a letter's UTF-8 cut short) leaves any, as a key is read a byte at a
-    // time; how long the next one is, only dlzka_klavesu can tell, once it is whole.
-    static std::string zvysok;
-    std::string b = std::move(zvysok);
-    zvysok.clear();
+    std::string b = std::move(zvysok_klavesu);
+    zvysok_klavesu.clear();
     for (;;) {
         if (!b.empty()) {
             const auto* u = reinterpret_cast<const unsigned char*>(b.data());
@@ -310,12 +489,8 @@ bool citaj_klaves(int fd, std::string& klaves, const std::function<bool()>& caka
             if (dlzka == 0
                 && (b.size() >= najdlhsi_klaves || !pride_bajt(fd, cakanie_na_zvysok_klavesu_ms)))
                 dlzka = b.size();
-            if (dlzka > 0 && je_hlasenie(u, dlzka)) {
-                b.erase(0, dlzka);
-                continue;
-            }
             if (dlzka > 0) {
-                zvysok = b.substr(dlzka);
+                zvysok_klavesu = b.substr(dlzka);
                 klaves = b.substr(0, dlzka);
                 return true;
             }
@@ -331,6 +506,37 @@ bool citaj_klaves(int fd, std::string& klaves, const std::function<bool()>& caka
             pride_bajt(fd, -1); // left non-blocking by someone before us
         else if (r == 0 || errno != EINTR)
             return false;
+    }
+}
+
+/// The rest of a bracketed paste whose start marker `klaves` holds, added to it (as far as
+/// najdlhsi_klaves): up to its end marker, or till the terminal sends nothing for a key's delay.
+void docitaj_vlozenie(int fd, std::string& klaves)
+{
+    const auto pride = [fd] { return pride_bajt(fd, cakanie_na_zvysok_klavesu_ms); };
+    for (std::string k; citaj_cely(fd, k, pride);) {
+        if (klaves.size() < najdlhsi_klaves)
+            klaves += k;
+        if (je_znacka_vlozenia(reinterpret_cast<const unsigned char*>(k.data()), k.size(), false))
+            return;
+    }
+}
+
+} // namespace
+
+bool citaj_klaves(
+    int fd, std::string& klaves, const std::function<bool()>& cakaj, bool vlozenie_ako_klaves)
+{
+    for (;;) {
+        if (!citaj_cely(fd, klaves, cakaj))
+            return false;
+        const auto* u = reinterpret_cast<const unsigned char*>(klaves.data());
+        if (vlozenie_ako_klaves && je_znacka_vlozenia(u, klaves.size(), true)) {
+            docitaj_vlozenie(fd, klaves);
+            return true;
+        }
+        if (!je_hlasenie(u, klaves.size()))
+            return true;
     }
 }
 

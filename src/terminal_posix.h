@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <vector>
@@ -55,15 +56,32 @@ void chran_terminal(bool atributy);
 /// Holds back, while it lives, the signals that stop or end the program from outside: one that
 /// comes meanwhile is handled once the holder is gone. What is written to the screen meanwhile
 /// reaches it whole, so the reset a handler writes never lands inside a sequence or a
-/// character of it. A second such signal while one waits is handled at once: a write that
-/// cannot end (output stopped with Ctrl-S) never keeps the program from ending.
+/// character of it. A write that cannot end (output stopped with Ctrl-S, a terminal that reads
+/// nothing) never keeps an ending signal waiting long: the writer asks moze_dalej before each
+/// write, and where it may not go on, hands what closes its last piece to prerus.
 class zapis_celkom {
 public:
     zapis_celkom();
     ~zapis_celkom();
     zapis_celkom(const zapis_celkom&) = delete;
     zapis_celkom& operator=(const zapis_celkom&) = delete;
+
+    /// Whether the write may hand `fd` its next part: always, unless a signal that ends the
+    /// program waits for it and either a second one came, or half a second went by (since it
+    /// came, or in this wait) without the terminal taking anything.
+    bool moze_dalej(int fd) const;
+
+    /// The write stops with the first `od` bytes of `s` on the screen: what closes them
+    /// (zaver_prerusenia) goes out before the handler's reset, once the holder is gone.
+    void prerus(std::string_view s, std::size_t od);
 };
+
+/// What a screen given the first `od` bytes of `s` (text and colour sequences, as the program
+/// writes them) needs before a sequence of its own can follow: "m" after an ESC [ and its
+/// parameters, "[m" after a lone ESC (either then a colour sequence of its own, which the
+/// reset after it undoes), or the rest of a UTF-8 character cut in two; nothing where `od`
+/// stands between two pieces.
+std::string zaver_prerusenia(std::string_view s, std::size_t od);
 
 /// True, once, after a stop (Ctrl-Z) put the screen's default attributes back and the program
 /// was continued: whatever a listed file had set must be set again.
@@ -88,10 +106,12 @@ prekreslit precitaj_prekreslenie();
 /// found before a signal ends or stops the program. With `prekreslovat`, the signals ask
 /// through the pipe above for a redraw while held. `rezim` (when not null) is set for the time
 /// held; the editor sets its own modes. A hold inside another (the wait inside a listing) puts
-/// back the outer one's modes.
+/// back the outer one's modes. `pred_zastavenim` (when not null, and alive while held) goes to
+/// the screen before a stop (Ctrl-Z), so that the shell writes on a row of its own.
 class drzba_terminalu {
 public:
-    drzba_terminalu(int fd, const termios* rezim, bool prekreslovat = true);
+    drzba_terminalu(int fd, const termios* rezim, bool prekreslovat = true,
+        const std::string* pred_zastavenim = nullptr);
     ~drzba_terminalu();
     drzba_terminalu(const drzba_terminalu&) = delete;
     drzba_terminalu& operator=(const drzba_terminalu&) = delete;
@@ -101,6 +121,7 @@ private:
     termios predtym_ {};
     bool vonkajsia_ = false;
     int zapis_predtym_ = -1;
+    const std::string* zastavenie_predtym_ = nullptr;
 };
 
 /// Turns echo off on the terminal `fd` while a file lists on it, so that keys typed meanwhile
@@ -121,9 +142,12 @@ private:
 /// follow within cakanie_na_zvysok_klavesu_ms is a key of its own (Esc alone). What the
 /// terminal reports by itself (je_hlasenie: the mouse, replies) is read whole and dropped.
 /// Bytes read past a key begin the next. `cakaj` is called before each read and returns once `fd`
-/// is readable (drawing meanwhile what the pipe above asks for), false when waiting failed. False
-/// when the terminal can give no more (hang-up, error).
-bool citaj_klaves(int fd, std::string& klaves, const std::function<bool()>& cakaj);
+/// is readable (drawing meanwhile what the pipe above asks for), false when waiting failed. A
+/// bracketed paste's markers are dropped as reports, so that at the prompt its text is typed;
+/// with `vlozenie_ako_klaves` (a wait for one key, a question) the whole paste, markers and all,
+/// is one key instead. False when the terminal can give no more (hang-up, error).
+bool citaj_klaves(int fd, std::string& klaves, const std::function<bool()>& cakaj,
+    bool vlozenie_ako_klaves = false);
 
 /// The size of the terminal on standard output; 80 columns and 0 rows (not known) where it
 /// cannot be asked.

@@ -5,7 +5,6 @@
 
 #include "vystup_posix.h"
 
-#include "cakanie_posix.h"
 #include "stit.h"
 #include "terminal_posix.h"
 #include "terminfo_posix.h"
@@ -100,25 +99,32 @@ public:
     }
 
 private:
-    void zapis(const std::string& s);
+    bool zapis(const std::string& s, zapis_celkom& z);
     std::string b_;
     std::string atributy_; // the sequence that sets what the file had set at the last write's end
     bool zlyhal_ = false;
 };
 
-void na_stdout::zapis(const std::string& s)
+bool na_stdout::zapis(const std::string& s, zapis_celkom& z)
 {
     for (std::size_t od = 0; od < s.size() && !zlyhal_;) {
+        if (!z.moze_dalej(STDOUT_FILENO)) {
+            z.prerus(s, od);
+            return false;
+        }
         const ssize_t r = write(STDOUT_FILENO, s.data() + od, s.size() - od);
         if (r > 0) {
             od += static_cast<std::size_t>(r);
         } else if (r < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd p { STDOUT_FILENO, POLLOUT, 0 }; // left non-blocking by someone before us
-            cakaj_poll(&p, 1, -1);
+            // Left non-blocking by someone before us. A signal ends the wait, so that the loop
+            // asks again whether to go on.
+            pollfd p { STDOUT_FILENO, POLLOUT, 0 };
+            poll(&p, 1, -1);
         } else if (r == 0 || errno != EINTR) {
             zlyhal_ = true;
         }
     }
+    return true;
 }
 
 void na_stdout::vyprazdni()
@@ -130,10 +136,10 @@ void na_stdout::vyprazdni()
     std::fflush(stdout); // the program's own texts before it go first
     {
         zapis_celkom z;
-        if (atributy_po_zastaveni())
-            zapis(atributy_);
-        zapis(b_);
-        atributy_ = stit().atributy_suboru();
+        const bool po_zastaveni = atributy_po_zastaveni();
+        // A write cut short ends the program once `z` is gone.
+        if ((!po_zastaveni || zapis(atributy_, z)) && zapis(b_, z))
+            atributy_ = stit().atributy_suboru();
     }
     b_.clear();
 }
@@ -175,11 +181,22 @@ stit_obrazovky& stit()
     return s;
 }
 
-// Echo off from a listing's first bytes at a screen to its end: keys typed meanwhile wait
+// Echo off from an answer to the end of its listing at a screen: keys typed meanwhile wait
 // unseen for the page wait or the next answer.
 std::optional<bez_ozveny> ticho_pri_vypise;
 
 } // namespace
+
+void stlm_ozvenu()
+{
+    if (obrazovka_vystupu().je && !ticho_pri_vypise)
+        ticho_pri_vypise.emplace(klavesnica());
+}
+
+void vrat_ozvenu()
+{
+    ticho_pri_vypise.reset();
+}
 
 namespace {
 
@@ -194,8 +211,6 @@ std::size_t od_bloku = 0;
         std::fwrite(data, 1, n, stdout);
         return n;
     }
-    if (!ticho_pri_vypise)
-        ticho_pri_vypise.emplace(klavesnica());
     if (!strana_bezi)
         nova_strana();
     const std::size_t vzal = stit().pridaj(data, n, stdout_strany);
@@ -266,7 +281,6 @@ void dopis_obsah()
     obnov_atributy();
     stdout_stitu.novy_subor();
     std::fflush(stdout);
-    ticho_pri_vypise.reset();
 }
 
 void obnov_atributy()

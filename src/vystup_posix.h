@@ -41,6 +41,15 @@ std::size_t velkost_zapisu();
 /// signals that put its attributes back.
 void priprav_vystup();
 
+/// Echo off on the terminal keys come from, where output is a screen, from an answer taken to
+/// the end of what it starts (a listing, or the message for a name that opens nothing): keys
+/// typed before a slow source's first bytes never show inside the listing, and stay typed
+/// ahead.
+void stlm_ozvenu();
+
+/// Echo back as it was, for the next answer.
+void vrat_ozvenu();
+
 /// The terminal keys come from: standard input when it is one, else the controlling terminal;
 /// -1 when there is none, or once it has hung up.
 int& klavesnica();

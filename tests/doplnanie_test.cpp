@@ -277,7 +277,7 @@ TEST(doplnanie, otazka_a_odpoved)
         bool ano;
     };
     const pripad pripady[] = { { U'a', true }, { U'A', true }, { U'y', true }, { U'n', false },
-        { U'Y', false }, { U'\r', false }, { U'\u00e1', false }, { 0, false } };
+        { U'Y', true }, { U'N', false }, { U'\r', false }, { U'\u00e1', false }, { 0, false } };
     for (const pripad& p : pripady)
         EXPECT_EQ(ano_na_otazku(p.znak), p.ano) << static_cast<unsigned>(p.znak);
 }

@@ -135,6 +135,9 @@ TEST(je_hlasenie, mys_a_odpovede_nie_su_klavesy)
         { "kitty_pustenie", "\x1b[97;1:3u", true },
         { "kitty_pustenie_sipky", "\x1b[1;1:3A", true },
         { "kitty_priznaky", "\x1b[?1u", true },
+        // A bracketed paste's markers frame text, and are no keys themselves.
+        { "zaciatok_vlozenia", "\x1b[200~", true },
+        { "koniec_vlozenia", "\x1b[201~", true },
         // Keys, however long or rare.
         { "pismeno", "x", false },
         { "esc", "\x1b", false },
@@ -147,6 +150,8 @@ TEST(je_hlasenie, mys_a_odpovede_nie_su_klavesy)
         { "modify_other_keys", "\x1b[27;5;13~", false },
         { "alt_zatvorka", "\x1b]", false },
         { "alt_p", "\x1bPa", false },
+        { "f9", "\x1b[20~", false },
+        { "f10", "\x1b[21~", false },
     };
     for (const hlasenie_pripad& p : hlasenia) {
         const auto* b = reinterpret_cast<const unsigned char*>(p.klaves.data());

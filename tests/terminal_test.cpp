@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -312,10 +313,11 @@ TEST_F(na_terminali, ctrl_z_pri_farbe_vrati_predvolene)
     ASSERT_NO_FATAL_FAILURE(po_cakanie_na_farebnej(t, a));
     t.posli("\x1a");
     ASSERT_TRUE(t.cakaj_na("[zastaveny]\r\n")) << t.vystup();
-    // Reset before the page break's invitation, and again as the program stops.
+    // Reset before the page break's invitation, and again as the program stops, once the
+    // invitation is off its row (xterm's el) for the shell's word.
     const std::string& v = t.vystup();
     EXPECT_NE(v.find("\x1b[0m\r\n" + pozvanka), std::string::npos) << v;
-    EXPECT_NE(v.find(pozvanka + "\x1b[0m"), std::string::npos) << v;
+    EXPECT_NE(v.find(pozvanka + "\r\x1b[K\x1b[0m"), std::string::npos) << v;
     t.fg();
     ASSERT_TRUE(t.cakaj_na_rezim(rezim_klavesovy));
     // The file's colour again for the next page, and the defaults for the prompt after it.
@@ -591,6 +593,264 @@ TEST_F(na_terminali, vlastny_vystup_sa_nevypise)
     std::ifstream f(a.cesta() + "/vystup.txt", std::ios::binary);
     const std::string v((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     EXPECT_EQ(v, V + N + V);
+}
+
+} // namespace
+
+namespace {
+
+/// Waits until the process `pid` is blocked in a write (output it cannot hand over); false
+/// after `ms` milliseconds.
+bool cakaj_na_zablokovany_zapis(pid_t pid, int ms)
+{
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < koniec) {
+        std::ifstream f("/proc/" + std::to_string(pid) + "/syscall");
+        long cislo = -1;
+        if (f >> cislo && cislo == SYS_write)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+/// Where the screen output `v` holds an escape sequence that is no whole colour sequence (ESC
+/// [ digits ; : m): a reset written inside a sequence. Empty when nowhere.
+std::string rozbita_sekvencia(const std::string& v)
+{
+    for (std::size_t i = v.find('\x1b'); i != std::string::npos; i = v.find('\x1b', i + 1)) {
+        const std::size_t m = v.find_first_not_of("0123456789;:", i + 2);
+        if (i + 1 == v.size() || v[i + 1] != '[' || m == std::string::npos || v[m] != 'm')
+            return "at " + std::to_string(i) + ": "
+                + testing::PrintToString(v.substr(i < 20 ? 0 : i - 20, 40));
+    }
+    return "";
+}
+
+struct zastaveny_pripad {
+    const char* meno;
+    int sig;
+    bool z_fifo; // the listing waits for a FIFO's next bytes, else it is blocked in a write
+};
+
+std::ostream& operator<<(std::ostream& o, const zastaveny_pripad& p)
+{
+    return o << p.meno;
+}
+
+class signal_pri_zastavenom_vystupe : public na_terminali,
+                                      public testing::WithParamInterface<zastaveny_pripad> { };
+
+TEST_P(signal_pri_zastavenom_vystupe, skonci_a_nerozbije_sekvenciu)
+{
+    // Output stopped with Ctrl-S while a file of RGB colours lists: a signal that ends the
+    // program ends it, however long the output stays stopped, and the reset it leaves comes
+    // after whole sequences only. The signals of a fault come here from kill, as from outside.
+    const zastaveny_pripad& p = GetParam();
+    a.subor("rgb.txt", opakuj("\x1b[38;2;139;205;50mab\x1b[0mcd", 400000));
+    a.fifo("rura");
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    const termios povodny = t.zaciatocny_rezim();
+    int fifo = -1;
+    if (p.z_fifo) {
+        t.posli("rura\r");
+        fifo = otvor_fifo_na_zapis(a.cesta() + "/rura");
+        ASSERT_GE(fifo, 0) << "the FIFO was never opened";
+        const std::string riadok = "\x1b[38;2;139;205;50mzelena\n";
+        ASSERT_EQ(write(fifo, riadok.data(), riadok.size()), static_cast<ssize_t>(riadok.size()));
+        ASSERT_TRUE(t.cakaj_na("zelena\r\n")) << t.vystup();
+        ASSERT_TRUE(cakaj_na_necinnost(t.pid()));
+        t.posli("\x13");
+        ASSERT_TRUE(cakaj_na_necinnost(t.pid()));
+    } else {
+        t.posli("rgb.txt\r");
+        ASSERT_TRUE(t.cakaj_na("cd")) << t.vystup();
+        t.posli("\x13");
+        t.precitaj_pocas(50);
+        ASSERT_TRUE(cakaj_na_zablokovany_zapis(t.pid(), 5000)) << "never blocked";
+    }
+    ASSERT_EQ(kill(t.pid(), p.sig), 0);
+    const int stav = t.skonci(3000);
+    if (fifo >= 0)
+        close(fifo);
+    ASSERT_NE(stav, -1) << "did not end while output was stopped";
+    EXPECT_TRUE(WIFSIGNALED(stav) && WTERMSIG(stav) == p.sig) << "status " << stav;
+    const std::string& v = t.vystup();
+    const std::size_t od = v.find("\x1b[38");
+    ASSERT_NE(od, std::string::npos) << v;
+    EXPECT_EQ(rozbita_sekvencia(v.substr(od)), "");
+    ASSERT_GE(v.size(), od + 4);
+    EXPECT_EQ(v.substr(v.size() - 4), "\x1b[0m");
+    EXPECT_TRUE(rovnake_rezimy(t.rezim(), povodny));
+}
+
+const zastaveny_pripad zastavene[] = {
+    { "sigterm", SIGTERM, false },
+    { "sigint", SIGINT, false },
+    { "sighup", SIGHUP, false },
+    { "sigquit", SIGQUIT, false },
+    { "sigabrt", SIGABRT, false },
+    { "sigsegv", SIGSEGV, false },
+    { "sigtrap", SIGTRAP, false },
+    { "sigsys", SIGSYS, false },
+    { "sigterm_pri_fifo", SIGTERM, true },
+};
+
+INSTANTIATE_TEST_SUITE_P(, signal_pri_zastavenom_vystupe, testing::ValuesIn(zastavene),
+    [](const testing::TestParamInfo<zastaveny_pripad>& i) { return std::string(i.param.meno); });
+
+} // namespace
+
+namespace {
+
+/// Waits until the process `pid` is blocked in the system call `cislo`; false after `ms`
+/// milliseconds.
+bool cakaj_na_volanie(pid_t pid, long cislo, int ms)
+{
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < koniec) {
+        std::ifstream f("/proc/" + std::to_string(pid) + "/syscall");
+        long c = -1;
+        if (f >> c && c == cislo)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+TEST_F(na_terminali, bez_ozveny_uz_pred_prvymi_bajtami)
+{
+    // Echo is off from the answer on: keys typed while a FIFO has no writer yet, or has one that
+    // has sent nothing, never show; they stay typed ahead for the next answer.
+    for (const bool pisatel_hned : { false, true }) {
+        a.fifo("rura");
+        terminal t(nastavenie());
+        ASSERT_TRUE(t.cakaj_na(V));
+        t.posli("rura\r");
+        int fd = -1;
+        if (pisatel_hned) {
+            fd = otvor_fifo_na_zapis(a.cesta() + "/rura");
+            ASSERT_GE(fd, 0) << "the FIFO was never opened";
+            ASSERT_TRUE(cakaj_na_necinnost(t.pid()));
+        } else {
+            ASSERT_TRUE(cakaj_na_volanie(t.pid(), SYS_openat, 5000)) << "never opened it";
+        }
+        t.posli("k\r");
+        if (!pisatel_hned)
+            fd = otvor_fifo_na_zapis(a.cesta() + "/rura");
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(write(fd, "prvy\n", 5), 5);
+        close(fd);
+        const int stav = t.skonci();
+        EXPECT_TRUE(skoncil_nulou(stav)) << "status " << stav << ": " << t.vystup();
+        EXPECT_EQ(t.vystup(), V + "rura\r\nprvy\r\n" + V + "k\r\n") << pisatel_hned;
+        unlink((a.cesta() + "/rura").c_str());
+    }
+}
+
+TEST_F(na_terminali, vypis_terminalu_ukaze_riadok_raz)
+{
+    // The terminal itself listed: a line typed at it shows once, as the listing writes it.
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("/dev/tty\r");
+    ASSERT_TRUE(cakaj_na_necinnost(t.pid()));
+    t.posli("ahoj\r");
+    ASSERT_TRUE(t.cakaj_na("ahoj\r\n")) << t.vystup();
+    t.posli("\x04");
+    ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
+    t.posli("k\r");
+    const int stav = t.skonci();
+    EXPECT_TRUE(skoncil_nulou(stav)) << "status " << stav;
+    EXPECT_EQ(t.vystup(), V + "/dev/tty\r\nahoj\r\n" + V + "k\r\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(na_terminali, vlozenie_pri_cakani_otoci_jednu_stranu)
+{
+    // A bracketed paste (left on by an earlier program) at the wait is one key, whatever it
+    // holds; its end marker alone is none.
+    a.subor("80.txt", riadky(1, 80));
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("80.txt\r");
+    ASSERT_TRUE(t.cakaj_na(pozvanka)) << t.vystup();
+    t.posli("\x1b[200~abc\r\ndef\x1b[201~");
+    ASSERT_TRUE(t.cakaj_na("\r\n" + cls + s_crlf(riadky(24, 46) + "\n") + pozvanka)) << t.vystup();
+    EXPECT_EQ(t.ticho(), "") << "turned more than one page";
+    t.posli("\x1b[201~");
+    EXPECT_EQ(t.ticho(), "") << "an end marker taken for a key";
+    t.posli("x");
+    ASSERT_TRUE(t.cakaj_na(s_crlf(riadky(47, 69) + "\n") + pozvanka)) << t.vystup();
+    t.posli("x");
+    ASSERT_TRUE(t.cakaj_na(s_crlf(riadky(70, 80)) + V)) << t.vystup();
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+}
+
+TEST_F(na_terminali, vlozeny_nazov_otvori_a_caka)
+{
+#ifndef PREZERAC_S_EDITOROM
+    GTEST_SKIP() << "built without libedit: no line editor at the prompt";
+#endif
+    // A name pasted with its line end: typed, it opens; the paste's end marker that follows
+    // does not dismiss the first page.
+    terminal t(nastavenie());
+    ASSERT_TRUE(t.cakaj_na(V));
+    t.posli("\x1b[200~23.txt\r\x1b[201~");
+    ASSERT_TRUE(t.cakaj_na(pozvanka)) << t.vystup();
+    EXPECT_EQ(t.ticho(), "") << "the page did not wait";
+    EXPECT_EQ(t.vystup(), V + "23.txt\r\n" + s_crlf(riadky(1, 23) + "\n") + pozvanka);
+    t.posli("x");
+    ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
+    t.posli("k\r");
+    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(na_terminali, vyzva_za_riadkom_bez_konca_podla_terminfo)
+{
+#ifndef PREZERAC_S_EDITOROM
+    GTEST_SKIP() << "built without libedit: no line editor at the prompt";
+#endif
+    // After a last line without its line end the prompt starts in the column that line left,
+    // reached as the terminal's terminfo entry can: vt100 has no move to a column, vt52 not
+    // even one of several columns right.
+    struct pripad {
+        const char* term;
+        std::string na_stlpec; // to column 8, after "posledny"
+    };
+    const pripad pripady[] = {
+        { "xterm", "\x1b[9G" },
+        { "vt100", "\r\x1b[8C" },
+        { "vt52",
+            "\r"
+                + opakuj("\x1b"
+                         "C",
+                    8) },
+        { "ziadny-taky-terminal", "\x1b[9G" },
+    };
+    a.subor("bez.txt", "a\nposledny");
+    for (const pripad& p : pripady) {
+        nastavenie_terminalu n = nastavenie();
+        n.term = p.term;
+        terminal t(n);
+        ASSERT_TRUE(t.cakaj_na(V)) << p.term;
+        t.posli("bez.txt\r");
+        ASSERT_TRUE(t.cakaj_na("posledny")) << p.term;
+        // A hidden cell for each of the 8 columns, then the prompt once.
+        EXPECT_TRUE(t.cakaj_na(opakuj(p.na_stlpec + " ", 8) + p.na_stlpec + V))
+            << p.term << ": " << testing::PrintToString(t.zvysok());
+        t.posli("k\r");
+        EXPECT_TRUE(skoncil_nulou(t.skonci())) << p.term;
+    }
 }
 
 } // namespace

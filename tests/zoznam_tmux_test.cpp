@@ -160,6 +160,14 @@ const odpoved_pripad odpovede[] = {
     { "a", "a", "", true },
     { "velke_a", "A", "", true },
     { "y", "y", "", true },
+    { "velke_y", "Y", "", true },
+    // A terminal left in kitty's or modifyOtherKeys' mode sends a letter so.
+    { "kitty_a", "\x1b[97u", "", true },
+    { "kitty_shift_y", "\x1b[121;2u", "", true },
+    { "modify_other_keys_a", "\x1b[27;1;97~", "", true },
+    { "kitty_ctrl_a", "\x1b[97;5u", "", false },
+    // A bracketed paste is one key, though it begins with an a.
+    { "vlozenie", "\x1b[200~abc\x1b[201~", "", false },
     { "sipka", "", "Down", false },
     { "f5", "", "F5", false },
     { "pismeno_s_diakritikou", "\xc4\x8d", "", false }, // č
@@ -183,8 +191,8 @@ const std::string otazka = "Ukazat vsetkych 30 moznosti? (a/n)";
 
 TEST_P(otazka_pred_zoznamom, jeden_cely_klaves)
 {
-    // The answer is read as one key: only a, A or y shows the list; anything else does not,
-    // and types nothing into the name, which then completes as before.
+    // The answer is read as one key: only a, A, y or Y shows the list, in any form; anything else
+    // does not, and types nothing into the name, which then completes as before.
     const odpoved_pripad& p = GetParam();
     dlhe_mena(a);
     okno_tmux o(prikaz());
