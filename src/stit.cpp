@@ -377,7 +377,10 @@ unsigned rgb_z_256(unsigned n)
 
 bool popredie_ako_pozadie(const atributy_textu& a)
 {
-    return a.farby[0] != 0 && hodnota_farby(a.farby[0]) == hodnota_farby(a.farby[1]);
+    // Most files set one of the two, or both as one of the 16 in their own codes.
+    if (a.farby[0] == 0 || a.farby[1] == 0)
+        return false;
+    return hodnota_farby(a.farby[0]) == hodnota_farby(a.farby[1]);
 }
 
 atributy_textu viditelne(atributy_textu a)
@@ -463,7 +466,7 @@ void stit_obrazovky::sgr(const char* p, std::size_t n, vystup_stitu& von)
 {
     const char* const z = p + 2;
     const char* const k = p + n - 1;
-    const bool zakryte_pred = popredie_ako_pozadie(a_);
+    const bool zakryte_pred = zakryte_;
     bool skryte = false;
     bool popredie = false;
     po_nastaveniach(z, k,
@@ -473,6 +476,7 @@ void stit_obrazovky::sgr(const char* p, std::size_t n, vystup_stitu& von)
             popredie = popredie || meni_popredie(kod, f);
         });
     const bool zakryte = popredie_ako_pozadie(a_);
+    zakryte_ = zakryte;
     std::string oprava;
     if (zakryte && (popredie || !zakryte_pred)) {
         oprava = "\x1b[39m";
@@ -608,6 +612,7 @@ void stit_obrazovky::koniec(vystup_stitu& von)
     drzane_.clear();
     bunka_.clear();
     a_ = {};
+    zakryte_ = false;
     obnovit_ = false;
 }
 

@@ -195,6 +195,7 @@ private:
     bool atributy_ = false;
     bool obnovit_ = false; // the file's attributes go out again before its next byte
     atributy_textu a_; // what the file has set
+    bool zakryte_ = false; // its foreground is its background's colour (popredie_ako_pozadie)
     stav stav_ = stav::text;
     bool len_sgr_ = true; // the sequence held so far can still be a colour sequence
     std::string drzane_; // bytes of a sequence or a character not yet judged

@@ -10,9 +10,6 @@ namespace {
 // Where the size is not known, a row and a page that nothing fills.
 constexpr std::size_t bez_konca = static_cast<std::size_t>(-1) / 4;
 
-// The tab stops every screen starts with.
-constexpr std::size_t tabulator = 8;
-
 // The most of a line held back for the next page: a line of colour sequences alone could grow
 // without end, as it takes no cells.
 constexpr std::size_t najviac_drzanych = 1 << 20;
@@ -90,7 +87,7 @@ void strana_obrazovky::znak(int sirka)
     bunky(static_cast<std::size_t>(sirka));
 }
 
-void strana_obrazovky::tab()
+void strana_obrazovky::tab_pri_okraji()
 {
     if (x_ >= sirka_ - 1) {
         // At the margin a tab stays; past it, with the cursor waiting for the next character,
@@ -99,22 +96,11 @@ void strana_obrazovky::tab()
             isty_ = false;
         return;
     }
-    std::size_t po = (x_ / tabulator + 1) * tabulator;
-    if (po > sirka_ - 1)
-        po = sirka_ - 1;
-    bunky(po - x_);
+    bunky(sirka_ - 1 - x_);
 }
 
-void strana_obrazovky::koniec_riadku()
+void strana_obrazovky::riadok_na_strane(std::size_t riadkov)
 {
-    const std::size_t riadkov = zalomene_ + 1;
-    x_ = 0;
-    zalomene_ = 0;
-    isty_ = true;
-    od_zaciatku_ = true;
-    drzane_bunky_ = 0;
-    if (!vypis_)
-        return;
     pouzite_ += riadkov;
     ++riadky_;
     plna_ = riadky_ >= riadkov_na_stranu || pouzite_ >= riadkov_;

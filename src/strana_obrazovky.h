@@ -44,10 +44,27 @@ public:
     }
     /// A character of `sirka` cells (as sirka_znaku says).
     void znak(int sirka);
-    /// A tab.
-    void tab();
+    /// A tab: to the next stop of 8, as every screen starts with them.
+    [[gnu::always_inline]] void tab()
+    {
+        const std::size_t po = (x_ / 8 + 1) * 8;
+        if (po < sirka_)
+            bunky(po - x_);
+        else
+            tab_pri_okraji();
+    }
     /// A line feed (or CR LF) was handed on: the line ends.
-    void koniec_riadku();
+    [[gnu::always_inline]] void koniec_riadku()
+    {
+        const std::size_t riadkov = zalomene_ + 1;
+        x_ = 0;
+        zalomene_ = 0;
+        isty_ = true;
+        od_zaciatku_ = true;
+        drzane_bunky_ = 0;
+        if (vypis_)
+            riadok_na_strane(riadkov);
+    }
     /// The cursor stands at the start of a row after a line end of the program's own.
     void novy_riadok()
     {
@@ -91,6 +108,8 @@ public:
 
 private:
     void zalom();
+    void tab_pri_okraji();
+    void riadok_na_strane(std::size_t riadkov);
     void zacni(std::size_t riadkov, std::size_t stlpcov);
 
     // The screen.
