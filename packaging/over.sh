@@ -157,7 +157,12 @@ for ina in 'c:\program files\PREZERAC\' '%ProgramFiles%\prezerac' '"C:\Program F
   setsid -w "$wine64" "$instalator" /S /AllUsers </dev/null >/dev/null 2>&1 || chyba "the installer failed ($ina)"
   [ "$(reg query "$prostredie" /v Path | awk -F'    ' '/Path/ {print $4}')" = "$pred_cestou;$ina" ] ||
     chyba "the installer added the folder to a PATH that names it as $ina: $(reg query "$prostredie" /v Path)"
-  [ "$(podla_mena)" = "$cakane" ] || chyba "prezerac started by name ($ina) said: $(podla_mena)"
+  # Started by name through the user's own entry, where wine can (its cmd finds nothing
+  # through a variable of a PATH from the registry; quotes are left to Windows too).
+  case $ina in
+  *%* | *'"'*) ;;
+  *) [ "$(podla_mena)" = "$cakane" ] || chyba "prezerac started by name ($ina) said: $(podla_mena)" ;;
+  esac
   setsid -w "$wine64" 'C:\Program Files\prezerac\uninstall.exe' /S /AllUsers </dev/null >/dev/null 2>&1 ||
     chyba "the uninstaller failed ($ina)"
   "$wineserver" -w
