@@ -595,15 +595,15 @@ TEST_F(na_terminali, vlastny_vystup_sa_nevypise)
     EXPECT_EQ(v, V + N + V);
 }
 
-/// Waits until the process `pid` is blocked in a write (output it cannot hand over); false
-/// after `ms` milliseconds.
-bool cakaj_na_zablokovany_zapis(pid_t pid, int ms)
+/// Waits until the process `pid` is blocked in the system call `cislo`; false after `ms`
+/// milliseconds.
+bool cakaj_na_volanie(pid_t pid, long cislo, int ms)
 {
     const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < koniec) {
         std::ifstream f("/proc/" + std::to_string(pid) + "/syscall");
-        long cislo = -1;
-        if (f >> cislo && cislo == SYS_write)
+        long c = -1;
+        if (f >> c && c == cislo)
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -664,7 +664,7 @@ TEST_P(signal_pri_zastavenom_vystupe, skonci_a_nerozbije_sekvenciu)
         ASSERT_TRUE(t.cakaj_na("cd")) << t.vystup();
         t.posli("\x13");
         t.precitaj_pocas(50);
-        ASSERT_TRUE(cakaj_na_zablokovany_zapis(t.pid(), 5000)) << "never blocked";
+        ASSERT_TRUE(cakaj_na_volanie(t.pid(), SYS_write, 5000)) << "never blocked";
     }
     ASSERT_EQ(kill(t.pid(), p.sig), 0);
     const int stav = t.skonci(3000);
@@ -695,21 +695,6 @@ const zastaveny_pripad zastavene[] = {
 
 INSTANTIATE_TEST_SUITE_P(, signal_pri_zastavenom_vystupe, testing::ValuesIn(zastavene),
     [](const testing::TestParamInfo<zastaveny_pripad>& i) { return std::string(i.param.meno); });
-
-/// Waits until the process `pid` is blocked in the system call `cislo`; false after `ms`
-/// milliseconds.
-bool cakaj_na_volanie(pid_t pid, long cislo, int ms)
-{
-    const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < koniec) {
-        std::ifstream f("/proc/" + std::to_string(pid) + "/syscall");
-        long c = -1;
-        if (f >> c && c == cislo)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-}
 
 TEST_F(na_terminali, bez_ozveny_uz_pred_prvymi_bajtami)
 {

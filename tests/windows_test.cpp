@@ -938,30 +938,44 @@ INSTANTIATE_TEST_SUITE_P(, windows_doplnanie, testing::ValuesIn(doplnania),
 
 TEST_F(windows_na_konzole, tab_vypise_mena_ako_obsah)
 {
-    // Names with controls, as a drive wine maps or a share of another system can hold: the
-    // list shows them as a listing would, so none sets the title, a colour or the row.
-    a.subor("a\x1b]2;PWNED\x07.txt", "1\r\n");
-    a.subor("a\x1b[32mb.txt", "2\r\n");
-    a.subor("a\rc.txt", "3\r\n");
-    konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
-    k.pis("a");
-    for (const char* klaves : { "Tab", "Tab" }) {
-        k.klaves(klaves);
-        ASSERT_TRUE(k.cakaj_na_pokoj()) << k.obrazovka();
+    // Names with controls, as a drive wine maps or a share of another system can hold, or with
+    // a character that turns the text around or draws nothing: the list shows them with the
+    // marks of a name, in reverse video, so none sets the title, a colour or the row.
+    struct pripad {
+        const char* meno;
+        std::vector<std::string> subory;
+        std::string zoznam; // the list's row, then the prompt's
+        std::string znacka; // a mark that stands in reverse video
+    };
+    const pripad pripady[] = {
+        // Sorted by their characters, CR before ESC; columns as wide as the widest as shown.
+        { "riadiace", { "a\x1b]2;PWNED\x07.txt", "a\x1b[32mb.txt", "a\rc.txt" },
+            "a^Mc.txt           a^[[32mb.txt       a^[]2;PWNED^G.txt\n" + Vs + " a\n", "^[" },
+        { "bidi_a_neviditelne", { "a\xe2\x80\xaeTXT.exe", "a\xe2\x80\x8b.txt" }, // U+202E, U+200B
+            "a<U+200B>.txt     a<U+202E>TXT.exe\n" + Vs + " a\n", "<U+202E>" },
+    };
+    for (const pripad& p : pripady) {
+        adresar d;
+        for (const std::string& subor : p.subory)
+            d.subor(subor, "1\r\n");
+        konzola k(d.cesta());
+        ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << p.meno << k.obrazovka();
+        k.pis("a");
+        for (const char* klaves : { "Tab", "Tab" }) {
+            k.klaves(klaves);
+            ASSERT_TRUE(k.cakaj_na_pokoj()) << p.meno << k.obrazovka();
+        }
+        EXPECT_TRUE(k.cakaj_na(p.zoznam)) << p.meno << k.obrazovka();
+        EXPECT_EQ(k.titul().find("PWNED"), std::string::npos) << p.meno << k.titul();
+        // Each mark in black on grey, as a listing's controls; nothing green.
+        const std::string farebna = k.obrazovka(true);
+        EXPECT_NE(farebna.find("\x1b[30m\x1b[47m" + p.znacka), std::string::npos)
+            << p.meno << farebna;
+        EXPECT_EQ(farebna.find("\x1b[32m"), std::string::npos) << p.meno << farebna;
+        k.klaves("BSpace");
+        k.klaves("Enter");
+        EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << p.meno << k.obrazovka();
     }
-    // Sorted by their characters, CR before ESC; columns as wide as the widest as shown.
-    EXPECT_TRUE(
-        k.cakaj_na("a^Mc.txt           a^[[32mb.txt       a^[]2;PWNED^G.txt\n" + Vs + " a\n"))
-        << k.obrazovka();
-    EXPECT_EQ(k.titul().find("PWNED"), std::string::npos) << k.titul();
-    // Each control in black on grey, as in a listing; nothing green.
-    const std::string farebna = k.obrazovka(true);
-    EXPECT_NE(farebna.find("\x1b[30m\x1b[47m^["), std::string::npos) << farebna;
-    EXPECT_EQ(farebna.find("\x1b[32m"), std::string::npos) << farebna;
-    k.klaves("BSpace");
-    k.klaves("Enter");
-    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
 
 TEST_F(windows_na_konzole, tab_doplni_meno_ako_obsah)
@@ -998,28 +1012,6 @@ TEST_F(windows_na_konzole, tab_doplni_meno_ako_obsah)
         k.klaves("Enter");
         EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << p.meno << k.obrazovka();
     }
-}
-
-TEST_F(windows_na_konzole, tab_vypise_skryte_znaky_ako_znacky)
-{
-    // A bidi override and a zero-width space in the list are marks, as on POSIX.
-    a.subor("zz\xe2\x80\xaeTXT.exe", "1\r\n"); // U+202E
-    a.subor("zz\xe2\x80\x8b.txt", "2\r\n"); // U+200B
-    konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
-    k.pis("zz");
-    for (const char* klaves : { "Tab", "Tab" }) {
-        k.klaves(klaves);
-        ASSERT_TRUE(k.cakaj_na_pokoj()) << k.obrazovka();
-    }
-    EXPECT_TRUE(k.cakaj_na("zz<U+200B>.txt     zz<U+202E>TXT.exe\n" + Vs + " zz\n"))
-        << k.obrazovka();
-    EXPECT_NE(k.obrazovka(true).find("\x1b[30m\x1b[47m<U+202E>"), std::string::npos)
-        << k.obrazovka(true);
-    k.klaves("BSpace");
-    k.klaves("BSpace");
-    k.klaves("Enter");
-    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
 
 TEST_F(windows_na_konzole, odpovede_zo_suboru_za_vyzvou)
