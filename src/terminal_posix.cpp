@@ -345,8 +345,9 @@ bool zapis_celkom::moze_dalej(int fd) const
         return true;
     if (hned)
         return false;
+    // The timer's SIGALRM cuts this wait short too: half a second after the signal at most.
     pollfd p { fd, POLLOUT, 0 };
-    return cakaj_poll(&p, 1, cakanie_na_zapis_ms) > 0 && !hned;
+    return poll(&p, 1, cakanie_na_zapis_ms) > 0 && !hned;
 }
 
 void zapis_celkom::prerus(std::string_view s, std::size_t od)
