@@ -186,15 +186,17 @@ std::string_view dekoder_obrazovky::urc_a_vydaj(std::string_view ascii_pred)
     std::string vzorka = kontext_;
     vzorka.append(cakajuce_, 0, najviac_cakajucich);
     const auto* b = reinterpret_cast<const unsigned char*>(vzorka.data());
-    kodovanie_ = urc_kodovanie(b, vzorka.size(), od_zaciatku_, pred_);
+    const posudok po = urc_kodovanie_so_znackou(b, vzorka.size(), od_zaciatku_, pred_);
+    kodovanie_ = po.k;
     stav_ = stav::urcene;
     len_interpunkcia_ = jednobajtove(kodovanie_)
         && prva_nie_interpunkcia(znaky_stranky(kodovanie_), b, vzorka.size()) == vzorka.size();
     if (jednobajtove(kodovanie_)) {
         const auto& z = znaky_stranky(kodovanie_);
         for (int c = 0; c < 256; ++c)
-            znaky_[static_cast<std::size_t>(c)]
-                = znak_utf8(c < 0x80 ? char32_t(c) : (z[c - 0x80] != 0 ? z[c - 0x80] : 0xfffd));
+            znaky_[static_cast<std::size_t>(c)] = znak_utf8(c < 0x80 ? char32_t(c)
+                    : z[c - 0x80] != 0 && c != po.znacka             ? z[c - 0x80]
+                                                                     : 0xfffd);
     } else if (kodovanie_ != kodovanie::utf8 && kodovanie_ != kodovanie::ziadne) {
         prevod_ = std::make_unique<prevod>(kodovanie_);
     }

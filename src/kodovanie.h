@@ -35,6 +35,7 @@ enum class kodovanie {
     iso8859_9, ///< Turkish
     cp1257, ///< windows-1257, Baltic
     iso8859_13, ///< Baltic
+    iso8859_4, ///< Baltic, the older page of Lithuanian and Latvian
     cp1253, ///< windows-1253, Greek
     iso8859_7, ///< Greek
     cp1255, ///< windows-1255, Hebrew

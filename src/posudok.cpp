@@ -1280,16 +1280,23 @@ struct beh_utf8 {
     std::size_t znakov;
 };
 
-/// The run of bytes beyond ASCII that starts at `p`, up to the first ASCII byte or `n`.
+/// The run of bytes beyond ASCII that starts at `p`, up to the first ASCII byte or `n`. Its
+/// UTF-8 is text only where its letters are of one script: a word is written in one (KOI8-U's
+/// Cyrillic bytes form a Greek and a Latin UTF-8 letter as often as not).
 beh_utf8 beh_nad_ascii(const unsigned char* p, std::size_t n)
 {
     const znalosti& z = vedomosti();
     std::size_t i = 0, znakov = 0;
     bool utf8 = true;
+    int pismo_behu = 0;
     while (i < n && p[i] >= 0x80) {
         const kus_utf8 k = rozpoznaj_utf8(p + i, n - i);
-        const bool dobry
+        bool dobry
             = k.druh == druh_utf8::neuplny || (k.druh == druh_utf8::znak && textovy_znak(z, k.kod));
+        if (dobry && k.druh == druh_utf8::znak && pismo(k.kod) != 0) {
+            dobry = pismo_behu == 0 || pismo_behu == pismo(k.kod);
+            pismo_behu = pismo(k.kod);
+        }
         utf8 = utf8 && dobry;
         znakov += dobry;
         i += k.druh == druh_utf8::neplatny ? 1 : k.dlzka;
@@ -2147,6 +2154,64 @@ kodovanie urc_kodovanie(
     }
     v.nic = bez_pismen(z, p, n);
     return urc_stranku(z, v, u, pred);
+}
+
+namespace {
+
+// A sample with fewer bytes beyond ASCII than this says too little for one of them to be odd.
+constexpr std::size_t najmenej_pre_zvlastny = 16;
+// The bytes that stand once in the sample tried as the odd one, at most, and the most of a
+// sample they are looked for in: each try is the judgement once more.
+constexpr std::size_t najviac_zvlastnych = 4;
+constexpr std::size_t najviac_so_zvlastnym = 4096;
+
+} // namespace
+
+posudok urc_kodovanie_so_znackou(
+    const unsigned char* p, std::size_t n, bool na_zaciatku, const predpoklad& pred)
+{
+    const kodovanie k = urc_kodovanie(p, n, na_zaciatku, pred);
+    n = std::min(n, najviac_na_posudenie);
+    if (k != kodovanie::ziadne || n > najviac_so_zvlastnym || nie_je_text(p, n))
+        return { k, -1 };
+    // One odd byte spoils nothing: where the sample reads in a page but for a byte that stands
+    // once and that the page reads as no letter (a stray symbol glued to a word), the page is
+    // sure without it, and that byte is a mark.
+    std::array<std::size_t, 128> pocty {};
+    std::size_t nad_ascii = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (p[i] >= 0x80) {
+            ++pocty[p[i] - 0x80];
+            ++nad_ascii;
+        }
+    }
+    if (nad_ascii < najmenej_pre_zvlastny)
+        return { k, -1 };
+    // The likeliest odd bytes first: those the fewest pages read as a letter (a stray symbol's
+    // byte is one in most pages, a letter's is a letter in most).
+    std::vector<std::pair<std::size_t, std::size_t>> kandidati; // pages with a letter, where
+    for (std::size_t i = 0; i < n; ++i) {
+        if (p[i] < 0x80 || pocty[p[i] - 0x80] != 1)
+            continue;
+        std::size_t pismen = 0;
+        for (std::size_t s = 0; s < pocet_stranok; ++s)
+            pismen += je_pismeno((*stranky[s].znaky)[p[i] - 0x80]);
+        kandidati.emplace_back(pismen, i);
+    }
+    std::sort(kandidati.begin(), kandidati.end());
+    if (kandidati.size() > najviac_zvlastnych)
+        kandidati.resize(najviac_zvlastnych);
+    std::vector<unsigned char> bez(p, p + n);
+    for (const auto& [pismen, i] : kandidati) {
+        bez[i] = ' ';
+        const kodovanie bez_neho = urc_kodovanie(bez.data(), n, na_zaciatku, pred);
+        bez[i] = p[i];
+        // (A letter is no odd byte: where one alone leaves a page unsure, it is that page's
+        // reading of a word that is unsure, and a mark would hide the word's own letter.)
+        if (jednobajtove(bez_neho) && !je_pismeno(znaky_stranky(bez_neho)[p[i] - 0x80]))
+            return { bez_neho, p[i] };
+    }
+    return { k, -1 };
 }
 
 predpoklad predpoklad_locale(const char* meno)

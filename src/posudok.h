@@ -33,6 +33,17 @@ predpoklad predpoklad_stranok(unsigned acp, unsigned oemcp);
 kodovanie urc_kodovanie(
     const unsigned char* p, std::size_t n, bool na_zaciatku, const predpoklad& pred = {});
 
+/// The judgement of a file, and the one byte of its page shown as a mark (-1 for none).
+struct posudok {
+    kodovanie k;
+    int znacka;
+};
+
+/// urc_kodovanie, and where it is sure of no encoding, the page the sample reads in but for one
+/// byte that stands in it once: that page, that byte as a mark.
+posudok urc_kodovanie_so_znackou(
+    const unsigned char* p, std::size_t n, bool na_zaciatku, const predpoklad& pred = {});
+
 /// Whether `c` is punctuation text holds often (quotes, guillemets, dashes, the ellipsis, the
 /// no-break space, the degree, ¿ and ¡, € and £): alone it may decide a page, and the file's
 /// letters are yet to say which of the pages that read it alike the file is in.

@@ -4,6 +4,7 @@
 #include "jazyky.h"
 #include "utf8.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <iconv.h>
 #include <string>
@@ -100,4 +101,20 @@ TEST(tabulky, male_pismena)
     // Sorted, each capital once, so that the search finds every one.
     for (std::size_t i = 1; i < pocet_malych_pismen; ++i)
         EXPECT_LT(male_pismena[i - 1].velke, male_pismena[i].velke);
+}
+
+TEST(tabulky, slova_s_i_s_bodkou)
+{
+    // Turkish words whose only letter beyond ASCII is the dotted capital İ are words of its
+    // running text, since the generator and the program fold İ alike.
+    const slova_jazyka* tr = nullptr;
+    for (std::size_t i = 0; i < pocet_slov_jazykov; ++i) {
+        if (std::string(slova_jazykov[i].kod) == "tr")
+            tr = &slova_jazykov[i];
+    }
+    ASSERT_NE(tr, nullptr);
+    for (const char* slovo : { "İptal", "İndir", "İleri" }) {
+        const std::uint32_t h = hash_retazca(slovo);
+        EXPECT_TRUE(std::binary_search(tr->hase, tr->hase + tr->pocet, h)) << slovo;
+    }
 }

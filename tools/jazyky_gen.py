@@ -1,27 +1,35 @@
 #!/usr/bin/env python3
-"""Learns what each language looks like to prezerac's encoding judgement and writes
-src/jazyky.cpp: for every language, the letters it writes beyond ASCII and the quantised
-log-probability of each letter following another (a word's edge and a digit count as letters).
+"""Learns what each language looks like to prezerac's encoding judgement and writes the tables
+of src/tabulky/: for every language, the letters it writes beyond ASCII and the quantised
+log-probability of each letter following another (a word's edge and a digit count as letters);
+the words some languages' running text writes; every single-byte page's characters as iconv
+reads them; the fold of capitals to small letters and the hash the words are written with.
 
-The text comes from Debian packages, installed with apt-get (see tools/zdroje_jazykov.md):
-hunspell dictionaries expanded into their inflected forms with unmunch, fortunes-* and
-manpages-*; for languages with no running text among those, the strings of Firefox's language
-pack (firefox-esr-l10n-*, fetched with apt-get download and unpacked, not installed, since it
-would pull in Firefox). The program translations under /usr/share/locale are never read here:
-the evaluation draws its samples from them; nor is its development set (the translated package
-descriptions and debconf templates).
+The text comes from Debian packages, fetched with apt-get download and unpacked, never
+installed and never read from the host's own files (see tools/zdroje_jazykov.md): hunspell
+dictionaries expanded into their inflected forms with unmunch, fortunes, translated manual
+pages, the strings of Firefox's and LibreOffice's language packs, and for Walloon the catalogs
+of desktop programs. tools/zdroje_jazykov.tsv, the manifest, names each package's version and
+the SHA-256 of its .deb: a run fetches those versions and stops where a checksum differs. The
+program translations under /usr/share/locale are never read here: the evaluation draws its
+held-out samples from them; nor is its development set (the translated package descriptions and
+debconf templates).
 
-    apt-get install hunspell-tools hunspell-sk ... (the packages in ZDROJE below)
-    python3 tools/jazyky_gen.py            # writes src/jazyky.cpp and tools/zdroje_jazykov.md
+    apt-get install hunspell-tools gettext
+    python3 tools/jazyky_gen.py              # every language, the manifest's versions
+    python3 tools/jazyky_gen.py sk cs        # these languages; the others stay as they are
+    python3 tools/jazyky_gen.py --obnov      # the versions apt serves now, recorded
+    python3 tools/jazyky_gen.py --stranky    # the pages and the fold alone (no sources)
 
-It writes src/slova.cpp and src/tvary.cpp too: the hashes of the words some languages' running
-text writes with letters beyond ASCII, and of every form of Slovak's dictionary with ž or ľ,
-or with one of its rarer letters (TVARY_DVOJIC).
+The same manifest gives the same files byte for byte. JAZYKY_BALIKY names where packages are
+unpacked (a temporary folder by default), JAZYKY_CACHE a folder that keeps each language's words
+between runs.
 """
 
 import collections
 import glob
 import gzip
+import hashlib
 import math
 import os
 import pickle
@@ -66,7 +74,7 @@ JAZYKY = [
 
     ("nl", "zapadna", "nl_NL", [], "nl", "latin", "éëïóöü"),
 
-    ("en", "zapadna", "en_US", ["."], None, "latin", ""),
+    ("en", "zapadna", "en_US", [], None, "latin", ""),
 
     ("da", "zapadna", "da_DK", [], "da", "latin", "æøåé"),
 
@@ -146,13 +154,61 @@ JAZYKOVE_BALIKY = {"sk": "firefox-esr-l10n-sk", "lt": "firefox-esr-l10n-lt",
                    "mk": "firefox-esr-l10n-mk", "fi": "firefox-esr-l10n-fi",
                    "it": "firefox-esr-l10n-it", "da": "firefox-esr-l10n-da",
                    "sv": "firefox-esr-l10n-sv-se", "nl": "firefox-esr-l10n-nl",
-                   "pt": "firefox-esr-l10n-pt-pt"}
+                   "pt": "firefox-esr-l10n-pt-pt", "tr": "firefox-esr-l10n-tr",
+                   "ro": "firefox-esr-l10n-ro"}
 # Where they are fetched and unpacked.
 BALIKY = os.environ.get("JAZYKY_BALIKY", os.path.join(tempfile.gettempdir(), "jazyky-baliky"))
 
-HUNSPELL = "/usr/share/hunspell"
-FORTUNES = "/usr/share/games/fortunes"
-MANUALY = "/usr/share/man"
+# Every source is a Debian package fetched with apt-get download and unpacked, never what the
+# host happens to have installed, so that a run reads the same text anywhere: the package that
+# holds each language's dictionary, its fortunes, and its manual pages (a language's own
+# manpages-* and the packages that ship its translated pages).
+SLOVNIKY = {
+    "sk": "hunspell-sk", "cs": "hunspell-cs", "pl": "hunspell-pl", "hu": "hunspell-hu",
+    "sl": "hunspell-sl", "bs": "hunspell-bs", "hr": "hunspell-hr", "ro": "hunspell-ro",
+    "de": "hunspell-de-de", "fr": "hunspell-fr-classical", "es": "hunspell-es",
+    "it": "hunspell-it", "pt": "hunspell-pt-pt", "nl": "hunspell-nl", "en": "hunspell-en-us",
+    "da": "hunspell-da", "sv": "hunspell-sv", "nb": "hunspell-no", "is": "hunspell-is",
+    "ca": "hunspell-ca", "sq": "myspell-sq", "af": "hunspell-af", "eu": "hunspell-eu",
+    "br": "hunspell-br", "oc": "hunspell-oc", "ga": "myspell-ga", "et": "myspell-et",
+    "lt": "hunspell-lt", "lv": "hunspell-lv", "tr": "hunspell-tr", "ru": "hunspell-ru",
+    "uk": "hunspell-uk", "bg": "hunspell-bg", "sr": "hunspell-sr", "be": "hunspell-be",
+    "el": "hunspell-el", "he": "hunspell-he"}
+FORTUNES_BALIKY = {"cs": "fortunes-cs", "pl": "fortunes-pl", "de": "fortunes-de",
+                   "es": "fortunes-es", "it": "fortunes-it", "ru": "fortunes-ru",
+                   "bg": "fortunes-bg"}
+MANUALY_BALIKY = {
+    "cs": ["manpages-cs", "passwd", "login"],
+    "da": ["passwd", "login", "man-db", "vim-common", "vim-runtime", "psmisc", "xz-utils",
+           "manpages-da"],
+    "de": ["passwd", "login", "man-db", "dpkg-dev", "dpkg", "procps", "vim-common",
+           "debianutils", "wine", "apt", "base-passwd", "locales", "psmisc", "xz-utils",
+           "manpages-de", "fakeroot", "sensible-utils", "adduser", "net-tools"],
+    "fi": ["passwd", "manpages-fi"],
+    "fr": ["passwd", "login", "man-db", "dpkg-dev", "dpkg", "procps", "vim-common",
+           "vim-runtime", "debianutils", "wine", "xxd", "apt", "base-passwd", "locales",
+           "psmisc", "xz-utils", "fakeroot", "sensible-utils", "adduser", "net-tools",
+           "manpages-fr"],
+    "hu": ["passwd", "login", "dpkg", "manpages-hu"],
+    "it": ["passwd", "login", "man-db", "dpkg-dev", "dpkg", "vim-common", "vim-runtime",
+           "debianutils", "xxd", "apt", "manpages-it"],
+    "pl": ["passwd", "login", "manpages-pl", "man-db", "dpkg-dev", "dpkg", "procps",
+           "vim-common", "vim-runtime", "debianutils", "wine", "xxd", "apt", "base-passwd",
+           "locales"],
+    "ru": ["passwd", "login", "man-db", "vim-common", "vim-runtime", "xxd", "base-passwd",
+           "psmisc", "manpages-ru", "libsemanage-common"],
+    "sv": ["passwd", "login", "man-db", "dpkg-dev", "dpkg", "procps", "psmisc", "fakeroot",
+           "manpages-sv"],
+    "tr": ["passwd", "login", "man-db", "vim-common", "vim-runtime", "manpages-tr"],
+    "uk": ["passwd", "login", "procps", "psmisc", "xz-utils", "manpages-uk"],
+    "es": ["man-db", "dpkg-dev", "dpkg", "debianutils", "apt", "base-passwd", "locales",
+           "fakeroot", "manpages-es"],
+    "nl": ["man-db", "dpkg-dev", "dpkg", "apt", "fakeroot", "adduser", "manpages-nl"],
+    "pt": ["man-db", "dpkg-dev", "dpkg", "debianutils", "apt", "fakeroot", "sensible-utils",
+           "adduser"],
+    "ro": ["man-db", "psmisc", "manpages-ro", "xz-utils"],
+    "sr": ["man-db", "psmisc", "manpages-sr"],
+    "sl": ["debianutils"], "hr": ["psmisc"], "mk": ["manpages-mk"], "el": ["manpages-el"]}
 
 # Stems sampled from a dictionary (every k-th), and forms kept of what unmunch makes of them.
 NAJVIAC_KMENOV = 40000
@@ -243,10 +299,21 @@ def tvary(kmene, aff):
     return riadky_von, True
 
 
+def subory_slovnika(meno):
+    """The .dic and .aff files of a dictionary, from its unpacked package."""
+    kod = next(j[0] for j in JAZYKY if j[2] == meno)
+    koren = rozbaleny(SLOVNIKY[kod])
+    for d in ("usr/share/hunspell", "usr/share/myspell/dicts", "usr/share/myspell"):
+        dic = os.path.join(koren, d, meno + ".dic")
+        if os.path.exists(dic) and not os.path.islink(dic):
+            return dic, dic[:-4] + ".aff"
+    najdene = sorted(glob.glob(os.path.join(koren, "**", meno + ".dic"), recursive=True))
+    return najdene[0], najdene[0][:-4] + ".aff"
+
+
 def slova_slovnika(meno):
     """The inflected forms of a sample of the dictionary's stems."""
-    dic = os.path.join(HUNSPELL, meno + ".dic")
-    aff = os.path.join(HUNSPELL, meno + ".aff")
+    dic, aff = subory_slovnika(meno)
     with open(dic, "rb") as f:
         riadky = f.read().split(b"\n")[1:]
     riadky = [r for r in riadky if r.strip() and not r.startswith(b"\t")]
@@ -283,15 +350,62 @@ def bez_groffu(text):
     return "\n".join(r)
 
 
+# The packages a run read, with their versions and the checksums of their .deb files: a run
+# fetches these very versions and stops where one differs; --obnov takes what apt serves now
+# and records it.
+MANIFEST = os.path.join(KOREN, "tools", "zdroje_jazykov.tsv")
+
+
+def nacitaj_manifest():
+    manifest = {}
+    if os.path.exists(MANIFEST):
+        with open(MANIFEST, encoding="utf-8") as f:
+            for riadok in f:
+                if riadok.strip() and not riadok.startswith("#"):
+                    balik, verzia, sha = riadok.split()
+                    manifest[balik] = (verzia, sha)
+    return manifest
+
+
+def zapis_manifest(manifest):
+    with open(MANIFEST, "w", encoding="utf-8") as f:
+        f.write("# Written by tools/jazyky_gen.py: every package its tables were made from, its "
+                "version\n# and the SHA-256 of its .deb (package, version, sha256).\n")
+        for balik in sorted(manifest):
+            f.write(f"{balik}\t{manifest[balik][0]}\t{manifest[balik][1]}\n")
+
+
+MANIFEST_BALIKOV = nacitaj_manifest()
+OBNOV = False  # --obnov: the versions apt serves now, not the manifest's
+
+
+def sha256(cesta):
+    with open(cesta, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
+
+
 def rozbaleny(balik):
-    """The directory the package is unpacked in, fetched with apt-get download first."""
+    """The directory the package is unpacked in, fetched with apt-get download first, in the
+    manifest's version (and checked against its checksum)."""
     ciel = os.path.join(BALIKY, balik)
-    if not os.path.isdir(ciel):
-        os.makedirs(BALIKY, exist_ok=True)
-        subprocess.run(["apt-get", "download", balik], cwd=BALIKY, check=True,
-                       capture_output=True)
-        deb = sorted(glob.glob(os.path.join(BALIKY, balik + "_*.deb")))[-1]
-        subprocess.run(["dpkg-deb", "-x", deb, ciel], check=True)
+    if os.path.isdir(ciel):
+        return ciel
+    os.makedirs(BALIKY, exist_ok=True)
+    zapisane = MANIFEST_BALIKOV.get(balik)
+    pozadovany = balik if OBNOV or zapisane is None else f"{balik}={zapisane[0]}"
+    for stary in glob.glob(os.path.join(BALIKY, balik + "_*.deb")):
+        os.unlink(stary)
+    subprocess.run(["apt-get", "download", pozadovany], cwd=BALIKY, check=True,
+                   capture_output=True)
+    deb = glob.glob(os.path.join(BALIKY, balik + "_*.deb"))[0]
+    verzia = subprocess.run(["dpkg-deb", "-f", deb, "Version"], capture_output=True, text=True,
+                            check=True).stdout.strip()
+    kontrola = sha256(deb)
+    if not OBNOV and zapisane is not None and zapisane != (verzia, kontrola):
+        sys.exit(f"{balik}: {verzia} {kontrola} is not the manifest's {zapisane}; "
+                 "run with --obnov to take it")
+    MANIFEST_BALIKOV[balik] = (verzia, kontrola)
+    subprocess.run(["dpkg-deb", "-x", deb, ciel], check=True)
     return ciel
 
 
@@ -299,7 +413,7 @@ def retazce_balika(balik):
     """The translated strings of a language pack: the values of its .ftl and .properties
     files, one a line."""
     retazce = []
-    for xpi in glob.glob(os.path.join(rozbaleny(balik), "**", "*.xpi"), recursive=True):
+    for xpi in sorted(glob.glob(os.path.join(rozbaleny(balik), "**", "*.xpi"), recursive=True)):
         with zipfile.ZipFile(xpi) as z:
             for meno in sorted(z.namelist()):
                 if not meno.endswith((".ftl", ".properties")):
@@ -320,13 +434,15 @@ def texty(jazyk):
     kod, _, _, fortunes, man, _, _ = jazyk
     subory = []
     for d in fortunes:
-        cesta = os.path.join(FORTUNES, d)
+        cesta = os.path.join(rozbaleny(FORTUNES_BALIKY[kod]), "usr/share/games/fortunes", d)
         for s in sorted(glob.glob(os.path.join(cesta, "*"))):
             if os.path.isfile(s) and not s.endswith(".dat") and not os.path.islink(s):
                 if s.endswith(".u8") or not os.path.exists(s + ".u8"):
                     subory.append(s)
     if man:
-        subory += sorted(glob.glob(os.path.join(MANUALY, man, "man*", "*.gz")))
+        for balik in MANUALY_BALIKY.get(kod, []):
+            subory += sorted(s for s in glob.glob(os.path.join(
+                rozbaleny(balik), "usr/share/man", man, "man*", "*.gz")) if not os.path.islink(s))
     text = []
     for s in subory:
         try:
@@ -467,10 +583,7 @@ def nauc(jazyk, zaznam):
 
 def licencia(balik, slovnik=None):
     """The licence of the package's stanza for the dictionary (or for all its files)."""
-    cesta = f"/usr/share/doc/{balik}/copyright"
-    if (balik in JAZYKOVE_BALIKY.values() or balik in BALIKY_SLOV.values()
-            or any(balik in b for b in KATALOGY_JAZYKA.values())):
-        cesta = os.path.join(rozbaleny(balik), cesta.lstrip("/"))
+    cesta = os.path.join(rozbaleny(balik), "usr/share/doc", balik, "copyright")
     try:
         text = open(cesta, encoding="utf-8", errors="replace").read()
     except OSError:
@@ -496,36 +609,25 @@ def licencia(balik, slovnik=None):
     return "see the package's copyright file"
 
 
-def balik_suboru(cesta):
-    r = subprocess.run(["dpkg", "-S", cesta], capture_output=True, text=True)
-    return r.stdout.split(":")[0].strip() if r.returncode == 0 else None
-
-
 def baliky_jazyka(jazyk, baliky, slovniky):
     """Notes in `baliky` the packages the language's text came from (and in `slovniky` the
     dictionary of a package)."""
     kod = jazyk[0]
+    zoznam = []
     if jazyk[2]:
-        b = balik_suboru(os.path.join(HUNSPELL, jazyk[2] + ".dic"))
-        if b:
-            baliky.setdefault(b, set()).add(kod)
-            slovniky[b] = jazyk[2]
-    for d in jazyk[3]:
-        for s in glob.glob(os.path.join(FORTUNES, d, "*"))[:3]:
-            b = balik_suboru(s)
-            if b:
-                baliky.setdefault(b, set()).add(kod)
+        zoznam.append(SLOVNIKY[kod])
+        slovniky[SLOVNIKY[kod]] = jazyk[2]
+    if jazyk[3]:
+        zoznam.append(FORTUNES_BALIKY[kod])
     if kod in JAZYKOVE_BALIKY:
-        baliky.setdefault(JAZYKOVE_BALIKY[kod], set()).add(kod)
-    for b in KATALOGY_JAZYKA.get(kod, []):
-        baliky.setdefault(b, set()).add(kod)
+        zoznam.append(JAZYKOVE_BALIKY[kod])
+    zoznam += KATALOGY_JAZYKA.get(kod, [])
     if kod in BALIKY_SLOV:
-        baliky.setdefault(BALIKY_SLOV[kod], set()).add(kod)
+        zoznam.append(BALIKY_SLOV[kod])
     if jazyk[4]:
-        for s in sorted(glob.glob(os.path.join(MANUALY, jazyk[4], "man*", "*.gz"))):
-            b = balik_suboru(s)
-            if b:
-                baliky.setdefault(b, set()).add(kod)
+        zoznam += MANUALY_BALIKY.get(kod, [])
+    for b in zoznam:
+        baliky.setdefault(b, set()).add(kod)
 
 
 def zapis_tabulky(vystup):
@@ -651,8 +753,8 @@ def tvary_dvojic(kod, zaznam):
     """Every form of the language's dictionary with exactly one of the pair's letters and
     none of the deciding ones, as (bucket starts, sorted low bits)."""
     meno, dvojica, rozhodne, vzacne = TVARY_DVOJIC[kod]
-    aff = os.path.join(HUNSPELL, meno + ".aff")
-    von = subprocess.run(["unmunch", os.path.join(HUNSPELL, meno + ".dic"), aff],
+    dic, aff = subory_slovnika(meno)
+    von = subprocess.run(["unmunch", dic, aff],
                          capture_output=True, check=True).stdout
     tvary = {"".join(male(c) for c in t.split("/")[0].strip())
              for t in von.decode(kodovanie_aff(aff), "replace").split("\n")}
@@ -686,25 +788,43 @@ def zapis_tvarov(tvary):
         f.write("};\n\nconst std::size_t pocet_tvarov_jazykov = std::size(tvary_jazykov);\n")
 
 
-def zapis_zdroje(baliky, slovniky, zaznam):
+def nastroje():
+    """The host's tools a run used, with their Debian versions."""
+    verzie = []
+    for balik, co in (("hunspell-tools", "unmunch"), ("gettext", "msgunfmt"),
+                      ("libc-bin", "iconv")):
+        r = subprocess.run(["dpkg-query", "-W", "-f", "${Version}", balik], capture_output=True,
+                           text=True)
+        verzie.append(f"{co} ({balik} {r.stdout.strip() or '?'})")
+    return ", ".join(verzie)
+
+
+def zapis_zdroje(baliky, slovniky, zaznam, licencie):
     with open(os.path.join(KOREN, "tools", "zdroje_jazykov.md"), "w", encoding="utf-8") as f:
         f.write("# Where the judgement's language tables come from\n\n"
-                "`src/jazyky.cpp` is generated by `tools/jazyky_gen.py` from these Debian "
-                "packages, and `src/slova.cpp` and `src/tvary.cpp` with them. The tables hold only counts of which "
+                "`src/tabulky/jazyky.cpp` is generated by `tools/jazyky_gen.py` from these Debian "
+                "packages, and `src/tabulky/slova.cpp` and `src/tabulky/tvary.cpp` with them. "
+                "Each package is fetched with `apt-get download` in the version named here "
+                "(`tools/zdroje_jazykov.tsv` holds the SHA-256 of each `.deb`, which a run "
+                "checks) and unpacked, never installed: nothing of the host's own files is read. "
+                "The tools are the host's: " + nastroje() + ". The tables hold only counts of which "
                 "letter follows which, quantised, and for Slovak, Czech, Turkish, Hebrew, German, Estonian, Lithuanian and Latvian the hashes of the "
                 "words of their running text that have letters beyond ASCII, and for Slovak "
-                "those of its dictionary's forms with ž or ľ, or ĺ, ŕ, ď, ň (`src/tvary.cpp`): no word, "
+                "those of its dictionary's forms with ž or ľ, or ĺ, ŕ, ď, ň (`src/tabulky/tvary.cpp`): no word, "
                 "sentence or code of the sources is in the program. "
                 "Such counts, and a word list's hashes, are facts about the texts, not a copy or "
                 "an adaptation of them, so "
                 "the sources' licences (the GPL among them) set no terms on the program; they "
                 "are named here as credit and so that anyone can remake the tables. hunspell-sk, "
-                "whose forms' hashes `src/tvary.cpp` holds, is offered under the MPL-1.1 too, "
+                "whose forms' hashes `src/tabulky/tvary.cpp` holds, is offered under the MPL-1.1 too, "
                 "which would allow them in this program even were they read as derived from "
                 "it.\n\n"
-                "| package | languages | licence (from its copyright file) |\n| --- | --- | --- |\n")
+                "| package | version | languages | licence (from its copyright file) |\n"
+                "| --- | --- | --- | --- |\n")
         for b, kody in baliky.items():
-            f.write(f"| {b} | {' '.join(sorted(kody))} | {licencia(b, slovniky.get(b))} |\n")
+            lic = licencie.get(b) or licencia(b, slovniky.get(b))
+            verzia = MANIFEST_BALIKOV.get(b, ("?", ""))[0]
+            f.write(f"| {b} | {verzia} | {' '.join(sorted(kody))} | {lic} |\n")
         f.write("\nThe firefox-esr-l10n-* and libreoffice-l10n-* packages are fetched with "
                 "`apt-get download` and unpacked, not installed: the strings of their language "
                 "pack are read. So are the desktop programs' packages Walloon learns from, of "
@@ -730,7 +850,8 @@ STRANKY = [
     ("koi8_u", "KOI8-U", "cyrilika"), ("cp866", "CP866", "cyrilika"),
     ("iso8859_5", "ISO-8859-5", "cyrilika"), ("cp1254", "CP1254", "turecka"),
     ("iso8859_9", "ISO-8859-9", "turecka"), ("cp1257", "CP1257", "baltska"),
-    ("iso8859_13", "ISO-8859-13", "baltska"), ("cp1253", "CP1253", "grecka"),
+    ("iso8859_13", "ISO-8859-13", "baltska"), ("iso8859_4", "ISO-8859-4", "baltska"),
+    ("cp1253", "CP1253", "grecka"),
     ("iso8859_7", "ISO-8859-7", "grecka"), ("cp1255", "CP1255", "hebrejska"),
     ("iso8859_8", "ISO-8859-8", "hebrejska"),
 ]
@@ -792,32 +913,88 @@ def zapis_pismen():
         f.write("};\n\nconst std::size_t pocet_prikladov_hasu = std::size(priklady_hasu);\n")
 
 
+def polia_generovaneho(meno):
+    """The arrays of a generated file, by name, as lists of numbers; {} where there is none."""
+    cesta = os.path.join(GENEROVANE, meno)
+    if not os.path.exists(cesta):
+        return {}, ""
+    text = open(cesta, encoding="utf-8").read()
+    polia = {m.group(1): [int(x, 0) for x in m.group(2).replace("\n", "").split(",") if x]
+             for m in re.finditer(r"^const (?:unsigned char|std::uint\d+_t) (\w+)\[\d+\] = "
+                                  r"\{\n(.*?)\};$", text, re.M | re.S)}
+    return polia, text
+
+
+def predosle_jazyky():
+    """What the last run wrote for each language, so that a run for some keeps the others: the
+    letter-pair tables, the words, the forms, the lines of what was read, the licences."""
+    polia, text = polia_generovaneho("jazyky.cpp")
+    tabulky = {}
+    for m in re.finditer(r'^    \{ "(\w+)", rodina_jazyka::\w+, "([^"]*)", (\d+), t_\w+, '
+                         r'(nullptr|"[^"]*") \},$', text, re.M):
+        kod, abeceda, v, samostatne = m.groups()
+        tabulky[kod] = (abeceda, int(v), polia["t_" + kod],
+                        None if samostatne == "nullptr" else samostatne.strip('"'))
+    slova = {k[2:]: v for k, v in polia_generovaneho("slova.cpp")[0].items()}
+    polia_tvarov = polia_generovaneho("tvary.cpp")[0]
+    tvary = {k[2:]: (v, polia_tvarov["o_" + k[2:]]) for k, v in polia_tvarov.items()
+             if k.startswith("z_")}
+    zaznam, licencie = collections.defaultdict(list), {}
+    cesta = os.path.join(KOREN, "tools", "zdroje_jazykov.md")
+    if os.path.exists(cesta):
+        for riadok in open(cesta, encoding="utf-8"):
+            m = re.match(r"^- (\w+): ", riadok)
+            if m:
+                zaznam[m.group(1)].append(riadok[2:].rstrip("\n"))
+            m = re.match(r"^\| ([\w.+-]+) \| (?:[^|]* \| )?([a-z]{2}(?: [a-z]{2})*) \| (.*) \|$",
+                         riadok)
+            if m:
+                licencie[m.group(1)] = m.group(3)
+    return tabulky, slova, tvary, zaznam, licencie
+
+
 def main():
-    vybrane = set(sys.argv[1:])
+    global OBNOV
+    argumenty = set(sys.argv[1:])
+    OBNOV = "--obnov" in argumenty
+    vybrane = argumenty - {"--obnov", "--stranky"}
     os.makedirs(GENEROVANE, exist_ok=True)
     zapis_stranok()
     zapis_pismen()
-    if vybrane == {"--stranky"}:
+    if "--stranky" in argumenty:
         return  # the pages and the fold alone, which need no sources
+    tabulky, slova, tvary, zaznam_pred, licencie = predosle_jazyky()
     zaznam = []
-    vystup = []
+    vystup, slova_von, tvary_von = [], [], []
     baliky = collections.OrderedDict()
     slovniky = {}
     for jazyk in JAZYKY:
-        if vybrane and jazyk[0] not in vybrane:
+        kod = jazyk[0]
+        baliky_jazyka(jazyk, baliky, slovniky)
+        if vybrane and kod not in vybrane:
+            # Another language's tables stay as the last run made them.
+            zaznam += zaznam_pred[kod]
+            vystup.append((jazyk,) + tabulky[kod])
+            if kod in JAZYKY_SO_SLOVAMI:
+                slova_von.append((kod, slova[kod]))
+            if kod in TVARY_DVOJIC:
+                tvary_von.append((kod, tvary[kod]))
             continue
-        print("learning", jazyk[0], file=sys.stderr)
+        print("learning", kod, file=sys.stderr)
+        for b in baliky:
+            if kod in baliky[b]:
+                licencie.pop(b, None)
         abeceda, v, tabulka, samostatne = nauc(jazyk, zaznam)
         vystup.append((jazyk, abeceda, v, tabulka, samostatne))
-        baliky_jazyka(jazyk, baliky, slovniky)
-    slova = [(jazyk[0], slova_jazyka(jazyk, zaznam)) for jazyk in JAZYKY
-             if jazyk[0] in JAZYKY_SO_SLOVAMI and (not vybrane or jazyk[0] in vybrane)]
-    tvary = [(jazyk[0], tvary_dvojic(jazyk[0], zaznam)) for jazyk in JAZYKY
-             if jazyk[0] in TVARY_DVOJIC and (not vybrane or jazyk[0] in vybrane)]
+        if kod in JAZYKY_SO_SLOVAMI:
+            slova_von.append((kod, slova_jazyka(jazyk, zaznam)))
+        if kod in TVARY_DVOJIC:
+            tvary_von.append((kod, tvary_dvojic(kod, zaznam)))
     zapis_tabulky(vystup)
-    zapis_slov(slova)
-    zapis_tvarov(tvary)
-    zapis_zdroje(baliky, slovniky, zaznam)
+    zapis_slov(slova_von)
+    zapis_tvarov(tvary_von)
+    zapis_zdroje(baliky, slovniky, zaznam, licencie)
+    zapis_manifest(MANIFEST_BALIKOV)
 
 
 if __name__ == "__main__":

@@ -22,7 +22,8 @@ figures as they are. None of these is training text for tools/jazyky_gen.py.
 
 For each family and number of lines: right (the screen gets the sample's own letters), as is
 (the file's bytes unchanged), wrong (other letters), for prezerac and for uchardet; then Slovak
-and Czech single lines page by page, and every wrong sample of prezerac's. A sample whose
+and Czech single lines page by page, and every wrong sample of prezerac's (those whose only
+difference is a mark where the page read one odd byte counted apart, and still wrong). A sample whose
 catalog text is itself garbled (C1 controls, or UTF-8 taken for windows-1252 once too often)
 has no right reading to compare with: it is left out for both, and counted."""
 
@@ -45,7 +46,7 @@ RODINY = {
                 ["CP1252", "ISO-8859-1", "ISO-8859-15", "CP850", "CP437", "MACINTOSH"]),
     "Cyrillic": (["ru", "uk", "bg", "sr", "be", "mk"],
                  ["CP1251", "KOI8-R", "KOI8-U", "CP866", "ISO-8859-5"]),
-    "Baltic": (["lt", "lv", "et"], ["CP1257", "ISO-8859-13"]),
+    "Baltic": (["lt", "lv", "et"], ["CP1257", "ISO-8859-13", "ISO-8859-4"]),
     "Turkish": (["tr"], ["CP1254", "ISO-8859-9"]),
     "Greek": (["el"], ["CP1253", "ISO-8859-7"]),
     "Hebrew": (["he"], ["CP1255", "ISO-8859-8"]),
@@ -236,6 +237,7 @@ class Vysledky:
         self.rodiny = collections.defaultdict(lambda: [0] * 7)  # n, right, as is, wrong x2
         self.podrobne = collections.defaultdict(lambda: [0, 0])
         self.zle = []
+        self.znacky = 0
         self.nejasne = []
 
     def pridaj(self, pripad, kod, o, u):
@@ -249,7 +251,13 @@ class Vysledky:
         else:
             v[4 if u == spravne else 5 if u == bajty else 6] += 1
         if o != spravne and o != bajty:
-            self.zle.append(f"{jazyk} {stranka} as {kod}: {o.decode('utf-8', 'replace')!r}")
+            # A screen that draws the text's own letters but for a mark where the page reads
+            # one odd byte: wrong all the same, and counted apart.
+            t = o.decode("utf-8", "replace")
+            znacka = "\ufffd" in t and len(t) == len(utf8) and all(
+                a == b or a == "\ufffd" for a, b in zip(t, utf8))
+            self.znacky += znacka
+            self.zle.append(f"{jazyk} {stranka} as {kod}{' [a mark]' if znacka else ''}: {t!r}")
         elif o == bajty and self.vsetky:
             self.nejasne.append(f"{jazyk} {stranka} {riadkov}: {utf8!r}")
         if jazyk in ("sk", "cs") and riadkov == 1:
@@ -265,7 +273,7 @@ class Vysledky:
         print("Slovak and Czech single lines, right of each page:")
         for (jazyk, stranka), (n, s) in sorted(self.podrobne.items()):
             print(f"  {jazyk} {stranka}: {s} of {n}")
-        print(f"wrong letters: {len(self.zle)}")
+        print(f"wrong letters: {len(self.zle)}, of which right but for a mark: {self.znacky}")
         for z in self.zle if self.vsetky else self.zle[:40]:
             print("  " + z)
         if self.vsetky:
