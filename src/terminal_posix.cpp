@@ -126,8 +126,10 @@ bool chyba_programu(int sig, const siginfo_t* i)
         && (i == nullptr || i->si_code > 0);
 }
 
-/// A SIGALRM after `ms` milliseconds: the bound of the write an ending signal waits for. (alarm
-/// counts whole seconds.)
+/// A SIGALRM after `ms` milliseconds: the bound of the write an ending signal waits for, which
+/// it cuts short wherever it blocks. (alarm counts whole seconds. Where whoever started us
+/// ignores SIGALRM, the wait of zapis_celkom::moze_dalej alone bounds the writes after the
+/// signal.)
 void nastav_casovac(int ms)
 {
     itimerval t {};
