@@ -465,8 +465,8 @@ TEST_F(windows_na_konzole, prikazovy_procesor_bez_autorun)
     k.pis("30.txt");
     k.klaves("Enter");
     ASSERT_TRUE(k.cakaj_na("riadok 30\n" + Vs)) << k.obrazovka();
-    // The command lines as one text: a long path wraps them on the screen.
-    std::string obrazovka = k.obrazovka();
+    // The command lines as one text: a long path wraps them on the screen, at a blank too.
+    std::string obrazovka = k.obrazovka_spojena();
     obrazovka.erase(std::remove(obrazovka.begin(), obrazovka.end(), '\n'), obrazovka.end());
     EXPECT_NE(obrazovka.find("\" /d /c pause]ADRESAR["), std::string::npos) << k.obrazovka();
     EXPECT_NE(obrazovka.find("\" /d /c cls]ADRESAR["), std::string::npos) << k.obrazovka();
