@@ -2,7 +2,17 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 /// Draws `n` UTF-16 units at the console, going on after a write that drew fewer; returns the
 /// units drawn before a write failed (n when none did).
 std::size_t kresli_na_konzolu(const wchar_t* w, std::size_t n);
+
+/// Where a name's mark starts and ends (znacky.h): reverse video, as a listing's controls.
+inline constexpr const char* znacka_od = "\x1b[7m";
+inline constexpr const char* znacka_po = "\x1b[27m";
+
+/// Draws at the console text whose only sequences are those around its marks (names through
+/// nazov_so_znackami with znacka_od and znacka_po), the marks in reverse video, and the
+/// console's own attributes after it.
+void kresli_so_znackami(const std::string& text);
