@@ -148,8 +148,30 @@ for rezim in AllUsers CurrentUser; do
   reg query "$koren\\$apps" >/dev/null && chyba "Apps still shows prezerac ($rezim)"
   echo "$rezim: installed over 0.9.0, started by name, uninstalled"
 done
-# A PATH longer than NSIS's strings (1024) would be written back cut short: it stays as it is.
 pred_cestou=$(reg query "$prostredie" /v Path | awk -F'    ' '/Path/ {print $4}')
+# A PATH that names the folder already, in another spelling than the installer's (case, a
+# trailing backslash, a variable): the folder is not added a second time, and uninstalling
+# leaves the user's own entry.
+for ina in 'c:\program files\PREZERAC\' '%ProgramFiles%\prezerac' '"C:\Program Files\prezerac"'; do
+  reg add "$prostredie" /v Path /t REG_EXPAND_SZ /d "$pred_cestou;$ina" /f >/dev/null
+  setsid -w "$wine64" "$instalator" /S /AllUsers </dev/null >/dev/null 2>&1 || chyba "the installer failed ($ina)"
+  [ "$(reg query "$prostredie" /v Path | awk -F'    ' '/Path/ {print $4}')" = "$pred_cestou;$ina" ] ||
+    chyba "the installer added the folder to a PATH that names it as $ina: $(reg query "$prostredie" /v Path)"
+  # Started by name through the user's own entry, where wine can (its cmd finds nothing
+  # through a variable of a PATH from the registry; quotes are left to Windows too).
+  case $ina in
+  *%* | *'"'*) ;;
+  *) [ "$(podla_mena)" = "$cakane" ] || chyba "prezerac started by name ($ina) said: $(podla_mena)" ;;
+  esac
+  setsid -w "$wine64" 'C:\Program Files\prezerac\uninstall.exe' /S /AllUsers </dev/null >/dev/null 2>&1 ||
+    chyba "the uninstaller failed ($ina)"
+  "$wineserver" -w
+  [ "$(reg query "$prostredie" /v Path | awk -F'    ' '/Path/ {print $4}')" = "$pred_cestou;$ina" ] ||
+    chyba "the uninstaller changed the user's entry $ina: $(reg query "$prostredie" /v Path)"
+done
+reg add "$prostredie" /v Path /t REG_EXPAND_SZ /d "$pred_cestou" /f >/dev/null
+echo "a PATH that names the folder in another spelling gets it no second time"
+# A PATH longer than NSIS's strings (1024) would be written back cut short: it stays as it is.
 dlha="$pred_cestou$(for i in $(seq 100); do printf ';C:\\d%04d' "$i"; done)"
 reg add "$prostredie" /v Path /t REG_EXPAND_SZ /d "$dlha" /f >/dev/null
 setsid -w "$wine64" "$instalator" /S /AllUsers </dev/null >/dev/null 2>&1 || chyba "the installer failed (long PATH)"

@@ -23,7 +23,6 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <string>
-#include <string_view>
 #include <termios.h>
 #include <unistd.h>
 
@@ -216,12 +215,7 @@ namespace {
 /// sees what was answered, and the listing starts on a line of its own. Its controls as marks.
 void ukaz_odpoved(const std::string& odpoved)
 {
-    std::string_view nazov = odpoved;
-    if (!nazov.empty() && nazov.back() == '\n')
-        nazov.remove_suffix(1);
-    if (!nazov.empty() && nazov.back() == '\r')
-        nazov.remove_suffix(1);
-    pis_nazov(std::string(nazov).c_str());
+    pis_nazov(bez_konca_odpovede(odpoved).c_str());
     std::putchar('\n');
 }
 

@@ -123,5 +123,14 @@ bool citaj_odpoved(std::string& odpoved)
         return citaj_z_konzoly(h, odpoved);
     // A mark may start any answer: no Windows name begins with one.
     static odpovede_z_prudu odpovede(stdin, true, true);
-    return odpovede.citaj(odpoved);
+    if (!odpovede.citaj(odpoved))
+        return false;
+    // At the console an answer from a pipe or a file stands after its prompt as if typed (its
+    // controls as marks), so that its reader sees what was answered, and a listing starts on a
+    // line of its own.
+    if (obrazovka_vystupu().je) {
+        pis_nazov(bez_konca_odpovede(odpoved).c_str());
+        pis_text("\n");
+    }
+    return true;
 }

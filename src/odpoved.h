@@ -10,6 +10,17 @@
 /// piped in; a longer answer is read to its end and refused as one answer.
 inline constexpr std::size_t najdlhsia_odpoved = std::size_t { 1 } << 20;
 
+/// `odpoved` without its line end, and a carriage return before it: what was answered, as a
+/// screen shows an answer read from a pipe or a file after its prompt.
+inline std::string bez_konca_odpovede(std::string odpoved)
+{
+    if (!odpoved.empty() && odpoved.back() == '\n')
+        odpoved.pop_back();
+    if (!odpoved.empty() && odpoved.back() == '\r')
+        odpoved.pop_back();
+    return odpoved;
+}
+
 /// The answers of one stream, one at a time. They are taken as the tools that write answer
 /// files write them: a UTF-8 byte order mark at the start (Notepad) is no part of the first
 /// answer, and answers that start with a UTF-16 mark (PowerShell's `>`, Notepad's "Unicode")

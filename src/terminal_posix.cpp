@@ -126,8 +126,10 @@ bool chyba_programu(int sig, const siginfo_t* i)
         && (i == nullptr || i->si_code > 0);
 }
 
-/// A SIGALRM after `ms` milliseconds: the bound of the write an ending signal waits for. (alarm
-/// counts whole seconds.)
+/// A SIGALRM after `ms` milliseconds: the bound of the write an ending signal waits for, which
+/// it cuts short wherever it blocks. (alarm counts whole seconds. Where whoever started us
+/// ignores SIGALRM, the wait of zapis_celkom::moze_dalej alone bounds the writes after the
+/// signal.)
 void nastav_casovac(int ms)
 {
     itimerval t {};
@@ -345,8 +347,9 @@ bool zapis_celkom::moze_dalej(int fd) const
         return true;
     if (hned)
         return false;
+    // The timer's SIGALRM cuts this wait short too: half a second after the signal at most.
     pollfd p { fd, POLLOUT, 0 };
-    return cakaj_poll(&p, 1, cakanie_na_zapis_ms) > 0 && !hned;
+    return poll(&p, 1, cakanie_na_zapis_ms) > 0 && !hned;
 }
 
 void zapis_celkom::prerus(std::string_view s, std::size_t od)

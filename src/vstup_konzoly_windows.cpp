@@ -7,9 +7,9 @@
 
 #include "doplnanie.h"
 #include "konzola.h"
-#include "stit.h"
 #include "utf16.h"
 #include "vystup_windows.h"
+#include "znacky.h"
 
 #include <algorithm>
 #include <string_view>
@@ -165,48 +165,34 @@ std::wstring utf16(std::string_view s)
     return w;
 }
 
-/// Collects the stage's text: without colours or reverse video it hands on nothing else.
-struct do_retazca final : vystup_stitu {
-    std::string s;
-    void text(const char* p, std::size_t n) override
-    {
-        s.append(p, n);
-    }
-    void farba(std::string_view, const atributy_textu&) override { }
-};
-
-/// The columns of the screen a name takes as the screen stage lets the console show it (a name
-/// on a drive wine maps, or on a share of another system, can hold ESC or CR): its controls as
-/// marks.
-std::size_t sirka_mena(const std::string& meno)
+/// `meno` as the screen shows it (a name on a drive wine maps, or on a share of another system,
+/// can hold ESC or CR): its controls, the characters that hide themselves or turn the text
+/// around, as marks, standing out in reverse video with `inverzne`.
+std::string ako_na_obrazovke(const std::wstring& meno, bool inverzne)
 {
-    stit_obrazovky st(stit_obrazovky::druh { true, false, false, false });
-    do_retazca von;
-    st.pridaj(meno.data(), meno.size(), von);
-    st.koniec(von);
-    return sirka_na_obrazovke(utf16(von.s));
+    return nazov_so_znackami(utf8(meno), pismo_obrazovky::utf8_alebo_stranka,
+        inverzne ? znacka_od : "", inverzne ? znacka_po : "");
 }
 
 /// The candidates in columns under the line, as on POSIX (above a screenful only if the user
-/// asks for them), then the prompt and the line again. The rows hold the names as they are:
-/// drawn as a message of ours, through the screen stage, their controls come out as marks in
-/// reverse video, as wide as sirka_mena counts them.
+/// asks for them), then the prompt and the line again. Each name with its marks, counted in
+/// the columns of the screen their plain form takes.
 void vypis_kandidatov(
     HANDLE h, const std::vector<kandidat>& k, const char* vyzva, const std::wstring& w)
 {
     const CONSOLE_SCREEN_BUFFER_INFO i = okno_konzoly();
     // A row filled to its last column wraps the cursor on: one column is left free.
-    const zoznam_kandidatov z = rozloz_kandidatov(
-        k, pravidla_windows, static_cast<std::size_t>(i.dwSize.X > 1 ? i.dwSize.X - 1 : 1),
-        static_cast<std::size_t>(i.srWindow.Bottom - i.srWindow.Top + 1),
-        [](const std::wstring& meno, bool) { return utf8(meno); }, sirka_mena);
+    const zoznam_kandidatov z = rozloz_kandidatov(k, pravidla_windows,
+        static_cast<std::size_t>(i.dwSize.X > 1 ? i.dwSize.X - 1 : 1),
+        static_cast<std::size_t>(i.srWindow.Bottom - i.srWindow.Top + 1), ako_na_obrazovke,
+        [](const std::string& s) { return sirka_na_obrazovke(utf16(s)); });
     // Under the question when there is one: its answer stays on the screen as at a shell.
     std::string s = "\r\n";
     if (!z.spytat || chce_vidiet(h, z.otazka)) {
         for (const std::string& riadok : z.riadky)
             s += riadok + "\r\n";
     }
-    pis_text((s + vyzva).c_str());
+    kresli_so_znackami(s + vyzva);
     zaciatok_riadku = kurzor();
     pis(w);
 }
@@ -274,7 +260,8 @@ void dopln(HANDLE h, std::wstring& w, const char* vyzva)
     tab.po_tabe(d, w, static_cast<std::ptrdiff_t>(w.size()));
     switch (d.krok) {
     case krok_doplnenia::pridaj:
-        pis(d.pridat);
+        // Drawn with its marks, never obeyed: the line holds the name as it is, which opens.
+        kresli_so_znackami(ako_na_obrazovke(d.pridat, true));
         return;
     case krok_doplnenia::vypis:
         vypis_kandidatov(h, k, vyzva, w);

@@ -246,6 +246,20 @@ void pis_text(const char* text)
     });
 }
 
+void kresli_so_znackami(const std::string& text)
+{
+    obnov_atributy();
+    // The text holds no control of a name's own (they are its marks), so the one thing a
+    // stage that lets colours pass obeys in it is the reverse video around the marks.
+    stit_obrazovky s(stit_obrazovky::druh { true, true, true, false });
+    binarne([&] {
+        s.pridaj(text.data(), text.size(), konzola_stitu);
+        s.koniec(konzola_stitu);
+        konzola_stitu.vyprazdni();
+    });
+    obnov_farby();
+}
+
 void pis_nazov(const char* nazov)
 {
     // A name typed at the console is UTF-8, one from a pipe may be in a code page: its bytes
@@ -254,5 +268,6 @@ void pis_nazov(const char* nazov)
         pis_text(nazov);
         return;
     }
-    pis_text(nazov_so_znackami(nazov, pismo_obrazovky::utf8_alebo_stranka).c_str());
+    kresli_so_znackami(
+        nazov_so_znackami(nazov, pismo_obrazovky::utf8_alebo_stranka, znacka_od, znacka_po));
 }

@@ -17,6 +17,14 @@
 
 namespace {
 
+/// The system's own folder (System32), where the command processor runs.
+std::wstring systemovy_priecinok()
+{
+    wchar_t b[MAX_PATH];
+    const UINT d = GetSystemDirectoryW(b, MAX_PATH);
+    return std::wstring(b, d < MAX_PATH ? d : 0);
+}
+
 /// The command processor: ComSpec where it names an existing file by an absolute path (a
 /// drive's or a share's), else the system's own cmd.exe. A bare or relative ComSpec would be
 /// looked up in the working directory, which is the folder being listed, where anyone may have
@@ -36,14 +44,15 @@ std::wstring prikazovy_procesor()
             && (a & FILE_ATTRIBUTE_DIRECTORY) == 0)
             return c;
     }
-    const UINT d = GetSystemDirectoryW(b, MAX_PATH);
-    return std::wstring(b, d < MAX_PATH ? d : 0) + L"\\cmd.exe";
+    return systemovy_priecinok() + L"\\cmd.exe";
 }
 
 /// Starts `riadok` of the command processor `cmd` with the console's keyboard and screen
 /// `dedene` as its standard handles and nothing else of ours: a child given every inheritable
-/// handle would hold, for one, the file our error output goes to, or a pipe's end open. False
-/// when it could not be started.
+/// handle would hold, for one, the file our error output goes to, or a pipe's end open. It runs
+/// in the system's folder, not in ours: cmd warns at every start in a UNC working directory
+/// (a share's folder being listed), and holds the folder it runs in open. False when it could
+/// not be started.
 bool spusti(
     const std::wstring& cmd, std::wstring& riadok, HANDLE (&dedene)[2], PROCESS_INFORMATION& pi)
 {
@@ -65,7 +74,8 @@ bool spusti(
     const bool spusteny = UpdateProcThreadAttribute(zoznam, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
                               dedene, sizeof dedene, nullptr, nullptr)
         && CreateProcessW(cmd.c_str(), riadok.data(), nullptr, nullptr, TRUE,
-            EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr, &si.StartupInfo, &pi);
+            EXTENDED_STARTUPINFO_PRESENT, nullptr, systemovy_priecinok().c_str(), &si.StartupInfo,
+            &pi);
     DeleteProcThreadAttributeList(zoznam);
     return spusteny;
 }

@@ -595,19 +595,15 @@ TEST_F(na_terminali, vlastny_vystup_sa_nevypise)
     EXPECT_EQ(v, V + N + V);
 }
 
-} // namespace
-
-namespace {
-
-/// Waits until the process `pid` is blocked in a write (output it cannot hand over); false
-/// after `ms` milliseconds.
-bool cakaj_na_zablokovany_zapis(pid_t pid, int ms)
+/// Waits until the process `pid` is blocked in the system call `cislo`; false after `ms`
+/// milliseconds.
+bool cakaj_na_volanie(pid_t pid, long cislo, int ms)
 {
     const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < koniec) {
         std::ifstream f("/proc/" + std::to_string(pid) + "/syscall");
-        long cislo = -1;
-        if (f >> cislo && cislo == SYS_write)
+        long c = -1;
+        if (f >> c && c == cislo)
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -668,7 +664,7 @@ TEST_P(signal_pri_zastavenom_vystupe, skonci_a_nerozbije_sekvenciu)
         ASSERT_TRUE(t.cakaj_na("cd")) << t.vystup();
         t.posli("\x13");
         t.precitaj_pocas(50);
-        ASSERT_TRUE(cakaj_na_zablokovany_zapis(t.pid(), 5000)) << "never blocked";
+        ASSERT_TRUE(cakaj_na_volanie(t.pid(), SYS_write, 5000)) << "never blocked";
     }
     ASSERT_EQ(kill(t.pid(), p.sig), 0);
     const int stav = t.skonci(3000);
@@ -699,25 +695,6 @@ const zastaveny_pripad zastavene[] = {
 
 INSTANTIATE_TEST_SUITE_P(, signal_pri_zastavenom_vystupe, testing::ValuesIn(zastavene),
     [](const testing::TestParamInfo<zastaveny_pripad>& i) { return std::string(i.param.meno); });
-
-} // namespace
-
-namespace {
-
-/// Waits until the process `pid` is blocked in the system call `cislo`; false after `ms`
-/// milliseconds.
-bool cakaj_na_volanie(pid_t pid, long cislo, int ms)
-{
-    const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < koniec) {
-        std::ifstream f("/proc/" + std::to_string(pid) + "/syscall");
-        long c = -1;
-        if (f >> c && c == cislo)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-}
 
 TEST_F(na_terminali, bez_ozveny_uz_pred_prvymi_bajtami)
 {
@@ -753,22 +730,13 @@ TEST_F(na_terminali, vypis_terminalu_ukaze_riadok_raz)
 {
     // The terminal itself listed: a line typed at it shows once, as the listing writes it.
     terminal t(nastavenie());
-    ASSERT_TRUE(t.cakaj_na(V));
-    t.posli("/dev/tty\r");
+    ASSERT_TRUE(otvor(t, "/dev/tty", "/dev/tty\r\n"));
     ASSERT_TRUE(cakaj_na_necinnost(t.pid()));
-    t.posli("ahoj\r");
-    ASSERT_TRUE(t.cakaj_na("ahoj\r\n")) << t.vystup();
-    t.posli("\x04");
-    ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
-    t.posli("k\r");
-    const int stav = t.skonci();
-    EXPECT_TRUE(skoncil_nulou(stav)) << "status " << stav;
+    ASSERT_TRUE(listuj(t, "ahoj\r", "ahoj\r\n"));
+    ASSERT_TRUE(listuj(t, "\x04", V));
+    EXPECT_TRUE(ukonci(t));
     EXPECT_EQ(t.vystup(), V + "/dev/tty\r\nahoj\r\n" + V + "k\r\n");
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(na_terminali, vlozenie_pri_cakani_otoci_jednu_stranu)
 {
@@ -776,20 +744,15 @@ TEST_F(na_terminali, vlozenie_pri_cakani_otoci_jednu_stranu)
     // holds; its end marker alone is none.
     a.subor("80.txt", riadky(1, 80));
     terminal t(nastavenie());
-    ASSERT_TRUE(t.cakaj_na(V));
-    t.posli("80.txt\r");
-    ASSERT_TRUE(t.cakaj_na(pozvanka)) << t.vystup();
-    t.posli("\x1b[200~abc\r\ndef\x1b[201~");
-    ASSERT_TRUE(t.cakaj_na("\r\n" + cls + s_crlf(riadky(24, 46) + "\n") + pozvanka)) << t.vystup();
+    ASSERT_TRUE(otvor(t, "80.txt"));
+    ASSERT_TRUE(listuj(t, "\x1b[200~abc\r\ndef\x1b[201~",
+        "\r\n" + cls + s_crlf(riadky(24, 46) + "\n") + pozvanka));
     EXPECT_EQ(t.ticho(), "") << "turned more than one page";
     t.posli("\x1b[201~");
     EXPECT_EQ(t.ticho(), "") << "an end marker taken for a key";
-    t.posli("x");
-    ASSERT_TRUE(t.cakaj_na(s_crlf(riadky(47, 69) + "\n") + pozvanka)) << t.vystup();
-    t.posli("x");
-    ASSERT_TRUE(t.cakaj_na(s_crlf(riadky(70, 80)) + V)) << t.vystup();
-    t.posli("k\r");
-    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    ASSERT_TRUE(listuj(t, "x", s_crlf(riadky(47, 69) + "\n") + pozvanka));
+    ASSERT_TRUE(listuj(t, "x", s_crlf(riadky(70, 80)) + V));
+    EXPECT_TRUE(ukonci(t));
 }
 
 TEST_F(na_terminali, vlozeny_nazov_otvori_a_caka)
@@ -801,19 +764,12 @@ TEST_F(na_terminali, vlozeny_nazov_otvori_a_caka)
     // does not dismiss the first page.
     terminal t(nastavenie());
     ASSERT_TRUE(t.cakaj_na(V));
-    t.posli("\x1b[200~23.txt\r\x1b[201~");
-    ASSERT_TRUE(t.cakaj_na(pozvanka)) << t.vystup();
+    ASSERT_TRUE(listuj(t, "\x1b[200~23.txt\r\x1b[201~", pozvanka));
     EXPECT_EQ(t.ticho(), "") << "the page did not wait";
     EXPECT_EQ(t.vystup(), V + "23.txt\r\n" + s_crlf(riadky(1, 23) + "\n") + pozvanka);
-    t.posli("x");
-    ASSERT_TRUE(t.cakaj_na(V)) << t.vystup();
-    t.posli("k\r");
-    EXPECT_TRUE(skoncil_nulou(t.skonci()));
+    ASSERT_TRUE(listuj(t, "x", V));
+    EXPECT_TRUE(ukonci(t));
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(na_terminali, vyzva_za_riadkom_bez_konca_podla_terminfo)
 {

@@ -93,6 +93,11 @@ std::string okno_tmux::obrazovka(bool farby) const
     return vystup_tmux(std::string("capture-pane -p ") + (farby ? "-e " : "") + "-t p");
 }
 
+std::string okno_tmux::obrazovka_spojena() const
+{
+    return vystup_tmux("capture-pane -p -J -t p");
+}
+
 std::string okno_tmux::historia() const
 {
     return vystup_tmux("capture-pane -p -S - -t p");

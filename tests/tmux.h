@@ -26,6 +26,10 @@ public:
     void zaznamenaj(const std::string& subor);
     /// The screen's rows; with `farby`, with the escape sequences of its colours and attributes.
     std::string obrazovka(bool farby = false) const;
+    /// The screen's lines, each line that wrapped onto further rows joined back into one, its
+    /// blanks kept (a plain capture drops a row's last blanks, and with them a blank a long
+    /// line wrapped at).
+    std::string obrazovka_spojena() const;
     /// The rows scrolled off the top of the screen and kept by the terminal, then the screen's.
     std::string historia() const;
     /// The row the cursor stands on, alone, with the sequences of its colours and attributes as

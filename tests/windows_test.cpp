@@ -507,11 +507,19 @@ TEST_F(windows_na_konzole, prikazovy_procesor_bez_autorun)
     k.pis("30.txt");
     k.klaves("Enter");
     ASSERT_TRUE(k.cakaj_na("riadok 30\n" + Vs)) << k.obrazovka();
-    // The command lines as one text: a long path wraps them on the screen.
-    std::string obrazovka = k.obrazovka();
+    // The command lines as one text: a long path wraps them on the screen, at a blank too.
+    std::string obrazovka = k.obrazovka_spojena();
     obrazovka.erase(std::remove(obrazovka.begin(), obrazovka.end(), '\n'), obrazovka.end());
-    EXPECT_NE(obrazovka.find("\" /d /c pause]PRIKAZ["), std::string::npos) << k.obrazovka();
-    EXPECT_NE(obrazovka.find("\" /d /c cls]riadok 23"), std::string::npos) << k.obrazovka();
+    EXPECT_NE(obrazovka.find("\" /d /c pause]ADRESAR["), std::string::npos) << k.obrazovka();
+    EXPECT_NE(obrazovka.find("\" /d /c cls]ADRESAR["), std::string::npos) << k.obrazovka();
+    // In the system's folder, never in the one being listed (a share's folder would have cmd
+    // warn of its UNC path at every page break).
+    std::transform(obrazovka.begin(), obrazovka.end(), obrazovka.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    EXPECT_NE(obrazovka.find("adresar[c:\\windows\\system32]prikaz["), std::string::npos)
+        << k.obrazovka();
+    EXPECT_NE(obrazovka.find("adresar[c:\\windows\\system32]riadok 23"), std::string::npos)
+        << k.obrazovka();
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
@@ -1004,29 +1012,93 @@ INSTANTIATE_TEST_SUITE_P(, windows_doplnanie, testing::ValuesIn(doplnania),
 
 TEST_F(windows_na_konzole, tab_vypise_mena_ako_obsah)
 {
-    // Names with controls, as a drive wine maps or a share of another system can hold: the
-    // list shows them as a listing would, so none sets the title, a colour or the row.
-    a.subor("a\x1b]2;PWNED\x07.txt", "1\r\n");
-    a.subor("a\x1b[32mb.txt", "2\r\n");
-    a.subor("a\rc.txt", "3\r\n");
-    konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
-    k.pis("a");
-    for (const char* klaves : { "Tab", "Tab" }) {
-        k.klaves(klaves);
-        ASSERT_TRUE(k.cakaj_na_pokoj()) << k.obrazovka();
+    // Names with controls, as a drive wine maps or a share of another system can hold, or with
+    // a character that turns the text around or draws nothing: the list shows them with the
+    // marks of a name, in reverse video, so none sets the title, a colour or the row.
+    struct pripad {
+        const char* meno;
+        std::vector<std::string> subory;
+        std::string zoznam; // the list's row, then the prompt's
+        std::string znacka; // a mark that stands in reverse video
+    };
+    const pripad pripady[] = {
+        // Sorted by their characters, CR before ESC; columns as wide as the widest as shown.
+        { "riadiace", { "a\x1b]2;PWNED\x07.txt", "a\x1b[32mb.txt", "a\rc.txt" },
+            "a^Mc.txt           a^[[32mb.txt       a^[]2;PWNED^G.txt\n" + Vs + " a\n", "^[" },
+        { "bidi_a_neviditelne", { "a\xe2\x80\xaeTXT.exe", "a\xe2\x80\x8b.txt" }, // U+202E, U+200B
+            "a<U+200B>.txt     a<U+202E>TXT.exe\n" + Vs + " a\n", "<U+202E>" },
+    };
+    for (const pripad& p : pripady) {
+        adresar d;
+        for (const std::string& subor : p.subory)
+            d.subor(subor, "1\r\n");
+        konzola k(d.cesta());
+        ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << p.meno << k.obrazovka();
+        k.pis("a");
+        for (const char* klaves : { "Tab", "Tab" }) {
+            k.klaves(klaves);
+            ASSERT_TRUE(k.cakaj_na_pokoj()) << p.meno << k.obrazovka();
+        }
+        EXPECT_TRUE(k.cakaj_na(p.zoznam)) << p.meno << k.obrazovka();
+        EXPECT_EQ(k.titul().find("PWNED"), std::string::npos) << p.meno << k.titul();
+        // Each mark in black on grey, as a listing's controls; nothing green.
+        const std::string farebna = k.obrazovka(true);
+        EXPECT_NE(farebna.find("\x1b[30m\x1b[47m" + p.znacka), std::string::npos)
+            << p.meno << farebna;
+        EXPECT_EQ(farebna.find("\x1b[32m"), std::string::npos) << p.meno << farebna;
+        k.klaves("BSpace");
+        k.klaves("Enter");
+        EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << p.meno << k.obrazovka();
     }
-    // Sorted by their characters, CR before ESC; columns as wide as the widest as shown.
-    EXPECT_TRUE(
-        k.cakaj_na("a^Mc.txt           a^[[32mb.txt       a^[]2;PWNED^G.txt\n" + Vs + " a\n"))
+}
+
+TEST_F(windows_na_konzole, tab_doplni_meno_ako_obsah)
+{
+    // A unique name with controls (a title, a colour, a carriage return) or a character that
+    // turns the text around is drawn as the list draws it, never obeyed, as it completes.
+    struct pripad {
+        const char* meno;
+        std::string subor;
+        std::string riadok; // the prompt's row after Tab
+    };
+    const pripad pripady[] = {
+        { "titul", "a\x1b]2;PWNED\x07.txt", Vs + " a^[]2;PWNED^G.txt" },
+        { "farba", "a\x1b[32mb.txt", Vs + " a^[[32mb.txt" },
+        { "cr", "a\rFAKE.txt", Vs + " a^MFAKE.txt" },
+        { "bidi", "a\xe2\x80\xaeTXT.exe", Vs + " a<U+202E>TXT.exe" },
+    };
+    for (const pripad& p : pripady) {
+        adresar d;
+        d.subor(p.subor, "1\r\n");
+        konzola k(d.cesta());
+        ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << p.meno << k.obrazovka();
+        k.pis("a");
+        k.klaves("Tab");
+        ASSERT_TRUE(k.cakaj_na_pokoj()) << p.meno << k.obrazovka();
+        EXPECT_TRUE(k.cakaj_na(p.riadok + "\n")) << p.meno << k.obrazovka();
+        EXPECT_EQ(k.titul().find("PWNED"), std::string::npos) << p.meno << k.titul();
+        const std::string farebna = k.obrazovka(true);
+        EXPECT_NE(farebna.find("\x1b[30m\x1b[47m"), std::string::npos) << p.meno << farebna;
+        EXPECT_EQ(farebna.find("\x1b[32m"), std::string::npos) << p.meno << farebna;
+        // The name as it is, whatever it opens, then an empty answer.
+        k.klaves("Enter");
+        ASSERT_TRUE(k.cakaj_na_pokoj()) << p.meno << k.obrazovka();
+        k.klaves("Enter");
+        EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << p.meno << k.obrazovka();
+    }
+}
+
+TEST_F(windows_na_konzole, odpovede_zo_suboru_za_vyzvou)
+{
+    // Answers from a file stand after their prompts as if typed, as on POSIX.
+    a.subor("a.txt", "obsah a\r\n");
+    a.subor("odpovede.txt", "a.txt\r\nchyba.txt\r\nk\r\n");
+    konzola k(a.cesta(), "< odpovede.txt");
+    EXPECT_TRUE(k.cakaj_na(Vs + " a.txt\nobsah a\n" + Vs
+        + " chyba.txt\nTaky subor nie je k "
+          "dispozicii!\n"
+        + Vs + " k\n"))
         << k.obrazovka();
-    EXPECT_EQ(k.titul().find("PWNED"), std::string::npos) << k.titul();
-    // Each control in black on grey, as in a listing; nothing green.
-    const std::string farebna = k.obrazovka(true);
-    EXPECT_NE(farebna.find("\x1b[30m\x1b[47m^["), std::string::npos) << farebna;
-    EXPECT_EQ(farebna.find("\x1b[32m"), std::string::npos) << farebna;
-    k.klaves("BSpace");
-    k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
 
@@ -1105,6 +1177,12 @@ TEST_F(windows_na_konzole, tab_sa_spyta_pred_obrazovkou_mien)
         << k.obrazovka();
     ASSERT_TRUE(stlac("30", "Tab") && stlac("", "Enter")) << k.obrazovka();
     EXPECT_TRUE(k.cakaj_na(riadok("30") + "\nobsah 30\n" + Vs)) << k.obrazovka();
+    // Y, as a shell's y or n takes it, shows the list too.
+    ASSERT_TRUE(stlac("dlhe", "Tab") && stlac("", "Tab") && stlac("", "Y")) << k.obrazovka();
+    EXPECT_TRUE(k.cakaj_na("cislo_30_aby_sa_nezmestili.txt\n" + Vs + " dlhe_meno_suboru_cislo_\n"))
+        << k.obrazovka();
+    ASSERT_TRUE(stlac("29", "Tab") && stlac("", "Enter")) << k.obrazovka();
+    EXPECT_TRUE(k.cakaj_na(riadok("29") + "\nobsah 29\n" + Vs)) << k.obrazovka();
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }

@@ -1,5 +1,6 @@
 // A stand-in for the command processor in the Windows tests: it shows the command line it was
-// started with, so that a test can read what the viewer asks the command processor to run.
+// started with and the folder it runs in, so that a test can read what the viewer asks the
+// command processor to run, and where.
 // Where HLADANY_SUBOR names a file, it shows too how many handles to that file it inherited:
 // it tries every small handle value, as a child that meant harm could.
 
@@ -46,6 +47,11 @@ int main()
     const HANDLE von = GetStdHandle(STD_OUTPUT_HANDLE);
     pis(von, L"PRIKAZ[");
     pis(von, GetCommandLineW());
+    pis(von, L"]\r\n");
+    wchar_t adresar[MAX_PATH];
+    const DWORD a = GetCurrentDirectoryW(MAX_PATH, adresar);
+    pis(von, L"ADRESAR[");
+    pis(von, a > 0 && a < MAX_PATH ? adresar : L"?");
     pis(von, L"]\r\n");
     wchar_t meno[MAX_PATH];
     const DWORD d = GetEnvironmentVariableW(L"HLADANY_SUBOR", meno, MAX_PATH);
