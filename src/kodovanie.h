@@ -40,6 +40,8 @@ enum class kodovanie {
     iso8859_7, ///< Greek
     cp1255, ///< windows-1255, Hebrew
     iso8859_8, ///< Hebrew
+    cp1256, ///< windows-1256, Arabic and Persian
+    iso8859_6, ///< Arabic
 };
 
 /// Which pages a language is written in; a page is for one family.
@@ -51,6 +53,7 @@ enum class rodina_jazyka {
     turecka,
     grecka,
     hebrejska,
+    arabska, ///< Arabic and Persian
     ziadna, ///< UTF-8, UTF-16 and UTF-32, or no encoding at all
 };
 

@@ -44,16 +44,19 @@ bool je_pismeno(char32_t c)
     if (c >= 0x370 && c <= 0x3ff)
         return c != 0x374 && c != 0x375 && c != 0x37a && c != 0x37e && c != 0x384 && c != 0x385
             && c != 0x387;
+    // (Arabic's letters and Persian's; its tatweel, which only stretches a word, is none.)
     return (c >= 0x400 && c <= 0x4ff) || (c >= 0x5d0 && c <= 0x5ea) || c == 0xaa || c == 0xba
-        || c == 0xb5;
+        || c == 0xb5 || (c >= 0x621 && c <= 0x64a && c != 0x640) || (c >= 0x671 && c <= 0x6d3);
 }
 
+/// A capital: a letter the fold changes (save Arabic's script, which has no capitals and folds
+/// Persian's forms of two letters into Arabic's).
 bool je_velke(char32_t c)
 {
-    return je_pismeno(c) && male(c) != c;
+    return je_pismeno(c) && male(c) != c && !(c >= 0x600 && c <= 0x6ff);
 }
 
-/// The script of a letter: Latin, Greek, Cyrillic or Hebrew; 0 for no letter.
+/// The script of a letter: Latin, Greek, Cyrillic, Hebrew or Arabic; 0 for no letter.
 int pismo(char32_t c)
 {
     if (!je_pismeno(c))
@@ -62,7 +65,17 @@ int pismo(char32_t c)
         return 1;
     if (c < 0x400)
         return 2;
-    return c < 0x500 ? 3 : 4;
+    if (c < 0x500)
+        return 3;
+    return c < 0x600 ? 4 : 5;
+}
+
+/// Whether the family's script has no capitals: its letters read in another page are one case
+/// alone of a cased script (KOI8 reads Hebrew's as Russian capitals), and the cased script's
+/// text in small letters alone reads as it too.
+bool bez_velkych(rodina_jazyka r)
+{
+    return r == rodina_jazyka::hebrejska || r == rodina_jazyka::arabska;
 }
 
 /// Whether `a` and `b` are letters of two scripts.
@@ -150,6 +163,8 @@ constexpr cena_symbolu symboly[] = {
     // hyphen, geresh and gershayim inside its words.
     { U'\u200e', 2, true },
     { U'\u200f', 2, true },
+    // Persian's zero-width non-joiner, inside its words.
+    { U'\u200c', 1.5, true },
     { U'\u05be', 2, true },
     { U'\u05f3', 2.5, true },
     { U'\u05f4', 2.5, true },
@@ -651,15 +666,22 @@ public:
     }
 
 private:
-    /// Hebrew's vowel points and dagesh sit on the letter before them: a point after a Hebrew
-    /// letter (a few at most) is part of it and leaves its pairs as they are. Anywhere else it
-    /// is a symbol no text holds.
+    /// Hebrew's vowel points and dagesh, and Arabic's harakat, sit on the letter before them: a
+    /// point after a letter of its script (a few at most) is part of it and leaves its pairs as
+    /// they are. Anywhere else it is a symbol no text holds.
     bool bod_pismena(char32_t znak)
     {
         const bool bod = (znak >= 0x5b0 && znak <= 0x5bd) || znak == 0x5bf || znak == 0x5c1
             || znak == 0x5c2 || znak == 0x5c7;
-        if (!bod || predosly_znak_ < 0x5d0 || predosly_znak_ > 0x5ea || bodov_ >= 3)
+        const bool haraka = znak >= 0x64b && znak <= 0x652;
+        // (An Arabic letter bears one haraka, or a shadda and one more.)
+        constexpr char32_t shadda = 0x651;
+        const bool arabsky = pismo(predosly_znak_) == 5
+            && (bodov_ == 0 || (bodov_ == 1 && (znak == shadda || predosly_bod_ == shadda)));
+        const bool za_pismenom = bod ? predosly_znak_ >= 0x5d0 && predosly_znak_ <= 0x5ea : arabsky;
+        if (!(bod || haraka) || !za_pismenom || bodov_ >= 3)
             return false;
+        predosly_bod_ = znak;
         ++bodov_;
         ++r_.nad;
         ++r_.dobrych;
@@ -1013,7 +1035,8 @@ private:
     char32_t predosly_znak_ = 0;
     char32_t znak2_ = 0; // the one before
     char32_t znak3_ = 0; // and the one before that
-    int bodov_ = 0; // Hebrew points on the last letter
+    int bodov_ = 0; // Hebrew points (or Arabic harakat) on the last letter
+    char32_t predosly_bod_ = 0; // the last of them
     std::uint32_t hash_ = hash_slova_zaciatok; // of the word so far
     bool nad_v_slove_ = false; // and whether it has a letter beyond ASCII
     std::size_t znakov_slova_ = 0; // letters and digits of the word so far
@@ -1069,7 +1092,8 @@ struct znalosti {
     std::vector<citanie_stranky> citania;
     std::vector<char32_t> pismena; // of every language, small, sorted
     // Of the languages of each family, small, sorted (by rodina_jazyka).
-    std::array<std::vector<char32_t>, 8> pismena_rodiny;
+    std::array<std::vector<char32_t>, static_cast<std::size_t>(rodina_jazyka::ziadna) + 1>
+        pismena_rodiny;
 
     znalosti()
     {
@@ -1610,9 +1634,13 @@ std::vector<vysledok> citania_stranok(const std::vector<vysledok>& vsetky, const
         if (e.c.ciste && (it->cisty == nullptr || e.s_predpokladom > it->cisty->s_predpokladom))
             it->cisty = &e;
     }
+    // (Arabic's and Persian's pages are one and their letters mostly alike: each lacks a few
+    // of the other's, and the one that reads the text clean is the one it is written in.)
     for (vysledok& r : stranok) {
-        if (!r.c.ciste && r.cisty != nullptr && pred.jazyk != nullptr
-            && blizky_jazyk(pred.jazyk, r.cisty->jazyk->jazyk->kod)
+        const bool jazyk_pouzivatela = pred.jazyk != nullptr && r.cisty != nullptr
+            && blizky_jazyk(pred.jazyk, r.cisty->jazyk->jazyk->kod);
+        if (!r.c.ciste && r.cisty != nullptr
+            && (jazyk_pouzivatela || r.jazyk->jazyk->rodina == rodina_jazyka::arabska)
             && r.cisty->s_predpokladom > r.s_predpokladom - naskok) {
             r.jazyk = r.cisty->jazyk;
             r.c = r.cisty->c;
@@ -1688,15 +1716,14 @@ bool len_male(const citanie& c)
 /// seldom reads worse than as Hebrew. The user's own family keeps the full lead.
 bool len_velke_pred_hebrejcinou(const vysledok& najlepsi, const vysledok& r, const predpoklad& pred)
 {
-    return stranky[najlepsi.stranka].rodina == rodina_jazyka::hebrejska && najlepsi.c.ciste
+    return bez_velkych(stranky[najlepsi.stranka].rodina) && najlepsi.c.ciste
         && stranky[r.stranka].rodina != pred.rodina && len_velke(r.c)
         && r.s_predpokladom < najlepsi.s_predpokladom - naskok_pred_velkymi;
 }
 
 bool ine_pismo_rodiny(rodina_jazyka r)
 {
-    return r == rodina_jazyka::cyrilika || r == rodina_jazyka::grecka
-        || r == rodina_jazyka::hebrejska;
+    return r == rodina_jazyka::cyrilika || r == rodina_jazyka::grecka || bez_velkych(r);
 }
 
 /// A reading's score with the ASCII words around its text set aside: Hebrew's table learned
@@ -1737,8 +1764,7 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
     // pič because Slovenian knows more of č than Italian of è, where the Italian words around
     // it say Italian). In other scripts the ASCII is foreign to every reading.
     const rodina_jazyka rodina = stranky[najlepsi.stranka].rodina;
-    const bool latinka = rodina != rodina_jazyka::cyrilika && rodina != rodina_jazyka::grecka
-        && rodina != rodina_jazyka::hebrejska;
+    const bool latinka = !ine_pismo_rodiny(rodina);
     for (const vysledok& r : stranok) {
         if (&r == &najlepsi || r.c.skore == -nemozne
             || rovnake_pismena(z, najlepsi.stranka, r.stranka, v.pritomne))
@@ -1766,9 +1792,10 @@ bool daleko_pred(const znalosti& z, const vysledok& najlepsi, const std::vector<
         if (len_velke(najlepsi.c) && r.c.ciste && len_male(r.c)
             && r.s_predpokladom > najlepsi.s_predpokladom - 3 * naskok)
             return false;
-        // Hebrew's against another script's: the Latin words around are neither's.
-        const bool bez_latinky = rodina == rodina_jazyka::hebrejska
-            && ine_pismo_rodiny(stranky[r.stranka].rodina) && stranky[r.stranka].rodina != rodina;
+        // Hebrew's against a cased script's: the Latin words around are neither's. (Against
+        // Arabic's, whose tables learned from text with Latin words as Hebrew's did, they count.)
+        const bool bez_latinky = bez_velkych(rodina) && ine_pismo_rodiny(stranky[r.stranka].rodina)
+            && !bez_velkych(stranky[r.stranka].rodina);
         const auto sp
             = [&](const vysledok& e) { return bez_latinky ? bez_ascii_slov(e) : e.s_predpokladom; };
         if (!vlastny && sp(r) - r.bonus > sp(najlepsi) - najlepsi.bonus - naskok)
@@ -1814,12 +1841,17 @@ bool moze_byt_hebrejcina(
 {
     const citanie& nc = najlepsi.c;
     const rodina_jazyka rodina = stranky[najlepsi.stranka].rodina;
-    if (rodina == pred.rodina || rodina == rodina_jazyka::hebrejska
-        || (!len_velke(nc) && !len_male(nc)))
+    if (rodina == pred.rodina || bez_velkych(rodina) || (!len_velke(nc) && !len_male(nc)))
         return false;
     for (const vysledok& r : stranok) {
-        if (stranky[r.stranka].rodina == rodina_jazyka::hebrejska && r.c.ciste
-            && r.c.skore > -nemozne)
+        const rodina_jazyka ina = stranky[r.stranka].rodina;
+        if (!r.c.ciste || r.c.skore == -nemozne)
+            continue;
+        // (Arabic's pages read a cased script's small letters as Arabic letters too, but as no
+        // text Arabic writes: only a clean Arabic reading that comes close says as much.)
+        if (ina == rodina_jazyka::hebrejska
+            || (ina == rodina_jazyka::arabska
+                && bez_ascii_slov(r) > bez_ascii_slov(najlepsi) - naskok))
             return true;
     }
     return false;
@@ -2073,11 +2105,12 @@ kodovanie urc_stranku(const znalosti& z, const vzorka& v, const citanie& u, cons
             && (najlepsi == nullptr || r.s_predpokladom > najlepsi->s_predpokladom))
             najlepsi = &r;
     }
-    // A clean Hebrew reading, ahead of another script's with the Latin words set aside.
+    // A clean Hebrew or Arabic reading, ahead of another script's with the Latin words set
+    // aside.
     if (najlepsi != nullptr && ine_pismo_rodiny(stranky[najlepsi->stranka].rodina)) {
         for (const vysledok& r : stranok) {
-            if (stranky[r.stranka].rodina == rodina_jazyka::hebrejska && r.c.ciste
-                && r.c.skore > -nemozne && bez_ascii_slov(r) > bez_ascii_slov(*najlepsi))
+            if (bez_velkych(stranky[r.stranka].rodina) && r.c.ciste && r.c.skore > -nemozne
+                && bez_ascii_slov(r) > bez_ascii_slov(*najlepsi))
                 najlepsi = &r;
         }
     }
@@ -2258,6 +2291,9 @@ predpoklad predpoklad_stranok(unsigned acp, unsigned oemcp)
         case 1255:
         case 862:
             return rodina_jazyka::hebrejska;
+        case 1256:
+        case 720:
+            return rodina_jazyka::arabska;
         default:
             return rodina_jazyka::ziadna;
         }

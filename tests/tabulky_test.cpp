@@ -68,7 +68,8 @@ TEST(tabulky, male_pismena)
 {
     // The fold's sense where Unicode's lower case is not what the tables count: Turkish's
     // dotted capital is i, Romanian's comma letters are its old pages' cedilla ones, a final
-    // sigma is a letter of its own; and capitals of every script the pages hold fold.
+    // sigma is a letter of its own, Persian's yeh and keheh are Arabic's; and capitals of every
+    // script the pages hold fold.
     const struct {
         char32_t znak, male;
     } pripady[] = {
@@ -94,6 +95,9 @@ TEST(tabulky, male_pismena)
         { U'Я', U'я' },
         { U'Ґ', U'ґ' },
         { U'א', U'א' },
+        { U'ی', U'ي' },
+        { U'ک', U'ك' },
+        { U'ي', U'ي' },
         { U'€', U'€' },
     };
     for (const auto& p : pripady)

@@ -118,6 +118,9 @@ JAZYKY = [
 
     ("he", "hebrejska", "he_IL", [], None, "hebrew", "אבגדהוזחטיכךלמםנןסעפףצץקרשת"),
 
+    ("ar", "arabska", "ar", [], None, "arabic", "ءآأؤإئابةتثجحخدذرزسشصضطظعغفقكلمنهوىي"),
+    ("fa", "arabska", "fa_IR", [], None, "arabic", "آابپتثجچحخدذرزژسشصضطظعغفقكگلمنوهيئ"),
+
 ]
 
 # Languages whose other sources are a word list alone, where every form weighs the same, or
@@ -155,7 +158,8 @@ JAZYKOVE_BALIKY = {"sk": "firefox-esr-l10n-sk", "lt": "firefox-esr-l10n-lt",
                    "it": "firefox-esr-l10n-it", "da": "firefox-esr-l10n-da",
                    "sv": "firefox-esr-l10n-sv-se", "nl": "firefox-esr-l10n-nl",
                    "pt": "firefox-esr-l10n-pt-pt", "tr": "firefox-esr-l10n-tr",
-                   "ro": "firefox-esr-l10n-ro"}
+                   "ro": "firefox-esr-l10n-ro", "ar": "firefox-esr-l10n-ar",
+                   "fa": "firefox-esr-l10n-fa"}
 # Where they are fetched and unpacked.
 BALIKY = os.environ.get("JAZYKY_BALIKY", os.path.join(tempfile.gettempdir(), "jazyky-baliky"))
 
@@ -173,7 +177,7 @@ SLOVNIKY = {
     "br": "hunspell-br", "oc": "hunspell-oc", "ga": "myspell-ga", "et": "myspell-et",
     "lt": "hunspell-lt", "lv": "hunspell-lv", "tr": "hunspell-tr", "ru": "hunspell-ru",
     "uk": "hunspell-uk", "bg": "hunspell-bg", "sr": "hunspell-sr", "be": "hunspell-be",
-    "el": "hunspell-el", "he": "hunspell-he"}
+    "el": "hunspell-el", "he": "hunspell-he", "ar": "hunspell-ar", "fa": "myspell-fa"}
 FORTUNES_BALIKY = {"cs": "fortunes-cs", "pl": "fortunes-pl", "de": "fortunes-de",
                    "es": "fortunes-es", "it": "fortunes-it", "ru": "fortunes-ru",
                    "bg": "fortunes-bg"}
@@ -243,6 +247,8 @@ def pismo(c):
         return "greek"
     if n.startswith("HEBREW"):
         return "hebrew"
+    if n.startswith("ARABIC"):
+        return "arabic"
     return "ine"
 
 
@@ -252,8 +258,10 @@ def pismo(c):
 # gives i with a combining dot, two characters); final sigma stays a letter of its own. The
 # program folds with the table written from this (src/tabulky/pismena.cpp), never by rules of
 # its own.
-ROZSAHY_PISMEN = [(0x41, 0x5A), (0xC0, 0x24F), (0x370, 0x3FF), (0x400, 0x4FF)]
-ZVLASTNE_MALE = {"İ": "i", "Ș": "ş", "ș": "ş", "Ț": "ţ", "ț": "ţ"}
+ROZSAHY_PISMEN = [(0x41, 0x5A), (0xC0, 0x24F), (0x370, 0x3FF), (0x400, 0x4FF), (0x600, 0x6FF)]
+# Persian's yeh and keheh are Arabic's yeh and kaf in another form, and windows-1256, which has
+# no Persian yeh, writes Persian with Arabic's: one letter each, whichever a file writes.
+ZVLASTNE_MALE = {"İ": "i", "Ș": "ş", "ș": "ş", "Ț": "ţ", "ț": "ţ", "ی": "ي", "ک": "ك"}
 
 
 def male_podla_pravidla(c):
@@ -277,7 +285,14 @@ def kodovanie_aff(aff):
             if riadok.startswith(b"SET "):
                 meno = riadok.split()[1].decode("ascii", "replace")
                 return {"microsoft-cp1251": "cp1251", "ISO8859-15": "iso8859-15"}.get(meno, meno)
-    return "iso8859-1"
+    # No SET line: hunspell's default is ISO-8859-1, but a dictionary whose words are valid
+    # UTF-8 (Arabic's) is written in UTF-8.
+    try:
+        with open(aff[:-4] + ".dic", "rb") as f:
+            f.read().decode("utf-8")
+        return "utf-8"
+    except (OSError, UnicodeDecodeError):
+        return "iso8859-1"
 
 
 def tvary(kmene, aff):
@@ -548,6 +563,7 @@ def nauc(jazyk, zaznam):
     vlastne = sorted(set(pravopis) | set(
         c for c, p in pismena.items()
         if ord(c) >= 0x80 and pismo(c) == jazyk_pismo and p >= PODIEL_PISMENA * spolu
+        and unicodedata.category(c) != "Lm"
         and c.lower() == c))
     # a-z are symbols of every language: Latin words in Cyrillic text are still words, and
     # their letters follow each other as they do.
@@ -853,7 +869,8 @@ STRANKY = [
     ("iso8859_13", "ISO-8859-13", "baltska"), ("iso8859_4", "ISO-8859-4", "baltska"),
     ("cp1253", "CP1253", "grecka"),
     ("iso8859_7", "ISO-8859-7", "grecka"), ("cp1255", "CP1255", "hebrejska"),
-    ("iso8859_8", "ISO-8859-8", "hebrejska"),
+    ("iso8859_8", "ISO-8859-8", "hebrejska"), ("cp1256", "CP1256", "arabska"),
+    ("iso8859_6", "ISO-8859-6", "arabska"),
 ]
 
 

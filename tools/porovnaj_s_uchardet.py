@@ -50,6 +50,7 @@ RODINY = {
     "Turkish": (["tr"], ["CP1254", "ISO-8859-9"]),
     "Greek": (["el"], ["CP1253", "ISO-8859-7"]),
     "Hebrew": (["he"], ["CP1255", "ISO-8859-8"]),
+    "Arabic": (["ar", "fa"], ["CP1256", "ISO-8859-6"]),
     "UTF-16/32": (["sk", "de", "ru", "el"], ["UTF-16", "UTF-16LE", "UTF-32"]),
 }
 # Seeds whose held-out samples someone has seen: a new piece of work takes another.

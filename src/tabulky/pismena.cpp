@@ -417,6 +417,8 @@ const male_pismeno male_pismena[] = {
     { 0x04fa, 0x04fb },
     { 0x04fc, 0x04fd },
     { 0x04fe, 0x04ff },
+    { 0x06a9, 0x0643 },
+    { 0x06cc, 0x064a },
 };
 // clang-format on
 
