@@ -2,15 +2,18 @@
 # Throughput and memory of the listing, side by side with cat (and util-linux more, for
 # context), on a 512 MiB text file, with no terminal at hand, and on 512 MiB of short lines
 # (about 60 bytes, a page break every 1.4 KiB: what a page break costs); then the screen stage
-# alone, and a listing to a pseudo-terminal (where the stage runs) against cat to one.
+# alone, and a listing to a pseudo-terminal 80x24 (where the stage runs and counts the rows of
+# each page) against cat to one.
 #
 #   bench/run.sh [path/to/prezerac]      (default: build/prezerac; build it first)
 #   PREDTYM=path/to/older/prezerac bench/run.sh ...   also runs an older build side by side
 #
-# Prints the time ratios prezerac/cat and prezerac/more into /dev/null, into a pipe, into a
-# file and to a pseudo-terminal,
-# prezerac's peak resident memory on that file against an empty one, and the stage's bytes a
-# second. Needs hyperfine, GNU time and python3.
+# Prints the median time of KOLA runs (10 unless set, at least 10) of each row, the ratios
+# prezerac/cat and prezerac/more into /dev/null, into a pipe, into a file and to a
+# pseudo-terminal, prezerac's peak resident memory on that file against an empty one, and the
+# stage's bytes a second; each with its target. Exits 1 when a target is missed, and with
+# PREDTYM when a row of this build is more than 10 % slower than that build's in the same run.
+# Needs hyperfine, GNU time and python3.
 set -euo pipefail
 koren=$(cd "$(dirname "$0")/.." && pwd)
 prezerac=$(realpath "${1:-$koren/build/prezerac}")
@@ -20,6 +23,10 @@ cmake --build "$(dirname "$prezerac")" --target prezerac_bench_stit >/dev/null 2
 predtym=${PREDTYM:+$(realpath "$PREDTYM")}
 velkost=$((512 << 20))
 kolo=${KOLA:-10}
+if [ "$kolo" -lt 10 ]; then
+  echo "KOLA=$kolo: a median needs at least 10 runs" >&2
+  exit 2
+fi
 pracovny=${PRACOVNY:-$koren/build/bench}
 mkdir -p "$pracovny"
 cd "$pracovny"
@@ -52,40 +59,66 @@ done
 printf 'dlhe.txt\nk\n' > odpovede_dlhe
 cat velky.txt kratke.txt dlhe.txt > /dev/null # into the page cache, for every run alike
 
+# Times each command named in the pairs after $1 (NAME COMMAND ...) once a round, for $kolo
+# rounds, each round in another order, so that the machine's drift (another program's load, the
+# file's pages written back) falls on all of them alike; round 0 warms the caches up and is not
+# counted. The rounds go to $1.K.json; the array `volby` holds more of hyperfine's options.
+rada() {
+  local meno=$1
+  shift
+  local -a mena=() prikazy=()
+  while [ $# -gt 0 ]; do
+    mena+=("$1")
+    prikazy+=("$2")
+    shift 2
+  done
+  local n=${#mena[@]} k j
+  rm -f "$meno".*.json
+  for ((k = 0; k <= kolo; k++)); do
+    local -a poradie=()
+    for ((j = 0; j < n; j++)); do
+      poradie+=(-n "${mena[(j + k) % n]}" "${prikazy[(j + k) % n]}")
+    done
+    hyperfine -N --runs 1 "${volby[@]}" --export-json "$meno.$k.json" "${poradie[@]}" \
+      >/dev/null 2>>hyperfine.log
+  done
+}
+: > hyperfine.log
+
 # setsid: no controlling terminal, so prezerac never waits at a page break, as in a pipeline
 # run from cron; the references run the same way, each through the shell that prezerac needs
 # for its answers (exec: the shell's start, some 1.3 ms, and nothing more), as in the rows below.
-hyperfine -N --warmup 2 --runs "$kolo" --export-json null.json \
-  -n cat "setsid -w sh -c 'exec cat velky.txt'" \
-  -n prezerac "setsid -w sh -c 'exec $prezerac < odpovede'" \
-  ${predtym:+-n predtym "setsid -w sh -c 'exec $predtym < odpovede'"} \
-  -n more "setsid -w sh -c 'exec more velky.txt'" \
-  --output=null >/dev/null
-hyperfine -N --warmup 2 --runs "$kolo" --export-json kratke.json \
-  -n cat "setsid -w sh -c 'exec cat kratke.txt'" \
-  -n prezerac "setsid -w sh -c 'exec $prezerac < odpovede_kratke'" \
-  ${predtym:+-n predtym "setsid -w sh -c 'exec $predtym < odpovede_kratke'"} \
-  -n more "setsid -w sh -c 'exec more kratke.txt'" \
-  --output=null >/dev/null
-hyperfine -N --warmup 2 --runs "$kolo" --export-json rura.json \
-  -n cat "setsid -w sh -c 'cat velky.txt | cat > /dev/null'" \
-  -n prezerac "setsid -w sh -c '$prezerac < odpovede | cat > /dev/null'" \
-  ${predtym:+-n predtym "setsid -w sh -c '$predtym < odpovede | cat > /dev/null'"} \
-  -n more "setsid -w sh -c 'more velky.txt | cat > /dev/null'" >/dev/null
-
-hyperfine -N --warmup 2 --runs "$kolo" --export-json subor.json \
-  -n cat "setsid -w sh -c 'cat velky.txt > vystup.txt'" \
-  -n prezerac "setsid -w sh -c '$prezerac < odpovede > vystup.txt'" \
-  ${predtym:+-n predtym "setsid -w sh -c '$predtym < odpovede > vystup.txt'"} \
-  -n more "setsid -w sh -c 'more velky.txt > vystup.txt'" >/dev/null
+volby=(--output=null)
+rada null cat "setsid -w sh -c 'exec cat velky.txt'" \
+  prezerac "setsid -w sh -c 'exec $prezerac < odpovede'" \
+  ${predtym:+predtym "setsid -w sh -c 'exec $predtym < odpovede'"} \
+  more "setsid -w sh -c 'exec more velky.txt'"
+rada kratke cat "setsid -w sh -c 'exec cat kratke.txt'" \
+  prezerac "setsid -w sh -c 'exec $prezerac < odpovede_kratke'" \
+  ${predtym:+predtym "setsid -w sh -c 'exec $predtym < odpovede_kratke'"} \
+  more "setsid -w sh -c 'exec more kratke.txt'"
+volby=()
+rada rura cat "setsid -w sh -c 'cat velky.txt | cat > /dev/null'" \
+  prezerac "setsid -w sh -c '$prezerac < odpovede | cat > /dev/null'" \
+  ${predtym:+predtym "setsid -w sh -c '$predtym < odpovede | cat > /dev/null'"} \
+  more "setsid -w sh -c 'more velky.txt | cat > /dev/null'"
+# Each run into a file of its own pages' making: the last run's file gone and written back
+# first, so that no run pays for another's.
+volby=(--prepare "rm -f vystup.txt; sync")
+rada subor cat "setsid -w sh -c 'cat velky.txt > vystup.txt'" \
+  prezerac "setsid -w sh -c '$prezerac < odpovede > vystup.txt'" \
+  ${predtym:+predtym "setsid -w sh -c '$predtym < odpovede > vystup.txt'"} \
+  more "setsid -w sh -c 'more velky.txt > vystup.txt'"
 rm -f vystup.txt
 
-# To a pseudo-terminal, read as a terminal emulator reads it: the screen stage is on the way.
-na_pty="python3 $koren/bench/na_pty.py"
-hyperfine -N --warmup 2 --runs "$kolo" --export-json pty.json \
-  -n cat "$na_pty -- cat dlhe.txt" \
-  -n prezerac "$na_pty --vstup odpovede_dlhe -- $prezerac" \
-  ${predtym:+-n predtym "$na_pty --vstup odpovede_dlhe -- $predtym"} >/dev/null
+# To a pseudo-terminal of a terminal emulator's size, read as one reads it: the screen stage is
+# on the way, and each line of 4 MiB, taller than the window, is a page of its own, whose wait
+# the reader answers.
+na_pty="python3 $koren/bench/na_pty.py --velkost 80x24"
+volby=()
+rada pty cat "$na_pty -- cat dlhe.txt" \
+  prezerac "$na_pty --vstup odpovede_dlhe -- $prezerac" \
+  ${predtym:+predtym "$na_pty --vstup odpovede_dlhe -- $predtym"}
 stit=""
 [ -x "$bench_stit" ] && stit=$("$bench_stit" velky.txt sk1250.txt fr1252.txt ru_koi8.txt)
 
@@ -103,45 +136,67 @@ if command -v strace >/dev/null; then
 fi
 
 python3 - "$(pamat odpovede)" "$(pamat odpovede0)" "$volania" "${strany:-}" "$stit" <<'PY'
-import json, sys
-def cas(subor):
-    d = {r["command"]: r for r in json.load(open(subor))["results"]}
-    return {k: (v["median"], v["stddev"]) for k, v in d.items()}
+import glob, json, re, statistics, sys
+
+zlyhane = []
+
+
+def ciel(popis, hodnota, najviac=None, najmenej=None):
+    """Prints a figure against its target and notes a miss."""
+    ok = (najviac is None or hodnota <= najviac) and (najmenej is None or hodnota >= najmenej)
+    hranica = f"at most {najviac}" if najviac is not None else f"at least {najmenej}"
+    print(f"  {popis} = {hodnota:.2f} (target {hranica}){'' if ok else '   MISSED'}")
+    if not ok:
+        zlyhane.append(popis)
+
+
+def cas(rada):
+    """The median and the deviation of each command's times over the rounds of `rada`."""
+    casy = {}
+    for subor in sorted(glob.glob(f"{rada}.*.json")):
+        if subor == f"{rada}.0.json":
+            continue
+        for r in json.load(open(subor))["results"]:
+            casy.setdefault(r["command"], []).extend(r["times"])
+    return {k: (statistics.median(v), statistics.pstdev(v)) for k, v in casy.items()}
+
+
 velky, prazdny = int(sys.argv[1]), int(sys.argv[2])
-for subor, kam, ciel in (("null.json", "into /dev/null", 1.6),
-                         ("kratke.json", "into /dev/null, short lines", 1.4),
-                         ("rura.json", "into a pipe", None), ("subor.json", "into a file", 1.6)):
+riadky = (("null", "into /dev/null", 1.3),
+          ("kratke", "into /dev/null, short lines", 1.4),
+          ("rura", "into a pipe", 0.5),
+          ("subor", "into a file", 1.3),
+          ("pty", "to a pseudo-terminal 80x24, 16 lines of 4 MiB", 0.6))
+for subor, kam, najviac in riadky:
     c = cas(subor)
     print(f"{kam}:")
     for k in ("cat", "prezerac", "predtym", "more"):
-        if k not in c:
-            continue
-        m, s = c[k]
-        print(f"  {k:9s} {m * 1000:8.1f} ms  (sd {s * 1000:.1f})  {m / c['cat'][0]:5.2f} x cat")
-    ciele = [f"prezerac/more = {c['prezerac'][0] / c['more'][0]:.2f} (target at most 1)"]
-    if ciel:
-        ciele.insert(0, f"prezerac/cat = {c['prezerac'][0] / c['cat'][0]:.2f} (target at most {ciel})")
+        if k in c:
+            m, s = c[k]
+            print(f"  {k:9s} {m * 1000:8.1f} ms  (sd {s * 1000:.1f})  {m / c['cat'][0]:5.2f} x cat")
+    p = c["prezerac"][0]
+    ciel(f"{kam}: prezerac/cat", p / c["cat"][0], najviac)
+    if "more" in c:
+        ciel(f"{kam}: prezerac/more", p / c["more"][0], 1)
     if "predtym" in c:
-        ciele.append(f"prezerac/predtym = {c['prezerac'][0] / c['predtym'][0]:.2f}")
-    print("  " + ", ".join(ciele))
-c = cas("pty.json")
-print("to a pseudo-terminal, 16 lines of 4 MiB:")
-for k in ("cat", "prezerac", "predtym"):
-    if k not in c:
-        continue
-    m, s = c[k]
-    print(f"  {k:9s} {m * 1000:8.1f} ms  (sd {s * 1000:.1f})  {m / c['cat'][0]:5.2f} x cat")
-print(f"  prezerac/cat = {c['prezerac'][0] / c['cat'][0]:.2f} (target at most 1.2)"
-      + (f", prezerac/predtym = {c['prezerac'][0] / c['predtym'][0]:.2f}" if "predtym" in c else ""))
+        ciel(f"{kam}: prezerac/predtym", p / c["predtym"][0], 1.1)
 if sys.argv[5]:
     stit, farby, *dekoder = sys.argv[5].splitlines()
-    print(f"screen stage alone on velky.txt: {stit} (target at least 2 GB/s)")
-    print(f"{farby} (the Windows console's colours: the second no slower than half the first)")
+    print(f"screen stage alone on velky.txt: {stit}")
+    ciel("screen stage, GB/s", float(stit.split()[0]), najmenej=2)
+    print(farby)
+    stage, konzola = (float(x) for x in re.findall(r"(\d+) MB/s", farby)[:2])
+    ciel("the Windows console's colours against the stage alone", konzola / stage, najmenej=0.5)
     for d in dekoder:
-        print(f"{d} (target at least 200 MB/s)")
-print(f"peak memory: {velky} KiB on 512 MiB, {prazdny} KiB on an empty file, "
-      f"difference {velky - prazdny} KiB (target at most 2048)")
+        print(d)
+        ciel(d.split(":")[0] + ", MB/s", float(re.search(r": (\d+) MB/s", d).group(1)), najmenej=200)
+print(f"peak memory: {velky} KiB on 512 MiB, {prazdny} KiB on an empty file")
+ciel("peak memory on 512 MiB beyond an empty file, KiB", velky - prazdny, 2048)
 if sys.argv[3]:
     print(f"system calls on 64 MiB: {sys.argv[3]} in all, for {sys.argv[4]} page breaks "
           f"(a read per 128 KiB, one writev per block, none per page break)")
+if zlyhane:
+    print(f"{len(zlyhane)} target(s) missed: " + "; ".join(zlyhane))
+    sys.exit(1)
+print("every target met")
 PY

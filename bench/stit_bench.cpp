@@ -1,12 +1,14 @@
 // The screen stage alone, on a file held in memory: how many bytes a second it judges, handed
-// on to nowhere, in the 128 KiB blocks the listing reads; and with a second file, the decoding
-// of a code page for a screen (the file judged and converted to UTF-8) on it.
+// on to nowhere, in the 128 KiB blocks the listing reads, its cells counted for the pages of a
+// screen 80x200 as the listing counts them; and with a second file, the decoding of a code page
+// for a screen (the file judged and converted to UTF-8) on it.
 //
 //   prezerac_bench_stit SUBOR [KODOVA_STRANKA_SUBOR]
 
 #include "dekoder.h"
 #include "farby_konzoly.h"
 #include "stit.h"
+#include "strana_obrazovky.h"
 
 #include <chrono>
 #include <cstdio>
@@ -64,13 +66,24 @@ struct na_atributy final : vystup_stitu {
     }
 };
 
-/// The stage over `obsah` in blocks, into `von`.
+/// The stage over `obsah` in blocks, into `von`, its cells counted for the page of a screen
+/// 80 columns wide, as the listing counts them: a page broken wherever it is full.
 void cez_stit(const std::string& obsah, vystup_stitu& von)
 {
+    strana_obrazovky strana;
+    strana.nova(200, 80, zalomenie::s_dalsim);
+    zadrzany_riadok drzany(von, strana);
     stit_obrazovky st;
-    for (std::size_t i = 0; i < obsah.size(); i += blok)
-        st.pridaj(obsah.data() + i, std::min(blok, obsah.size() - i), von);
-    st.koniec(von);
+    st.meraj(&strana);
+    for (std::size_t i = 0; i < obsah.size();) {
+        i += st.pridaj(obsah.data() + i, std::min(blok, obsah.size() - i), drzany);
+        if (strana.plna()) {
+            strana.dalsia(200, 80);
+            drzany.po_zlome();
+        }
+    }
+    st.koniec(drzany);
+    drzany.pusti();
 }
 
 /// A coloured log: every few words a colour sequence, of each form; `sekvencii` counts them.

@@ -109,18 +109,38 @@ void pis_s_nazvom(const char* sprava)
     pis_text(std::string(s.substr(kde + 2)).c_str());
 }
 
+/// The break under a full page.
+void zlom_stranu()
+{
+    if (zlom_strany())
+        over_vystup();
+}
+
+/// Writes `t`, a piece of the listed file, at a screen: it measures each page by the rows its
+/// lines take as it draws them, and the page is broken wherever it is full.
+void vypis_na_obrazovku(std::string_view t)
+{
+    do {
+        t.remove_prefix(pis_obsah(t.data(), t.size()));
+        if (strana_plna())
+            zlom_stranu();
+    } while (!t.empty());
+}
+
 /// Writes `t`, a piece of the listed file, breaking the page wherever its line ends complete
 /// one; `zostava` carries the count from piece to piece.
 void vypis_kus(std::string_view t, int& zostava)
 {
+    if (obrazovka_vystupu().je) {
+        vypis_na_obrazovku(t);
+        return;
+    }
     const char* p = t.data();
     const char* const koniec = p + t.size();
     while (const char* zlom = najdi_koniec_strany(p, koniec, zostava)) {
         pis_obsah(p, static_cast<std::size_t>(zlom - p));
-        const po_zlome_strany z = zlom_strany();
-        if (z.zapisal)
-            over_vystup();
-        zostava = riadkov_pre_obrazovku(z.riadkov);
+        zlom_stranu();
+        zostava = riadkov_na_stranu;
         p = zlom;
     }
     pis_obsah(p, static_cast<std::size_t>(koniec - p));
@@ -169,9 +189,7 @@ void vypis(FILE* file)
     // bytes pass as they are.
     static dekoder_obrazovky dekoder;
     const bool dekoduj = obrazovka_vystupu().je && obrazovka_vystupu().kresli_utf8;
-    // Fewer lines on a screen too short for a page, its blank line and the invitation, so that
-    // no line scrolls away unread.
-    int zostava = riadkov_pre_obrazovku(riadkov_obrazovky());
+    int zostava = riadkov_na_stranu;
     std::ptrdiff_t n;
     for (;;) {
         // A slow source (a FIFO, a program's output) that has sent the first bytes beyond

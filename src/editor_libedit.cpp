@@ -68,11 +68,11 @@ char* vyzva(EditLine* e)
 constexpr char doslovne = '\1';
 
 /// The prompt starts `stlpec` columns into its row, after what stands there. libedit counts a
-/// prompt from column 0, and can be given no offset; so the prompt begins with stlpec + 1
-/// cells that each take one column in libedit's count: each moves to the prompt's column and
-/// writes the prompt's first letter there. The cells before it are never written over, and
-/// libedit's count and the cursor agree again after the last of them, however often it draws
-/// the prompt.
+/// prompt from column 0 and can be given no offset, so the prompt begins with `stlpec` hidden
+/// cells, each a column in libedit's count: each moves to the prompt's column and draws a blank
+/// there, which the prompt's first letter covers, so that however often and from wherever
+/// libedit draws them again, no cell before the prompt is written over. The prompt itself is
+/// written once, moved to its column too.
 void nastav_odsadenie(stav_editora& s, std::size_t stlpec)
 {
     s.odsadenie = stlpec;
@@ -80,11 +80,11 @@ void nastav_odsadenie(stav_editora& s, std::size_t stlpec)
         s.vyzva_editora = s.vyzva;
         return;
     }
-    const std::string bunka = std::string(1, doslovne) + na_stlpec(stlpec) + doslovne + s.vyzva[0];
+    const std::string presun = std::string(1, doslovne) + na_stlpec(stlpec) + doslovne;
     s.vyzva_editora.clear();
-    for (std::size_t i = 0; i <= stlpec; ++i)
-        s.vyzva_editora += bunka;
-    s.vyzva_editora += s.vyzva + 1;
+    for (std::size_t i = 0; i < stlpec; ++i)
+        s.vyzva_editora += presun + ' ';
+    s.vyzva_editora += presun + s.vyzva;
 }
 
 /// The column at the window's width that `bunky` cells of a line leave the cursor at: 0 after

@@ -63,13 +63,9 @@ rgb rgb_256(unsigned n)
 {
     if (n < 16)
         return paleta[n < 8 ? z_ansi(n) : static_cast<unsigned char>(z_ansi(n - 8) | 8)];
-    if (n < 232) {
-        const auto uroven = [](unsigned k) { return k == 0 ? 0 : static_cast<int>(55 + 40 * k); };
-        n -= 16;
-        return { uroven(n / 36), uroven(n / 6 % 6), uroven(n % 6) };
-    }
-    const int seda = static_cast<int>(8 + 10 * (n - 232));
-    return { seda, seda, seda };
+    const unsigned c = rgb_z_256(n);
+    return { static_cast<int>(c >> 16), static_cast<int>((c >> 8) & 0xff),
+        static_cast<int>(c & 0xff) };
 }
 
 /// Colour n of the 256, kept off the background `pozadie` where it was mapped to it.
@@ -124,6 +120,12 @@ farby_konzoly mapa_farieb::operator()(const atributy_textu& a)
     // A foreground the mapping put on the background's colour would vanish.
     if (const int c = cislo(popredie_, a.farby[0], f.pozadie); c >= 0)
         f.popredie = static_cast<unsigned char>(c);
+    // Text in its background's colour, as only the mapping to 16 colours may make it here (the
+    // screen stage has shown it in the default foreground where the file set it so): in the
+    // console's own foreground, or where that is the background's colour too, its own
+    // background's.
+    if (f.popredie == f.pozadie && !(a.farby[0] == 0 && a.farby[1] == 0))
+        f.popredie = povodne_.popredie != f.pozadie ? povodne_.popredie : povodne_.pozadie;
     f.tucne = (a.znaky & atributy_textu::tucne) != 0;
     f.inverzne = (a.znaky & atributy_textu::obratene) != 0;
     f.podciarknute = a.podciarknutie != 0;

@@ -41,20 +41,19 @@ inline const druh_vystupu& obrazovka_vystupu()
 /// Readies the console before anything is written: main calls it first.
 void priprav_konzolu();
 
-/// The screen's rows, asked anew each call (0: no screen, or its height unknown).
-std::size_t riadkov_obrazovky();
-
-/// What a page break tells the listing about the page after it.
-struct po_zlome_strany {
-    std::size_t riadkov = 0; ///< as riadkov_obrazovky tells them
-    bool zapisal = false; ///< something went out now, so a failure is to be asked for now
-};
-
-/// The break under a full page: default attributes, a blank line, "pause", then "cls".
-po_zlome_strany zlom_strany();
+/// The break under a full page: default attributes, a blank line, "pause", then "cls"; at a
+/// screen the next page is sized anew to it. Returns whether something went out now, so that a
+/// failure is to be asked for now.
+bool zlom_strany();
 
 /// The next bytes of the listed file; a character or sequence cut at the end waits for the rest.
-void pis_obsah(const char* data, std::size_t n);
+/// Returns how many it took: all of them, but at a screen, which measures each page as it draws
+/// it (strana_obrazovky.h) and takes nothing past the end of a full one.
+std::size_t pis_obsah(const char* data, std::size_t n);
+
+/// Whether the page on the screen is full, to be broken before more is handed on. Never where
+/// output is no screen: the listing counts the lines of those pages itself.
+bool strana_plna();
 
 /// The block handed to pis_obsah is about to be read over: what of it waits goes out now.
 void odosli_blok();

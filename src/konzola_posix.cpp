@@ -119,11 +119,6 @@ void priprav_konzolu()
     priprav_vystup();
 }
 
-std::size_t riadkov_obrazovky()
-{
-    return obrazovka_vystupu().je ? okno_terminalu().ws_row : 0;
-}
-
 namespace {
 
 /// "pause" at a screen: the invitation, and a wait for one key where one can be pressed; then
@@ -146,7 +141,6 @@ void cakaj_na_klaves()
             fd = -1; // hung up: no key will ever come, so the listing goes on without waits
     }
     std::putchar('\n');
-    stlpec_vystupu.novy_riadok();
 }
 
 /// "cls": home and clear the screen, but not the lines scrolled off it: they are the user's
@@ -154,36 +148,34 @@ void cakaj_na_klaves()
 /// Nothing where no key could be read for the wait before it.
 void zmaz_obrazovku()
 {
-    if (obrazovka_vystupu().maze && klavesnica() >= 0) {
+    if (obrazovka_vystupu().maze && klavesnica() >= 0)
         std::fputs(schopnosti().zmaz.c_str(), stdout);
-        stlpec_vystupu.novy_riadok();
-    }
 }
 
 /// The page break through stdio: into a pipe as one text, at a screen with its wait.
-[[gnu::noinline]] po_zlome_strany zlom_cez_stdio()
+[[gnu::noinline]] bool zlom_cez_stdio()
 {
     if (!obrazovka_vystupu().je) {
         std::fwrite(text_zlom_strany.data(), 1, text_zlom_strany.size() - 1, stdout);
-        return { 0, true };
+        return true;
     }
     obnov_atributy();
     std::putchar('\n');
-    stlpec_vystupu.novy_riadok();
     cakaj_na_klaves();
     zmaz_obrazovku();
-    return { riadkov_obrazovky(), true };
+    po_zlome_na_obrazovke();
+    return true;
 }
 
 } // namespace
 
-po_zlome_strany zlom_strany()
+bool zlom_strany()
 {
     // Into a file or /dev/null the page break's bytes join the page's in the collector, in one
     // step: a page of short lines then costs little more than its scan.
     if (zbiera_sa()) [[likely]] {
         zberac_vystupu.pridaj(text_zlom_strany.data(), text_zlom_strany.size() - 1);
-        return {};
+        return false;
     }
     return zlom_cez_stdio();
 }
@@ -229,6 +221,27 @@ void ukaz_odpoved(const std::string& odpoved)
 
 } // namespace
 
+namespace {
+
+/// The cells of what stands before the prompt on its row: the last line of a file without its
+/// line end, which the prompt follows. Where the column it leaves is not certain (a tab at the
+/// margin, the window's width changed since), the prompt starts a row of its own instead, so
+/// that it is never drawn over what the file drew.
+std::size_t bunky_pred_vyzvou()
+{
+    const std::size_t bunky = strana_vystupu.bunky_riadku();
+    if (bunky == 0)
+        return 0;
+    if (strana_vystupu.isty() && strana_vystupu.sirka() == okno_terminalu().ws_col)
+        return bunky;
+    std::fputs("\r\n", stdout);
+    std::fflush(stdout);
+    strana_vystupu.novy_riadok();
+    return 0;
+}
+
+} // namespace
+
 bool citaj_odpoved(std::string& odpoved)
 {
     static odpovede_z_prudu odpovede(stdin);
@@ -240,17 +253,16 @@ bool citaj_odpoved(std::string& odpoved)
         stlm_ozvenu();
         if (obrazovka_vystupu().je && !z_terminalu)
             ukaz_odpoved(odpoved);
-        stlpec_vystupu.novy_riadok(); // the answer's line end took the cursor to a line of its own
+        strana_vystupu.novy_riadok(); // the answer's line end took the cursor to a row of its own
         return true;
     }
     bool r;
     {
         drzba_terminalu drzba(STDIN_FILENO, nullptr);
-        // The prompt follows what stands on its line: the last line of a file without its end.
-        r = edituj_riadok(vyzva_editora, stlpec_vystupu.bunky(), odpoved);
+        r = edituj_riadok(vyzva_editora, bunky_pred_vyzvou(), odpoved);
     }
     if (r)
         stlm_ozvenu(); // the editor's own modes are gone with its hold
-    stlpec_vystupu.novy_riadok();
+    strana_vystupu.novy_riadok();
     return r;
 }

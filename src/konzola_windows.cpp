@@ -96,11 +96,14 @@ void priprav_konzolu()
     priprav_farby(vystupna_konzola(), obrazovka_vystupu().je);
 }
 
-std::size_t riadkov_obrazovky()
+velkost_konzoly velkost()
 {
-    // The console's window is the command processor's to page: its pause and cls keep the
-    // page they always had, and its default height (30 rows) holds it with the invitation.
-    return 0;
+    CONSOLE_SCREEN_BUFFER_INFO i;
+    if (vystupna_konzola() == nullptr || !GetConsoleScreenBufferInfo(vystupna_konzola(), &i))
+        return {};
+    const int riadkov = i.srWindow.Bottom - i.srWindow.Top + 1;
+    return { riadkov > 0 ? static_cast<std::size_t>(riadkov) : 0,
+        i.dwSize.X > 0 ? static_cast<std::size_t>(i.dwSize.X) : 0 };
 }
 
 void ukaz_vyzvu(const char* vyzva)

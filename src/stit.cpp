@@ -6,8 +6,11 @@
 
 #include "csi.h"
 #include "rozrezany_znak.h"
+#include "strana_obrazovky.h"
 #include "utf8.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -63,11 +66,11 @@ znak_po_bs po_backspace(const rozrezany_znak& t, const stit_obrazovky::druh& d)
             || (k.druh == druh_utf8::neplatny && !d.c1_bajty) };
 }
 
-/// Whether a byte needs a look of its own: a control other than line feed and tab, DEL, and
-/// every byte from 0x80 on.
+/// Whether a byte needs a look of its own: every control, line feed and tab among them (where
+/// lines end and cells are counted), DEL, and every byte from 0x80 on.
 bool zvlastny(unsigned char c)
 {
-    return (c < 0x20 && c != '\n' && c != '\t') || c >= 0x7f;
+    return c < 0x20 || c >= 0x7f;
 }
 
 /// Past the run of two-byte UTF-8 letters (U+00A0 to U+07FF) that starts at i, or i.
@@ -79,22 +82,44 @@ std::size_t za_dvojbajtovymi(const unsigned char* b, std::size_t i, std::size_t 
     return i;
 }
 
+/// For each character from U+0000 to U+07FF, whether it takes no cell (a combining mark): the
+/// two-byte letters are counted by it, at the speed they are scanned. Asked once the screen's
+/// character set has been chosen.
+const std::array<std::uint64_t, 32>& bez_bunky()
+{
+    static const std::array<std::uint64_t, 32> t = [] {
+        std::array<std::uint64_t, 32> r {};
+        for (char32_t c = 0xa0; c < 0x800; ++c)
+            if (sirka_znaku(c) == 0)
+                r[c >> 6] |= std::uint64_t { 1 } << (c & 63);
+        return r;
+    }();
+    return t;
+}
+
+/// The cells of the two-byte letters in [od, po).
+std::size_t bunky_dvojbajtovych(const unsigned char* b, std::size_t od, std::size_t po)
+{
+    const auto& nulove = bez_bunky();
+    std::size_t bunky = (po - od) / 2;
+    for (std::size_t i = od; i < po; i += 2) {
+        const unsigned kod = (b[i] & 0x1fu) << 6 | (b[i + 1] & 0x3fu);
+        bunky -= (nulove[kod >> 6] >> (kod & 63)) & 1;
+    }
+    return bunky;
+}
+
 /// The first byte in [i, n) that needs a look of its own, or n.
 std::size_t najdi_zvlastny(const unsigned char* b, std::size_t i, std::size_t n)
 {
 #ifdef PREZERAC_SSE2
     // As signed bytes, everything from 0x80 on is below 0x20 too.
     const __m128i medzera = _mm_set1_epi8(0x20);
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i tab = _mm_set1_epi8('\t');
     const __m128i del = _mm_set1_epi8(0x7f);
     const auto zvlastne = [&](std::size_t od) {
         __m128i v;
         std::memcpy(&v, b + od, sizeof v);
-        const __m128i nizke
-            = _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, tab)),
-                _mm_cmplt_epi8(v, medzera));
-        return _mm_or_si128(nizke, _mm_cmpeq_epi8(v, del));
+        return _mm_or_si128(_mm_cmplt_epi8(v, medzera), _mm_cmpeq_epi8(v, del));
     };
     // Plain text runs long: 64 bytes a step, tested at once, before the 16 that hold the byte.
     for (; n - i >= 64; i += 64) {
@@ -284,6 +309,21 @@ bool nastav(atributy_textu& a, unsigned kod, int styl, unsigned f)
     return false;
 }
 
+/// A colour of the stage's as the value it is drawn in: one of the 16 by its number, any other
+/// by its red, green and blue; 0 the screen's default.
+unsigned hodnota_farby(unsigned f)
+{
+    const unsigned kod = f & ~atributy_textu::trieda;
+    switch (f & atributy_textu::trieda) {
+    case zakladna: // 30 to 37 and 40 to 47 the first 8, 90 to 97 and 100 to 107 their bright forms
+        return zakladna | (kod % 10 + (kod >= 90 ? 8 : 0));
+    case z_256:
+        return kod < 16 ? zakladna | kod : rgb | rgb_z_256(kod);
+    default:
+        return f;
+    }
+}
+
 void pridaj_cislo(std::string& s, unsigned c)
 {
     char b[12];
@@ -325,9 +365,34 @@ void pridaj_farbu(std::string& s, unsigned f, unsigned rozsirena, char medzi)
 
 } // namespace
 
-std::string stit_obrazovky::atributy_suboru() const
+unsigned rgb_z_256(unsigned n)
 {
-    if (a_ == atributy_textu {})
+    if (n < 232) {
+        const auto uroven = [](unsigned k) { return k == 0 ? 0u : 55 + 40 * k; };
+        n -= 16;
+        return uroven(n / 36) << 16 | uroven(n / 6 % 6) << 8 | uroven(n % 6);
+    }
+    return (8 + 10 * (n - 232)) * 0x010101u;
+}
+
+bool popredie_ako_pozadie(const atributy_textu& a)
+{
+    // Most files set one of the two, or both as one of the 16 in their own codes.
+    if (a.farby[0] == 0 || a.farby[1] == 0)
+        return false;
+    return hodnota_farby(a.farby[0]) == hodnota_farby(a.farby[1]);
+}
+
+atributy_textu viditelne(atributy_textu a)
+{
+    if (popredie_ako_pozadie(a))
+        a.farby[0] = 0;
+    return a;
+}
+
+std::string sekvencia_atributov(const atributy_textu& a)
+{
+    if (a == atributy_textu {})
         return {};
     std::string s = "\x1b[";
     const auto dalsi = [&s] {
@@ -339,48 +404,42 @@ std::string stit_obrazovky::atributy_suboru() const
     } znaky[] = { { tucne, 1 }, { slabe, 2 }, { kurziva, 3 }, { blika, 5 }, { blika_rychlo, 6 },
         { obratene, 7 }, { preskrtnute, 9 }, { nadciarknute, 53 } };
     for (const auto& z : znaky) {
-        if (a_.znaky & z.bit) {
+        if (a.znaky & z.bit) {
             dalsi();
             pridaj_cislo(s, z.kod);
         }
     }
-    if (a_.podciarknutie != 0) {
+    if (a.podciarknutie != 0) {
         dalsi();
         s += '4';
-        if (a_.podciarknutie != 1) {
+        if (a.podciarknutie != 1) {
             s += ':';
-            pridaj_cislo(s, a_.podciarknutie);
+            pridaj_cislo(s, a.podciarknutie);
         }
     }
     static constexpr unsigned rozsirene[] = { 38, 48, 58 };
     for (int k = 0; k < 3; ++k) {
-        if (a_.farby[k] != 0) {
+        if (a.farby[k] != 0) {
             dalsi();
-            pridaj_farbu(s, a_.farby[k], rozsirene[k], k == 2 ? ':' : ';');
+            pridaj_farbu(s, a.farby[k], rozsirene[k], k == 2 ? ':' : ';');
         }
     }
     s += 'm';
     return s;
 }
 
-/// A colour sequence, whole in `p` (ESC [ parameters m): its settings become the file's, and
-/// they go on, the sequence without a concealing 8, or not at all when nothing else is left of
-/// it.
-void stit_obrazovky::sgr(const char* p, std::size_t n, vystup_stitu& von)
+namespace {
+
+/// Whether the setting `kod` (with the colour `f` read for it) gives the foreground a value.
+bool meni_popredie(unsigned kod, unsigned f)
 {
-    const char* const z = p + 2;
-    const char* const k = p + n - 1;
-    bool skryte = false;
-    po_nastaveniach(
-        z, k, [this, &skryte](unsigned kod, int styl, unsigned f, std::size_t, std::size_t) {
-            if (nastav(a_, kod, styl, f))
-                skryte = true;
-        });
-    if (!skryte) {
-        von.farba(std::string_view(p, n), a_);
-        atributy_ = true;
-        return;
-    }
+    return kod == 0 || kod == 39 || (kod >= 30 && kod <= 37) || (kod >= 90 && kod <= 97)
+        || (kod == 38 && f != 0);
+}
+
+/// The colour sequence [z, k) without its concealing 8; empty when nothing else is left of it.
+std::string bez_skryvania(const char* z, const char* k)
+{
     std::string bez = "\x1b[";
     bool nic = true;
     po_nastaveniach(
@@ -393,25 +452,121 @@ void stit_obrazovky::sgr(const char* p, std::size_t n, vystup_stitu& von)
             bez.append(z + od, po - od);
         });
     if (nic)
+        return {};
+    return bez + 'm';
+}
+
+} // namespace
+
+/// A colour sequence, whole in `p` (ESC [ parameters m): its settings become the file's, and
+/// they go on, the sequence without a concealing 8, or not at all when nothing else is left of
+/// it. Where they leave the foreground in the background's colour, the screen's default
+/// foreground follows, until a change shows the file's again.
+void stit_obrazovky::sgr(const char* p, std::size_t n, vystup_stitu& von)
+{
+    const char* const z = p + 2;
+    const char* const k = p + n - 1;
+    const bool zakryte_pred = zakryte_;
+    bool skryte = false;
+    bool popredie = false;
+    po_nastaveniach(z, k,
+        [this, &skryte, &popredie](unsigned kod, int styl, unsigned f, std::size_t, std::size_t) {
+            if (nastav(a_, kod, styl, f))
+                skryte = true;
+            popredie = popredie || meni_popredie(kod, f);
+        });
+    const bool zakryte = popredie_ako_pozadie(a_);
+    zakryte_ = zakryte;
+    std::string oprava;
+    if (zakryte && (popredie || !zakryte_pred)) {
+        oprava = "\x1b[39m";
+    } else if (!zakryte && zakryte_pred && !popredie && a_.farby[0] != 0) {
+        oprava = "\x1b[";
+        pridaj_farbu(oprava, a_.farby[0], 38, ';');
+        oprava += 'm';
+    }
+    if (!skryte && oprava.empty()) {
+        von.farba(std::string_view(p, n), a_);
+        atributy_ = true;
         return;
-    bez += 'm';
-    von.farba(bez, a_);
+    }
+    std::string sekvencia = skryte ? bez_skryvania(z, k) : std::string(p, n);
+    sekvencia += oprava;
+    if (sekvencia.empty())
+        return;
+    von.farba(sekvencia, viditelne(a_));
     atributy_ = true;
 }
 
-void stit_obrazovky::pridaj(const char* p, std::size_t n, vystup_stitu& von)
+std::size_t stit_obrazovky::pridaj(const char* p, std::size_t n, vystup_stitu& von)
 {
-    if (n == 0)
-        return;
+    if (n == 0 || plna())
+        return 0;
     if (obnovit_) {
         obnovit_ = false;
-        von.farba(atributy_suboru(), a_);
+        von.farba(atributy_suboru(), viditelne(a_));
         atributy_ = true;
     }
     const auto* b = reinterpret_cast<const unsigned char*>(p);
     std::size_t i = 0;
-    while (i < n)
-        i += stav_ == stav::text ? text(b + i, n - i, von) : v_stave(b + i, n - i, von);
+    while (i < n && !plna())
+        i += krok(b + i, n - i, von);
+    return i;
+}
+
+void stit_obrazovky::dopln(const char* p, std::size_t n, vystup_stitu& von)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    for (std::size_t i = 0; i < n;)
+        i += krok(b + i, n - i, von);
+}
+
+std::size_t stit_obrazovky::krok(const unsigned char* b, std::size_t n, vystup_stitu& von)
+{
+    return stav_ == stav::text ? text(b, n, von) : v_stave(b, n, von);
+}
+
+void stit_obrazovky::meraj_bunky(std::size_t n)
+{
+    if (strana_ != nullptr)
+        strana_->bunky(n);
+}
+
+void stit_obrazovky::meraj_znak(char32_t c)
+{
+    if (strana_ != nullptr)
+        strana_->znak(sirka_znaku(c));
+}
+
+/// The cells of `n` bytes of printable text the stage judged before (a character held for a
+/// backspace, what follows one).
+void stit_obrazovky::meraj_text(const char* p, std::size_t n)
+{
+    if (strana_ == nullptr)
+        return;
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    for (std::size_t i = 0; i < n;) {
+        const kus_utf8 k = b[i] >= 0x80 && druh_.utf8 ? rozpoznaj_utf8(b + i, n - i)
+                                                      : kus_utf8 { druh_utf8::ascii, 1 };
+        if (k.druh == druh_utf8::znak) {
+            strana_->znak(sirka_znaku(k.kod));
+            i += k.dlzka;
+        } else {
+            strana_->bunky(1);
+            ++i;
+        }
+    }
+}
+
+bool stit_obrazovky::plna() const
+{
+    return strana_ != nullptr && strana_->plna();
+}
+
+void stit_obrazovky::koniec_riadku()
+{
+    if (strana_ != nullptr)
+        strana_->koniec_riadku();
 }
 
 void stit_obrazovky::odosli(vystup_stitu& von)
@@ -428,9 +583,10 @@ void stit_obrazovky::koniec(vystup_stitu& von)
     case stav::text:
         break;
     case stav::znak: // a character cut short: its bytes start none
-        if (bajt_prejde())
+        if (bajt_prejde()) {
+            meraj_bunky(drzane_.size());
             von.bajty(drzane_.data(), drzane_.size());
-        else
+        } else
             for (const char c : drzane_)
                 ukaz_bajt(von, static_cast<unsigned char>(c), false);
         break;
@@ -444,7 +600,7 @@ void stit_obrazovky::koniec(vystup_stitu& von)
         const std::string zvysok = std::move(drzane_);
         drzane_.clear();
         stav_ = stav::text;
-        pridaj(zvysok.data(), zvysok.size(), von);
+        dopln(zvysok.data(), zvysok.size(), von);
         koniec(von);
         break;
     }
@@ -456,6 +612,7 @@ void stit_obrazovky::koniec(vystup_stitu& von)
     drzane_.clear();
     bunka_.clear();
     a_ = {};
+    zakryte_ = false;
     obnovit_ = false;
 }
 
@@ -463,6 +620,7 @@ void stit_obrazovky::koniec(vystup_stitu& von)
 /// file shows reversed is drawn the plain way; then the file's setting again.
 void stit_obrazovky::ukaz(vystup_stitu& von, const char* znacka, std::size_t n)
 {
+    meraj_bunky(n);
     if (!druh_.inverzne) {
         von.text(znacka, n);
         return;
@@ -470,9 +628,9 @@ void stit_obrazovky::ukaz(vystup_stitu& von, const char* znacka, std::size_t n)
     const bool obratene_uz = (a_.znaky & obratene) != 0;
     atributy_textu m = a_;
     m.znaky ^= obratene;
-    von.farba(obratene_uz ? vypni : zapni, m);
+    von.farba(obratene_uz ? vypni : zapni, viditelne(m));
     von.text(znacka, n);
-    von.farba(obratene_uz ? zapni : vypni, a_);
+    von.farba(obratene_uz ? zapni : vypni, viditelne(a_));
 }
 
 /// A C0 control or DEL in caret notation: ^@ to ^_, and ^?.
@@ -503,8 +661,10 @@ void stit_obrazovky::ukaz_drzane(vystup_stitu& von)
 {
     // ESC or a lone CR; what followed ESC in a sequence is printable ASCII.
     ukaz_riadiaci(von, static_cast<unsigned char>(drzane_[0]));
-    if (drzane_.size() > 1)
+    if (drzane_.size() > 1) {
+        meraj_bunky(drzane_.size() - 1);
         von.text(drzane_.data() + 1, drzane_.size() - 1);
+    }
     drzane_.clear();
     stav_ = stav::text;
 }
@@ -515,7 +675,7 @@ void stit_obrazovky::pis_bunku(vystup_stitu& von)
 {
     const bool t = bunka_tucne_ && (a_.znaky & tucne) == 0;
     const bool p = bunka_podciarknuta_ && a_.podciarknutie == 0;
-    atributy_textu s = a_;
+    atributy_textu s = viditelne(a_);
     if (t) {
         s.znaky |= tucne;
         von.farba("\x1b[1m", s);
@@ -537,7 +697,7 @@ void stit_obrazovky::pis_bunku(vystup_stitu& von)
         s.znaky &= ~(tucne | slabe);
         von.farba("\x1b[22m", s); // which ends faint text too
         if (a_.znaky & slabe)
-            von.farba("\x1b[2m", a_);
+            von.farba("\x1b[2m", viditelne(a_));
     }
     bunka_.clear();
     bunka_tucne_ = bunka_podciarknuta_ = false;
@@ -579,23 +739,43 @@ inline void stit_obrazovky::pis_beh(
         von.text(reinterpret_cast<const char*>(b + od), po - od);
 }
 
-/// Plain text up to the first byte that needs a look, handed on as one run (a byte that forms
-/// no character shown on the way); then that byte. Where colours pass, the run's last
-/// character is held back if a backspace may follow it. Returns the bytes consumed (at least
-/// one).
+/// Plain text up to the first byte that needs a look, handed on in runs, each line's up to its
+/// end (a byte that forms no character shown on the way); then that byte. Where colours pass,
+/// the last run's last character is held back if a backspace may follow it. The cells are
+/// counted as the run is scanned: printable ASCII by its length. Returns the bytes consumed (at
+/// least one), fewer where the measured page is full.
 std::size_t stit_obrazovky::text(const unsigned char* b, std::size_t n, vystup_stitu& von)
 {
     std::size_t od = 0; // where the run not yet handed on starts
     std::size_t i = 0;
     for (;;) {
-        i = najdi_zvlastny(b, i, n);
-        if (i == n)
+        const std::size_t j = najdi_zvlastny(b, i, n);
+        meraj_bunky(j - i);
+        i = j;
+        if (i == n || (i > 0 && plna()))
             break;
         const unsigned char c = b[i];
+        if (c == '\t') {
+            ++i;
+            if (strana_ != nullptr)
+                strana_->tab();
+            continue;
+        }
+        if (c == '\n' || (c == '\r' && n - i >= 2 && b[i + 1] == '\n')) {
+            i += c == '\n' ? 1 : 2;
+            // A line goes on whole to its end, where the page counts it.
+            von.text(reinterpret_cast<const char*>(b + od), i - od);
+            od = i;
+            koniec_riadku();
+            if (plna())
+                break;
+            continue;
+        }
         if (c >= 0x80) {
             if (!druh_.utf8) {
                 if (c >= 0xa0) { // a letter of the screen's code page
                     ++i;
+                    meraj_bunky(1);
                     continue;
                 }
                 break;
@@ -605,11 +785,14 @@ std::size_t stit_obrazovky::text(const unsigned char* b, std::size_t n, vystup_s
             // the decoder judges all the rest.
             const std::size_t za = za_dvojbajtovymi(b, i, n);
             if (za > i) {
+                if (strana_ != nullptr)
+                    strana_->bunky(bunky_dvojbajtovych(b, i, za));
                 i = za;
                 continue;
             }
             const kus_utf8 k = rozpoznaj_utf8(b + i, n - i);
             if (k.druh == druh_utf8::znak && !c1_v_utf8(k)) {
+                meraj_znak(k.kod);
                 i += k.dlzka;
                 continue;
             }
@@ -618,10 +801,6 @@ std::size_t stit_obrazovky::text(const unsigned char* b, std::size_t n, vystup_s
                 ++i;
                 continue;
             }
-        }
-        if (c == '\r' && n - i >= 2 && b[i + 1] == '\n') {
-            i += 2;
-            continue;
         }
         break;
     }
@@ -638,13 +817,16 @@ std::size_t stit_obrazovky::text(const unsigned char* b, std::size_t n, vystup_s
 std::size_t stit_obrazovky::bajt_v_behu(
     const unsigned char* b, std::size_t od, std::size_t i, std::size_t n, vystup_stitu& von)
 {
-    if (bajt_prejde() && druh_.farby && (i + 1 == n || b[i + 1] == bs))
+    if (bajt_prejde() && druh_.farby && (i + 1 == n || b[i + 1] == bs)) {
+        meraj_bunky(1);
         return od;
+    }
     if (i > od)
         von.text(reinterpret_cast<const char*>(b + od), i - od);
-    if (bajt_prejde())
+    if (bajt_prejde()) {
+        meraj_bunky(1);
         von.bajty(reinterpret_cast<const char*>(b + i), 1);
-    else
+    } else
         ukaz_bajt(von, b[i], false);
     return i + 1;
 }
@@ -661,6 +843,7 @@ std::size_t stit_obrazovky::v_stave(const unsigned char* b, std::size_t n, vystu
             von.text("\r\n", 2);
             drzane_.clear();
             stav_ = stav::text;
+            koniec_riadku();
             return 1;
         }
         ukaz_drzane(von);
@@ -754,9 +937,11 @@ std::size_t stit_obrazovky::zvysok_znaku(const unsigned char* b, std::size_t n, 
         if (c1_v_utf8(k)) {
             ukaz_bajt(von, static_cast<unsigned char>(k.kod), true);
         } else if (druh_.farby) { // a backspace may follow it
+            meraj_znak(k.kod);
             bunka_.assign(t.data(), k.dlzka);
             stav_ = stav::bunka;
         } else {
+            meraj_znak(k.kod);
             von.text(t.data(), k.dlzka);
         }
         return k.dlzka - mal;
@@ -764,11 +949,13 @@ std::size_t stit_obrazovky::zvysok_znaku(const unsigned char* b, std::size_t n, 
     // No character after all. Its lead byte is a byte that starts none, the bytes held after
     // it can start none either, and b[0] is judged afresh.
     const auto prvy = static_cast<unsigned char>(drzane[0]);
-    if (bajt_prejde())
+    if (bajt_prejde()) {
+        meraj_bunky(1);
         von.bajty(drzane.data(), 1);
-    else
+    } else {
         ukaz_bajt(von, prvy, false);
-    pridaj(drzane.data() + 1, drzane.size() - 1, von);
+    }
+    dopln(drzane.data() + 1, drzane.size() - 1, von);
     return 0;
 }
 
@@ -796,7 +983,7 @@ std::size_t stit_obrazovky::prepis(const unsigned char* b, std::size_t n, vystup
         stav_ = stav::text;
         const std::string drzane = std::move(drzane_);
         drzane_.clear();
-        pridaj(drzane.data(), drzane.size(), von);
+        dopln(drzane.data(), drzane.size(), von);
         return 0;
     }
     const std::string_view z(t.data(), dlzka);
@@ -808,13 +995,14 @@ std::size_t stit_obrazovky::prepis(const unsigned char* b, std::size_t n, vystup
     } else {
         pis_bunku(von);
         ukaz_riadiaci(von, bs);
+        meraj_text(z.data(), z.size());
         bunka_.assign(z);
     }
     stav_ = stav::bunka;
     if (dlzka < mal) { // a lead byte that starts no character: the bytes held after it anew
         const std::string zvysok = drzane_.substr(dlzka);
         drzane_.clear();
-        pridaj(zvysok.data(), zvysok.size(), von);
+        dopln(zvysok.data(), zvysok.size(), von);
         return 0;
     }
     drzane_.clear();

@@ -32,6 +32,24 @@ struct atributy_textu {
     bool operator==(const atributy_textu&) const = default;
 };
 
+/// Colour `n` of the 256, from 16 on, as red, green and blue a byte each (0xRRGGBB): the 6x6x6
+/// cube, then 24 greys, as every terminal has them.
+unsigned rgb_z_256(unsigned n);
+
+/// Whether the foreground and the background of `a` are one colour, however each was given: one
+/// of the 16 by its number, one of the 256 and an RGB one by their red, green and blue.
+bool popredie_ako_pozadie(const atributy_textu& a);
+
+/// `a` as a screen draws it for a file: with the screen's default foreground where the file
+/// would draw text in its own background's colour, which would hide it.
+atributy_textu viditelne(atributy_textu a);
+
+/// The colour sequence that gives a screen with its default attributes the attributes `a`
+/// (colours, bold, underline, reverse video...); empty for the defaults.
+std::string sekvencia_atributov(const atributy_textu& a);
+
+class strana_obrazovky;
+
 /// Where the stage hands on what may be shown: text, and changes of the attributes it is drawn
 /// with, each as a call of its own, so that nothing after the stage reads escape sequences.
 class vystup_stitu {
@@ -87,8 +105,16 @@ public:
     {
     }
 
-    /// The next piece of the file.
-    void pridaj(const char* p, std::size_t n, vystup_stitu& von);
+    /// The next piece of the file. Returns the bytes taken: all of them, unless the page the
+    /// stage measures (meraj) is full first, after which it takes none.
+    std::size_t pridaj(const char* p, std::size_t n, vystup_stitu& von);
+
+    /// Counts in `s` the cells of all that is handed on from now on, in the order it goes
+    /// out, and stops where `s` is full (nullptr: nowhere).
+    void meraj(strana_obrazovky* s)
+    {
+        strana_ = s;
+    }
 
     /// The source has paused: a character held back in case a backspace strikes it over goes
     /// out now, so that the screen shows all that came (a backspace after it is then shown).
@@ -113,8 +139,18 @@ public:
     }
 
     /// The colour sequence that gives a screen with its default attributes those the file has
-    /// set so far (its colours, bold, underline, reverse video...); empty while it has set none.
-    std::string atributy_suboru() const;
+    /// set so far (its colours, bold, underline, reverse video...) as they are drawn (viditelne);
+    /// empty while it has set none.
+    std::string atributy_suboru() const
+    {
+        return sekvencia_atributov(viditelne(a_));
+    }
+    /// The screen was given attributes of the file's again (what the file set before a page
+    /// break, after it): the program's own texts need the defaults back first.
+    void atributy_zmenene()
+    {
+        atributy_ = true;
+    }
 
     /// The longest escape sequence judged as one; a longer one is shown as text. A colour
     /// sequence that sets many attributes and RGB colours at once runs past 100 bytes.
@@ -123,6 +159,8 @@ public:
 private:
     enum class stav { text, cr, esc, csi, znak, bunka, bunka_bs };
 
+    std::size_t krok(const unsigned char* b, std::size_t n, vystup_stitu& von);
+    void dopln(const char* p, std::size_t n, vystup_stitu& von);
     std::size_t v_stave(const unsigned char* b, std::size_t n, vystup_stitu& von);
     std::size_t text(const unsigned char* b, std::size_t n, vystup_stitu& von);
     std::size_t csi(const unsigned char* b, std::size_t n, vystup_stitu& von);
@@ -140,6 +178,11 @@ private:
     void ukaz_bajt(vystup_stitu& von, unsigned char c, bool ako_znak);
     void ukaz_drzane(vystup_stitu& von);
     void pis_bunku(vystup_stitu& von);
+    void meraj_bunky(std::size_t n);
+    void meraj_znak(char32_t c);
+    void meraj_text(const char* p, std::size_t n);
+    void koniec_riadku();
+    bool plna() const;
     /// A byte that starts no UTF-8 character passes as it is: a letter of the screen's code
     /// page to a console that draws one (the Windows console), where a terminal drops it.
     bool bajt_prejde() const
@@ -148,9 +191,11 @@ private:
     }
 
     druh druh_;
+    strana_obrazovky* strana_ = nullptr;
     bool atributy_ = false;
     bool obnovit_ = false; // the file's attributes go out again before its next byte
     atributy_textu a_; // what the file has set
+    bool zakryte_ = false; // its foreground is its background's colour (popredie_ako_pozadie)
     stav stav_ = stav::text;
     bool len_sgr_ = true; // the sequence held so far can still be a colour sequence
     std::string drzane_; // bytes of a sequence or a character not yet judged

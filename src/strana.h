@@ -6,16 +6,6 @@
 /// Lines on one page of the listing.
 inline constexpr int riadkov_na_stranu = 23;
 
-/// Lines on one page at a screen of `riadkov` rows (0: not known): the page, its blank line and
-/// the invitation stay in view together, so a screen under 25 rows gets `riadkov` - 2 lines (at
-/// least one); every other keeps riadkov_na_stranu.
-constexpr int riadkov_pre_obrazovku(std::size_t riadkov)
-{
-    if (riadkov == 0 || riadkov >= riadkov_na_stranu + 2)
-        return riadkov_na_stranu;
-    return riadkov > 3 ? static_cast<int>(riadkov) - 2 : 1;
-}
-
 /// Scans [p, koniec) for line ends. `zostava` is the number of line ends still missing from the
 /// current page (1 to riadkov_na_stranu). Returns the position just past the line end that
 /// completes the page, or nullptr when the block does not complete it; in that case `zostava`

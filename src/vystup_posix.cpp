@@ -20,9 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Where on its line the cursor stands after what a screen was given, so that the editor knows
-// the column its prompt starts at after a file whose last line has no line end.
-stlpec_terminalu stlpec_vystupu;
+strana_obrazovky strana_vystupu;
 
 namespace {
 
@@ -80,7 +78,6 @@ public:
     void text(const char* p, std::size_t n) override
     {
         b_.append(p, n);
-        stlpec_vystupu.pridaj(p, n);
         if (b_.size() >= 64 * 1024)
             vyprazdni();
     }
@@ -149,6 +146,21 @@ void na_stdout::vyprazdni()
 
 na_stdout stdout_stitu;
 
+// What goes to the screen of a listed file: the line a full page may push to the next one
+// waits here.
+zadrzany_riadok stdout_strany(stdout_stitu, strana_vystupu);
+
+// A listing is on the screen, with its page measured.
+bool strana_bezi = false;
+
+/// A page starts at the screen's size as it is now.
+void nova_strana()
+{
+    const winsize o = okno_terminalu();
+    strana_vystupu.nova(o.ws_row, o.ws_col, zalomenie::s_dalsim);
+    strana_bezi = true;
+}
+
 /// What the terminal can show: one that cannot be cleared knows no escape sequences at all
 /// (TERM=dumb), so no colours; reverse video where it has it.
 stit_obrazovky::druh druh_terminalu(bool farby)
@@ -161,7 +173,11 @@ stit_obrazovky::druh druh_terminalu(bool farby)
 /// What a listed file may show on the terminal: see stit.h.
 stit_obrazovky& stit()
 {
-    static stit_obrazovky s(druh_terminalu(true));
+    static stit_obrazovky s = [] {
+        stit_obrazovky t(druh_terminalu(true));
+        t.meraj(&strana_vystupu);
+        return t;
+    }();
     return s;
 }
 
@@ -189,35 +205,57 @@ namespace {
 std::size_t od_bloku = 0;
 
 // Apart, so that the collector's way in pis_obsah stays a few instructions.
-[[gnu::noinline]] void pis_obsah_cez_stdio(const char* data, std::size_t n)
+[[gnu::noinline]] std::size_t pis_obsah_cez_stdio(const char* data, std::size_t n)
 {
-    if (obrazovka_vystupu().je) {
-        od_bloku += n;
-        stit().pridaj(data, n, stdout_stitu);
-    } else {
+    if (!obrazovka_vystupu().je) {
         std::fwrite(data, 1, n, stdout);
+        return n;
     }
+    if (!strana_bezi)
+        nova_strana();
+    const std::size_t vzal = stit().pridaj(data, n, stdout_strany);
+    od_bloku += vzal;
+    return vzal;
 }
 
 } // namespace
 
-void pis_obsah(const char* data, std::size_t n)
+std::size_t pis_obsah(const char* data, std::size_t n)
 {
-    if (zbiera_sa())
+    if (zbiera_sa()) {
         zberac_vystupu.pridaj(data, n);
-    else
-        pis_obsah_cez_stdio(data, n);
+        return n;
+    }
+    return pis_obsah_cez_stdio(data, n);
+}
+
+bool strana_plna()
+{
+    return strana_vystupu.plna();
+}
+
+void po_zlome_na_obrazovke()
+{
+    const winsize o = okno_terminalu();
+    strana_vystupu.dalsia(o.ws_row, o.ws_col);
+    if (stdout_strany.po_zlome())
+        stit().atributy_zmenene();
 }
 
 void odosli_blok()
 {
-    if (obrazovka_vystupu().je && od_bloku < 64 * 1024)
-        stit().odosli(stdout_stitu); // all that came is seen while the source waits
-    od_bloku = 0;
-    if (obrazovka_vystupu().je)
+    if (obrazovka_vystupu().je) {
+        // All that came is seen while the source waits, the line a full page would push on
+        // too; a block read whole goes on to the next.
+        if (od_bloku < 64 * 1024) {
+            stit().odosli(stdout_strany);
+            stdout_strany.pusti();
+        }
         stdout_stitu.vyprazdni();
-    else if (zbiera_sa())
+    } else if (zbiera_sa()) {
         zberac_vystupu.vyprazdni();
+    }
+    od_bloku = 0;
 }
 
 bool vystup_zlyhal()
@@ -236,11 +274,13 @@ void dopis_obsah()
         zberac_vystupu.vyprazdni();
     if (!obrazovka_vystupu().je)
         return;
-    stit().koniec(stdout_stitu);
+    stit().koniec(stdout_strany);
+    stdout_strany.pusti();
+    strana_vystupu.bez_vypisu();
+    strana_bezi = false;
     obnov_atributy();
     stdout_stitu.novy_subor();
     std::fflush(stdout);
-    ticho_pri_vypise.reset();
 }
 
 void obnov_atributy()
@@ -268,6 +308,7 @@ void pis_text(const char* text)
     }
     // A name as typed may hold controls too; in our message it gets no colours either.
     stit_obrazovky s(druh_terminalu(false));
+    s.meraj(&strana_vystupu);
     s.pridaj(text, std::strlen(text), stdout_stitu);
     s.koniec(stdout_stitu);
     stdout_stitu.vyprazdni();
@@ -284,6 +325,6 @@ void pis_nazov(const char* nazov)
     obnov_atributy();
     const std::string s = nazov_so_znackami(
         nazov, obrazovka_vystupu().kresli_utf8, rev ? "\x1b[7m" : "", rev ? "\x1b[27m" : "");
+    // A line end follows it before any prompt: the column after it counts for nothing.
     std::fputs(s.c_str(), stdout);
-    stlpec_vystupu.pridaj(s.data(), s.size());
 }

@@ -3,14 +3,19 @@
 #pragma once
 
 #include "konzola.h"
-#include "stlpec_posix.h"
+#include "strana_obrazovky.h"
 #include "zberac_posix.h"
 
 #include <cstddef>
 
-/// Where on its line the cursor stands after what a screen was given, so that the editor knows
-/// the column its prompt starts at after a file whose last line has no line end.
-extern stlpec_terminalu stlpec_vystupu;
+/// The page on the screen, and where on its row the cursor stands after what the screen was
+/// given, so that the editor knows the column its prompt starts at after a file whose last line
+/// has no line end.
+extern strana_obrazovky strana_vystupu;
+
+/// The page has been broken and the screen cleared: the next page, sized anew, goes on with
+/// what was held back of the last line.
+void po_zlome_na_obrazovke();
 
 /// Output into a file or a device (/dev/null) goes through it, with no copy on the way.
 extern zberac zberac_vystupu;

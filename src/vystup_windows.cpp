@@ -8,6 +8,7 @@
 #include "farby_windows.h"
 #include "konzola_windows.h"
 #include "stit.h"
+#include "strana_obrazovky.h"
 #include "utf8.h"
 #include "vystup_windows.h"
 #include "znacky.h"
@@ -120,11 +121,22 @@ private:
 
 na_konzolu konzola_stitu;
 
+// The page on the console, and the line a full page may push to the next one, held back.
+strana_obrazovky strana_konzoly;
+zadrzany_riadok konzola_strany(konzola_stitu, strana_konzoly);
+
+// A listing is on the console, with its page measured.
+bool strana_bezi = false;
+
 /// What of a listed file the console may show: see stit.h. Its code page has a letter in
 /// every byte from 0x80 on, and no C1 controls.
 stit_obrazovky& stit()
 {
-    static stit_obrazovky s(stit_obrazovky::druh { true, true, true, false });
+    static stit_obrazovky s = [] {
+        stit_obrazovky t(stit_obrazovky::druh { true, true, true, false });
+        t.meraj(&strana_konzoly);
+        return t;
+    }();
     return s;
 }
 
@@ -134,16 +146,40 @@ std::size_t od_bloku = 0;
 
 } // namespace
 
-void pis_obsah(const char* data, std::size_t n)
+std::size_t pis_obsah(const char* data, std::size_t n)
 {
-    od_bloku += n;
+    if (!obrazovka_vystupu().je) {
+        binarne([&] { pis_bajty(data, n); });
+        return n;
+    }
+    if (!strana_bezi) {
+        // The console's cursor goes to the next row as soon as the last column is written.
+        const velkost_konzoly v = velkost();
+        strana_konzoly.nova(v.riadkov, v.stlpcov, zalomenie::hned);
+        strana_bezi = true;
+    }
     // The console draws bytes in its own code page (437, 852), where a UTF-8 file would come
     // out garbled; its UTF-8 characters are drawn as characters instead. The code page itself
     // is left alone: a change would outlive us in the user's console.
-    if (obrazovka_vystupu().je)
-        binarne([&] { stit().pridaj(data, n, konzola_stitu); });
-    else
-        binarne([&] { pis_bajty(data, n); });
+    std::size_t vzal = 0;
+    binarne([&] { vzal = stit().pridaj(data, n, konzola_strany); });
+    od_bloku += vzal;
+    return vzal;
+}
+
+bool strana_plna()
+{
+    return strana_konzoly.plna();
+}
+
+void po_zlome_na_konzole()
+{
+    const velkost_konzoly v = velkost();
+    strana_konzoly.dalsia(v.riadkov, v.stlpcov);
+    bool farby = false;
+    binarne([&farby] { farby = konzola_strany.po_zlome(); });
+    if (farby)
+        stit().atributy_zmenene();
 }
 
 void odosli_blok()
@@ -153,8 +189,12 @@ void odosli_blok()
     if (!obrazovka_vystupu().je)
         return;
     binarne([pauza] {
-        if (pauza) // all that came is seen while the source waits
-            stit().odosli(konzola_stitu);
+        // All that came is seen while the source waits, the line a full page would push on
+        // too; a block read whole goes on to the next.
+        if (pauza) {
+            stit().odosli(konzola_strany);
+            konzola_strany.pusti();
+        }
         konzola_stitu.vyprazdni();
     });
 }
@@ -169,9 +209,12 @@ void dopis_obsah()
     if (!obrazovka_vystupu().je)
         return;
     binarne([] {
-        stit().koniec(konzola_stitu);
+        stit().koniec(konzola_strany);
+        konzola_strany.pusti();
         konzola_stitu.vyprazdni();
     });
+    strana_konzoly.bez_vypisu();
+    strana_bezi = false;
 }
 
 void obnov_atributy()
@@ -195,6 +238,7 @@ void pis_text(const char* text)
     // A name as typed may hold controls too (ESC, CR): shown, never obeyed, as in a listing,
     // and in our message with no colours of its own.
     stit_obrazovky s(stit_obrazovky::druh { true, false, true, false });
+    s.meraj(&strana_konzoly);
     binarne([&] {
         s.pridaj(text, std::strlen(text), konzola_stitu);
         s.koniec(konzola_stitu);

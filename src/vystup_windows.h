@@ -1,4 +1,5 @@
-// What of the Windows console's output the line reader shares: drawing its characters.
+// What of the Windows console's output the line reader and the page break share: drawing its
+// characters and marks, and the page after a break.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +8,10 @@
 /// Draws `n` UTF-16 units at the console, going on after a write that drew fewer; returns the
 /// units drawn before a write failed (n when none did).
 std::size_t kresli_na_konzolu(const wchar_t* w, std::size_t n);
+
+/// The page has been broken: the next page, sized anew to the console, goes on with what was
+/// held back of the last line.
+void po_zlome_na_konzole();
 
 /// Where a name's mark starts and ends (znacky.h): reverse video, as a listing's controls.
 inline constexpr const char* znacka_od = "\x1b[7m";

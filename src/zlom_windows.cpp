@@ -7,6 +7,7 @@
 #include "konzola_windows.h"
 #include "texty.h"
 #include "vstup_konzoly_windows.h"
+#include "vystup_windows.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -136,17 +137,19 @@ bool moze_cakat()
 
 // Where no key can be pressed for the wait (a pipe, a file, NUL, or no keyboard), the break's
 // text in one piece, the same bytes as on POSIX (in text mode, CR LF), and no process started.
-po_zlome_strany zlom_strany()
+bool zlom_strany()
 {
     obnov_atributy();
     if (!moze_cakat()) {
         std::fputs(text_zlom_strany.data(), stdout);
-        return { riadkov_obrazovky(), true };
+    } else {
+        std::putchar('\n');
+        if (!prikaz(L"pause"))
+            cakaj_sam();
+        if (!prikaz(L"cls"))
+            zmaz_sam();
     }
-    std::putchar('\n');
-    if (!prikaz(L"pause"))
-        cakaj_sam();
-    if (!prikaz(L"cls"))
-        zmaz_sam();
-    return { riadkov_obrazovky(), true };
+    if (obrazovka_vystupu().je)
+        po_zlome_na_konzole();
+    return true;
 }

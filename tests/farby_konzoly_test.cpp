@@ -79,7 +79,8 @@ const pripad pripady[] = {
     { "dvojbodky_rgb_s_priestorom", "38:2::0:255:255", 0x0b },
     { "rgb_potom_dalsie", "38;2;255;255;0;44", 0x1e },
     // Mapped onto the background's colour, a foreground would vanish: the nearest one that
-    // shows, a grey for a grey. Asked for in so many words, black on black stays.
+    // shows, a grey for a grey. Asked for in so many words, it is the console's own foreground,
+    // or its background where that would vanish as well.
     { "256_tmava_seda_na_ciernej", "38;5;232", 0x08 },
     { "256_seda_237_na_ciernej", "38;5;237", 0x08 },
     { "256_kocka_cierna_na_ciernej", "38;5;16", 0x08 },
@@ -87,8 +88,14 @@ const pripad pripady[] = {
     { "rgb_tmava_modra_na_modrej", "38;2;0;0;140", 0x19, 0x07, "44" },
     { "256_tmava_seda_na_modrej", "38;5;232", 0x10, 0x07, "44" },
     { "tmava_seda_aj_s_pozadim_v_sekvencii", "40;38;5;233", 0x08, 0x07, "30;47" },
-    { "cierna_na_ciernej_vyslovne", "30;40", 0x00 },
-    { "256_cierna_zakladna_na_ciernej", "38;5;0", 0x00 },
+    { "cierna_na_ciernej_vyslovne", "30;40", 0x07 },
+    { "256_cierna_zakladna_na_ciernej", "38;5;0", 0x07 },
+    { "rovnaka_256", "38;5;196;48;5;196", 0xc7 },
+    { "rovnaka_rgb", "38;2;0;0;0;48;2;0;0;0", 0x07 },
+    { "rovnaka_v_inej_forme", "31;48;5;1", 0x47 },
+    { "cervena_na_jasnej_cervenej_ostane", "31;101", 0xc4 },
+    { "seda_na_sivej", "37;47", 0x70 },
+    { "biela_na_bielej_na_bielej_konzole", "97;107", 0xf0, 0xf0 },
     { "tmava_seda_na_sivej_ostane", "38;5;232", 0x70, 0x07, "47" },
     // The background set after the foreground: a foreground mapped onto it is kept off it too.
     { "pozadie_po_tmavej_sedej", "40", 0x08, 0x17, "38;5;232" },

@@ -178,7 +178,19 @@ const pripad pripady[] = {
     { "skryte_a_prazdny", "\x1b[8;mx", "\x1b[mx" },
     { "skryte_dvojbodka", "\x1b[8:1mx", "x" },
     { "farba_8_nie_je_skryte", "\x1b[38;5;8mx\x1b[48:5:8mx\x1b[38;2;8;8;8m\x1b[28m",
-        "\x1b[38;5;8mx\x1b[48:5:8mx\x1b[38;2;8;8;8m\x1b[28m" },
+        "\x1b[38;5;8mx\x1b[48:5:8m\x1b[39mx\x1b[38;2;8;8;8m\x1b[28m" },
+    // Text in its background's colour, however each is given, is drawn in the default
+    // foreground; the file's own comes back once the pair differs again.
+    { "popredie_ako_pozadie_16", "\x1b[30;40mx\x1b[0my", "\x1b[30;40m\x1b[39mx\x1b[0my" },
+    { "popredie_ako_pozadie_256", "\x1b[38;5;196;48;5;196mx", "\x1b[38;5;196;48;5;196m\x1b[39mx" },
+    { "popredie_ako_pozadie_rgb", "\x1b[38;2;0;0;0;48;2;0;0;0mx",
+        "\x1b[38;2;0;0;0;48;2;0;0;0m\x1b[39mx" },
+    { "popredie_ako_pozadie_v_inej_forme", "\x1b[38;5;1;41mx\x1b[38;5;16m\x1b[48;2;0;0;0my",
+        "\x1b[38;5;1;41m\x1b[39mx\x1b[38;5;16m\x1b[48;2;0;0;0m\x1b[39my" },
+    { "pozadie_sa_zmeni", "\x1b[31;41mx\x1b[42my", "\x1b[31;41m\x1b[39mx\x1b[42m\x1b[31my" },
+    { "popredie_sa_zmeni", "\x1b[31;41mx\x1b[32my\x1b[31mz",
+        "\x1b[31;41m\x1b[39mx\x1b[32my\x1b[31m\x1b[39mz" },
+    { "16_a_rgb_nie_su_rovnake", "\x1b[30;48;2;0;0;0mx", "\x1b[30;48;2;0;0;0mx" },
     // A mark in reverse video of the file's own is drawn the plain way, and the file's reverse
     // video goes on after it.
     { "znacka_v_obratenom",

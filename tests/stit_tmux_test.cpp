@@ -183,6 +183,25 @@ TEST_F(stit_tmux, skryty_text_viditelny)
     EXPECT_TRUE(ma(c, 1) && c.popredie == "31") << "the rest of it stays: " << c;
 }
 
+TEST_F(stit_tmux, popredie_ako_pozadie_viditelne)
+{
+    // Text a file colours in its own background's colour, in each form a colour takes, is
+    // drawn in the terminal's default foreground on that background; the file's foreground
+    // comes back where the background changes.
+    okno_tmux o(prikaz(), "tmux-256color");
+    ASSERT_NO_FATAL_FAILURE(vypis(o,
+        "\x1b[38;2;0;0;0;48;2;0;0;0mrgb\x1b[0m \x1b[30;40mzakladne\x1b[0m "
+        "\x1b[38;5;196;48;5;196m256\x1b[42mzelene\x1b[0m koniec\n",
+        "koniec"));
+    const std::string f = o.obrazovka(true);
+    for (const char* text : { "rgb", "zakladne", "256" }) {
+        const atributy at = atributy_pri(f, text);
+        EXPECT_TRUE(at.popredie.empty() && !at.pozadie.empty()) << text << ": " << at << "\n" << f;
+    }
+    const atributy z = atributy_pri(f, "zelene");
+    EXPECT_TRUE(z.popredie == "38;5;196" && z.pozadie == "42") << z << "\n" << f;
+}
+
 TEST_F(stit_tmux, znacka_v_obratenom_texte)
 {
     // The mark stands out of the file's reverse video, which goes on after it.

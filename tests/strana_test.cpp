@@ -74,14 +74,4 @@ TEST(strana, zostava_klesa_o_konce_riadkov)
     EXPECT_EQ(najdi_koniec_strany(s.data(), s.data() + s.size(), zostava), s.data() + 4);
 }
 
-TEST(strana, dlzka_podla_obrazovky)
-{
-    // A screen under 25 rows holds a page, its blank line and the invitation only with
-    // shorter pages; an unknown height and every taller screen keep 23.
-    const std::pair<std::size_t, int> pripady[] = { { 0, 23 }, { 1, 1 }, { 2, 1 }, { 3, 1 },
-        { 4, 2 }, { 10, 8 }, { 24, 22 }, { 25, 23 }, { 26, 23 }, { 200, 23 }, { 65535, 23 } };
-    for (const auto& [riadkov, strana] : pripady)
-        EXPECT_EQ(riadkov_pre_obrazovku(riadkov), strana) << riadkov << " rows";
-}
-
 } // namespace

@@ -801,7 +801,8 @@ TEST_F(na_terminali, vyzva_za_riadkom_bez_konca_podla_terminfo)
         ASSERT_TRUE(t.cakaj_na(V)) << p.term;
         t.posli("bez.txt\r");
         ASSERT_TRUE(t.cakaj_na("posledny")) << p.term;
-        EXPECT_TRUE(t.cakaj_na(opakuj(p.na_stlpec + "Z", 9) + V.substr(1)))
+        // A hidden cell for each of the 8 columns, then the prompt once.
+        EXPECT_TRUE(t.cakaj_na(opakuj(p.na_stlpec + " ", 8) + p.na_stlpec + V))
             << p.term << ": " << testing::PrintToString(t.zvysok());
         t.posli("k\r");
         EXPECT_TRUE(skoncil_nulou(t.skonci())) << p.term;

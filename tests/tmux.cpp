@@ -73,6 +73,11 @@ void okno_tmux::zmen_velkost(int stlpcov, int riadkov)
         close(fd);
 }
 
+void okno_tmux::zaznamenaj(const std::string& subor)
+{
+    tmux("pipe-pane -o -t p \"cat >> '" + subor + "'\"");
+}
+
 pid_t okno_tmux::program() const
 {
     const pid_t shell = std::atoi(vystup_tmux("display -p -t p '#{pane_pid}'").c_str());

@@ -21,6 +21,9 @@ public:
     void klaves(const std::string& meno);
     /// Gives the window a new size, as a user does by resizing the terminal emulator.
     void zmen_velkost(int stlpcov, int riadkov);
+    /// From now on, every byte the pane's program writes is appended to the file `subor` too,
+    /// as the terminal is given it.
+    void zaznamenaj(const std::string& subor);
     /// The screen's rows; with `farby`, with the escape sequences of its colours and attributes.
     std::string obrazovka(bool farby = false) const;
     /// The screen's lines, each line that wrapped onto further rows joined back into one, its

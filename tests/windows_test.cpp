@@ -443,15 +443,57 @@ TEST_F(windows_na_konzole, strana_caka_na_klaves_potom_zmaze)
     k.klaves("Enter");
     // At rest with the wait's invitation on the screen, the command processor waiting for
     // a key: nothing more comes by itself.
-    ASSERT_TRUE(k.cakaj_na("riadok 23\n\nPress any key") && k.cakaj_na_pokoj()) << k.obrazovka();
-    EXPECT_EQ(k.obrazovka().find("riadok 24"), std::string::npos) << "did not wait for a key";
+    // The window's 24 rows hold 22 lines, the blank line and the invitation.
+    ASSERT_TRUE(k.cakaj_na("riadok 22\n\nPress any key") && k.cakaj_na_pokoj()) << k.obrazovka();
+    EXPECT_EQ(k.obrazovka().find("riadok 23"), std::string::npos) << "did not wait for a key";
+    EXPECT_NE(k.obrazovka().find("riadok 1\n"), std::string::npos) << k.obrazovka();
 
     k.klaves("x");
     ASSERT_TRUE(k.cakaj_na("riadok 30\n" + Vs)) << k.obrazovka();
     // Cleared: the next page stands at the top of the screen.
-    EXPECT_EQ(k.obrazovka().rfind("riadok 24\n", 0), 0u) << k.obrazovka();
+    EXPECT_EQ(k.obrazovka().rfind("riadok 23\n", 0), 0u) << k.obrazovka();
 
     k.pis("k");
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
+}
+
+TEST_F(windows_na_konzole, strana_podla_riadkov_konzoly)
+{
+    // The console's window holds a page of lines that wrap: 11 lines of two rows each, the
+    // blank line and the invitation in its 24 rows, none scrolled away unread. A line taller
+    // than the window stands on a page of its own; the short lines after it fill the next.
+    std::string obsah;
+    for (int i = 1; i <= 22; ++i)
+        obsah += "riadok " + std::string(i < 10 ? "0" : "") + std::to_string(i) + " "
+            + std::string(90, 'x') + "\r\n";
+    a.subor("d.txt", obsah + "vysoky " + std::string(3000, 'v') + "\r\n" + s_crlf(riadky(1, 5)));
+    konzola k(a.cesta());
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
+    k.pis("d.txt");
+    k.klaves("Enter");
+    struct strana {
+        const char *prvy, *posledny, *dalsi;
+    };
+    for (const strana& st : { strana { "riadok 01", "riadok 11", "riadok 12" },
+             strana { "riadok 12", "riadok 22", "vysoky" } }) {
+        ASSERT_TRUE(k.cakaj_na(std::string(st.posledny) + " x") && k.cakaj_na("\n\nPress any key")
+            && k.cakaj_na_pokoj())
+            << k.obrazovka();
+        const std::string obr = k.obrazovka();
+        if (std::string(st.prvy) == "riadok 01")
+            EXPECT_NE(obr.find(st.prvy), std::string::npos) << obr;
+        else
+            EXPECT_EQ(obr.rfind(st.prvy, 0), 0u) << obr;
+        EXPECT_EQ(obr.find(st.dalsi), std::string::npos) << obr;
+        k.klaves("x");
+    }
+    ASSERT_TRUE(k.cakaj_na(std::string(40, 'v') + "\n\nPress any key") && k.cakaj_na_pokoj())
+        << k.obrazovka();
+    EXPECT_EQ(k.obrazovka().find("riadok 1\n"), std::string::npos) << k.obrazovka();
+    k.klaves("x");
+    ASSERT_TRUE(k.cakaj_na_pokoj());
+    EXPECT_EQ(k.obrazovka().rfind(riadky(1, 5) + Vs, 0), 0u) << k.obrazovka();
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
@@ -476,7 +518,7 @@ TEST_F(windows_na_konzole, prikazovy_procesor_bez_autorun)
         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     EXPECT_NE(obrazovka.find("adresar[c:\\windows\\system32]prikaz["), std::string::npos)
         << k.obrazovka();
-    EXPECT_NE(obrazovka.find("adresar[c:\\windows\\system32]riadok 24"), std::string::npos)
+    EXPECT_NE(obrazovka.find("adresar[c:\\windows\\system32]riadok 23"), std::string::npos)
         << k.obrazovka();
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
@@ -518,13 +560,13 @@ TEST_F(windows_na_konzole, bez_prikazoveho_procesora_caka_sam)
     k.pis("30.txt");
     k.klaves("Enter");
     // capture-pane drops the invitation's last blank.
-    ASSERT_TRUE(k.cakaj_na("riadok 23\n\n" + pozvanka.substr(0, pozvanka.size() - 1)))
+    ASSERT_TRUE(k.cakaj_na("riadok 22\n\n" + pozvanka.substr(0, pozvanka.size() - 1)))
         << k.obrazovka();
     ASSERT_TRUE(k.cakaj_na_pokoj());
-    EXPECT_EQ(k.obrazovka().find("riadok 24"), std::string::npos) << "did not wait for a key";
+    EXPECT_EQ(k.obrazovka().find("riadok 23"), std::string::npos) << "did not wait for a key";
     k.klaves("x");
     ASSERT_TRUE(k.cakaj_na("riadok 30\n" + Vs)) << k.obrazovka();
-    EXPECT_EQ(k.obrazovka().rfind("riadok 24\n", 0), 0u) << k.obrazovka();
+    EXPECT_EQ(k.obrazovka().rfind("riadok 23\n", 0), 0u) << k.obrazovka();
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
@@ -541,9 +583,9 @@ TEST_F(windows_na_konzole, prikazovy_procesor_nie_z_priecinka)
         ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << comspec << k.obrazovka();
         k.pis("30.txt");
         k.klaves("Enter");
-        ASSERT_TRUE(k.cakaj_na("riadok 23\n\nPress any key") && k.cakaj_na_pokoj())
+        ASSERT_TRUE(k.cakaj_na("riadok 22\n\nPress any key") && k.cakaj_na_pokoj())
             << comspec << k.obrazovka();
-        EXPECT_EQ(k.obrazovka().find("riadok 24"), std::string::npos) << "did not wait";
+        EXPECT_EQ(k.obrazovka().find("riadok 23"), std::string::npos) << "did not wait";
         k.klaves("x");
         ASSERT_TRUE(k.cakaj_na("riadok 30\n" + Vs)) << comspec << k.obrazovka();
         EXPECT_EQ(k.obrazovka().find("PRIKAZ["), std::string::npos) << comspec << k.obrazovka();
@@ -611,6 +653,7 @@ struct obsah_pripad {
     std::string obsah; // of the file "s.txt"
     std::string obrazovka; // the rows the screen then holds
     std::string nesmie = {}; // what must not be on it
+    std::string po_klavese = {}; // after a key at the page's wait, if it has one
 };
 
 std::ostream& operator<<(std::ostream& o, const obsah_pripad& p)
@@ -648,10 +691,10 @@ const obsah_pripad obsah_pripady[] = {
     { "kodova_stranka", "caf\x82 \xb3\r\n", "s.txt\ncaf\xc3\xa9 \xe2\x94\x82\n" + Vs }, // café │
     { "bom", "\xef\xbb\xbfs bom\r\n", "s.txt\ns bom\n" + Vs, "\xe2\x88\xa9" }, // ∩
     // A byte ahead shifts the letters so that the end of the first 128 KiB block cuts one.
+    // 65601 columns: 820 full rows and one letter, a page of its own.
     { "pismeno_cez_hranicu_bloku", "x" + opakuj(c_s_mackom, 65600) + "\r\n",
-        opakuj(c_s_mackom, 80) + "\n" + c_s_mackom + "\n"
-            + Vs, // 65601 columns: 820 full rows and one letter
-        "\xe2\x94\x80" }, // ─, what C4 is in 437
+        opakuj(c_s_mackom, 80) + "\n" + c_s_mackom + "\n\nPress any key", "\xe2\x94\x80",
+        Vs }, // ─, what C4 is in 437
     { "neplatne_a_neuplne", "\xc4 \xe2\x82 \xc0\xaf \xed\xa0\x80 koniec\xc4",
         "s.txt\n\xe2\x94\x80 \xce\x93\xc3\xa9 \xe2\x94\x94\xc2\xbb \xcf\x86\xc3\xa1\xc3\x87 "
         "koniec\xe2\x94\x80"
@@ -683,6 +726,11 @@ TEST_P(windows_obsah, na_konzole)
     EXPECT_TRUE(k.cakaj_na(p.obrazovka, 30s)) << k.obrazovka();
     if (!p.nesmie.empty()) {
         EXPECT_EQ(k.obrazovka().find(p.nesmie), std::string::npos) << k.obrazovka();
+    }
+    if (!p.po_klavese.empty()) {
+        ASSERT_TRUE(k.cakaj_na_pokoj());
+        k.klaves("x");
+        EXPECT_TRUE(k.cakaj_na(p.po_klavese, 30s)) << k.obrazovka();
     }
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
@@ -718,7 +766,11 @@ TEST_F(windows_na_konzole, utf16_par_cez_hranicu_bloku)
     ASSERT_EQ(vnutri.rfind(opakuj("a", 14), 0), 0u) << vnutri;
     k.pis("cez.txt");
     k.klaves("Enter");
-    ASSERT_TRUE(k.cakaj_na(opakuj("a", 80) + "\n" + vnutri + "\nkoniec\n" + Vs)) << k.obrazovka();
+    // A line taller than the window stands on a page of its own.
+    ASSERT_TRUE(k.cakaj_na(opakuj("a", 80) + "\n" + vnutri + "\n\nPress any key")) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na_pokoj());
+    k.klaves("x");
+    ASSERT_TRUE(k.cakaj_na("koniec\n" + Vs)) << k.obrazovka();
     k.klaves("Enter");
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
@@ -774,14 +826,36 @@ TEST_F(windows_na_konzole, farby_suboru_ako_atributy_konzoly)
     // The wait's invitation too, and what Ctrl-C leaves for the shell.
     k.pis("dlhy.txt");
     k.klaves("Enter");
-    ASSERT_TRUE(k.cakaj_na("riadok 23\n\n")) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na("riadok 22\n\n")) << k.obrazovka();
     ASSERT_TRUE(k.cakaj_na_pokoj());
-    // Its first row has scrolled away; the colour goes on to the page's end.
-    EXPECT_NE(k.obrazovka(true).find("\x1b[35mriadok 2\n"), std::string::npos) << k.obrazovka(true);
+    // The colour goes on to the page's end.
+    EXPECT_NE(k.obrazovka(true).find("\x1b[35mfialova\n" + riadky(2, 22)), std::string::npos)
+        << k.obrazovka(true);
     EXPECT_EQ(k.riadok_kurzora().find("\x1b["), std::string::npos) << k.obrazovka(true);
     k.klaves("C-c");
     ASSERT_TRUE(k.cakaj_na("KONIEC")) << k.obrazovka();
     EXPECT_EQ(k.riadok_kurzora().find("\x1b["), std::string::npos) << k.obrazovka(true);
+}
+
+TEST_F(windows_na_konzole, text_vo_farbe_pozadia_viditelny)
+{
+    // Text a file colours in its own background's colour is drawn in the console's own
+    // foreground, or in its background's colour where that is the background too (grey on
+    // grey: black on grey); the file's foreground comes back where the background changes.
+    a.subor("f.txt",
+        "\x1b[30;40mcierna\x1b[0m \x1b[38;5;196;48;5;196mcervena\x1b[0m \x1b[37;47msiva\x1b[0m "
+        "\x1b[31;41mx\x1b[42mzelena\x1b[0m koniec\r\n");
+    konzola k(a.cesta());
+    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
+    k.pis("f.txt");
+    k.klaves("Enter");
+    ASSERT_TRUE(k.cakaj_na("koniec\n" + Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
+    const std::string f = k.obrazovka(true);
+    for (const std::string& h : { std::string("f.txt\ncierna \x1b[101mcervena"),
+             std::string("\x1b[30m\x1b[47msiva"), std::string("\x1b[41mx\x1b[31m\x1b[42mzelena") })
+        EXPECT_NE(f.find(h), std::string::npos) << testing::PrintToString(h) << "\n" << f;
+    k.klaves("Enter");
+    EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
 
 TEST_F(windows_na_konzole, farby_po_zlome_strany_a_znacke)
@@ -797,7 +871,7 @@ TEST_F(windows_na_konzole, farby_po_zlome_strany_a_znacke)
     ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
     k.pis("z.txt");
     k.klaves("Enter");
-    ASSERT_TRUE(k.cakaj_na("riadok 23\n\n")) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na("riadok 22\n\n")) << k.obrazovka();
     ASSERT_TRUE(k.cakaj_na_pokoj());
     k.klaves("x");
     ASSERT_TRUE(k.cakaj_na("riadok 30\n" + Vs)) << k.obrazovka();
@@ -807,7 +881,7 @@ TEST_F(windows_na_konzole, farby_po_zlome_strany_a_znacke)
     // wine draws console magenta as 35, reverse video as the colours swapped (black on grey),
     // bright grey as 97.
     for (const std::string& s :
-        { std::string("\x1b[35mriadok 24"), std::string("\x1b[30m\x1b[47mpred"),
+        { std::string("\x1b[35mriadok 23\nriadok 24\n"), std::string("\x1b[30m\x1b[47mpred"),
             std::string("^G\x1b[30m\x1b[47mzatym"), std::string("\x1b[97mNAME") })
         EXPECT_NE(f.find(s), std::string::npos) << s << "\n" << f;
     EXPECT_EQ(f.find("\x1b[35mriadok 25"), std::string::npos) << f;
@@ -1117,13 +1191,19 @@ TEST_F(windows_na_konzole, tab_v_strede_dlheho_riadku_po_posune)
 {
     // The prompt on the last row, and a name that wraps onto the next: the console scrolls
     // the line up. Tab inside it takes the cursor to its end all the same, where the X goes.
-    a.subor("22.txt", s_crlf(riadky(1, 22)));
+    // Two listings of 11 lines take the prompt to the last row; no page is full.
+    a.subor("11.txt", s_crlf(riadky(1, 11)));
     const std::string meno = std::string(95, 'x') + ".txt";
     konzola k(a.cesta());
     ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
-    k.pis("22.txt");
+    k.pis("11.txt");
     k.klaves("Enter");
-    ASSERT_TRUE(k.cakaj_na("riadok 22\n" + Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na("riadok 11\n" + Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
+    k.pis("11.txt");
+    k.klaves("Enter");
+    ASSERT_TRUE(
+        k.cakaj_na("riadok 11\n" + Vs + " 11.txt\n" + riadky(1, 11) + Vs) && k.cakaj_na_pokoj())
+        << k.obrazovka();
     k.pis(meno);
     ASSERT_TRUE(k.cakaj_na_pokoj());
     for (const char* klaves : { "Left", "Left", "Left", "Tab" }) {
@@ -1144,12 +1224,18 @@ TEST_F(windows_na_konzole, tab_v_strede_riadku_po_posune_a_skrateni)
 {
     // The line wraps on the last row, so the console scrolls it up, then gets short again:
     // the console does not scroll back, and Tab inside it must find the line where it now is.
-    a.subor("22.txt", s_crlf(riadky(1, 22)));
+    // Two listings of 11 lines take the prompt to the last row; no page is full.
+    a.subor("11.txt", s_crlf(riadky(1, 11)));
     konzola k(a.cesta());
     ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
-    k.pis("22.txt");
+    k.pis("11.txt");
     k.klaves("Enter");
-    ASSERT_TRUE(k.cakaj_na("riadok 22\n" + Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
+    ASSERT_TRUE(k.cakaj_na("riadok 11\n" + Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
+    k.pis("11.txt");
+    k.klaves("Enter");
+    ASSERT_TRUE(
+        k.cakaj_na("riadok 11\n" + Vs + " 11.txt\n" + riadky(1, 11) + Vs) && k.cakaj_na_pokoj())
+        << k.obrazovka();
     k.pis(std::string(95, 'x') + ".txt");
     ASSERT_TRUE(k.cakaj_na_pokoj());
     for (int i = 0; i < 60; ++i)
