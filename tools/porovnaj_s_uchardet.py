@@ -54,7 +54,7 @@ RODINY = {
     "UTF-16/32": (["sk", "de", "ru", "el"], ["UTF-16", "UTF-16LE", "UTF-32"]),
 }
 # Seeds whose held-out samples someone has seen: a new piece of work takes another.
-SPENT_SEEDS = [30, 8123, 9001, 1224, 2512, 2612, 2912, 3024, 3124, 3224, 3324, 3424, 3524, 3624, 3724, 3824, 3924, 4024, 4124, 4224, 4324, 4424]
+SPENT_SEEDS = [30, 8123, 9001, 1224, 2512, 2612, 2912, 3024, 3124, 3224, 3324, 3424, 3524, 3624, 3724, 3824, 3924, 4024, 4124, 4224, 4324, 4424, 4524]
 
 
 def preklady(jazyk, koren="/usr/share/locale"):
