@@ -253,47 +253,6 @@ TEST_F(obrazovka_tmux, nova_velkost_okna_nakresli_riadok_raz)
     }
 }
 
-TEST_F(obrazovka_tmux, vyzva_za_poslednym_riadkom_bez_konca)
-{
-#ifndef PREZERAC_S_EDITOROM
-    GTEST_SKIP() << "built without libedit: no line editor at the prompt";
-#endif
-    // The prompt follows a last line that has no line end on its row, and editing there draws
-    // exactly what the line holds: Home, typing, End and Backspace never write over the prompt
-    // or what stands before it, also where that last line wraps, holds a tab or wide letters.
-    struct pripad {
-        const char* meno;
-        std::string posledny; // the file's last line, without its line end
-        std::string na_obrazovke; // as the screen shows it
-    };
-    const pripad pripady[] = {
-        { "kratky", "posledny", "posledny" },
-        { "zalomeny", std::string(100, 'p'), std::string(100, 'p') },
-        // A row filled exactly: the prompt starts the next one.
-        { "cely_riadok", std::string(80, 'p'), std::string(80, 'p') },
-        { "tabulator_a_siroke",
-            "x\t\xe6\xbc\xa2\xe5\xad\x97:", "x       \xe6\xbc\xa2\xe5\xad\x97:" },
-        { "farba", "\x1b[31mcervena\x1b[0m", "cervena" },
-    };
-    for (const pripad& p : pripady) {
-        a.subor("bez.txt", "prvy\n" + p.posledny);
-        okno_tmux o(prikaz());
-        const std::string pred = "prvy\n" + zalomeny(p.na_obrazovke + Vs + " ", 80);
-        ASSERT_TRUE(otvor(o, "bez.txt", pred.substr(0, pred.size() - 2), 5s)) << p.meno;
-        o.pis("txt");
-        o.klaves("Home");
-        o.pis("a.");
-        o.klaves("End");
-        o.pis("x");
-        o.klaves("BSpace");
-        ASSERT_TRUE(o.dobehni()) << p.meno;
-        const std::string riadok = zalomeny(p.na_obrazovke + Vs + " a.txt", 80);
-        EXPECT_NE(o.obrazovka().find("prvy\n" + riadok), std::string::npos) << p.meno << "\n"
-                                                                            << o.obrazovka();
-        EXPECT_TRUE(listuj(o, "Enter", riadok + "obsah a\n" + Vs, 5s)) << p.meno;
-    }
-}
-
 TEST_F(obrazovka_tmux, vyzva_za_poslednym_riadkom_pri_novej_velkosti)
 {
 #ifndef PREZERAC_S_EDITOROM

@@ -125,10 +125,11 @@ std::string po_riadkoch(const std::vector<std::string>& riadky)
 TEST_F(strana_tmux, vyzva_pri_okraji)
 {
     // After a last line without its line end the prompt starts where the terminal puts the
-    // next character: after a tab that stopped at the last column, on the row a wide letter
-    // went on to; where the column is not certain (a tab past the margin) on a row of its own.
-    // It never starts over a cell the file drew, so no answer the file wrote seems typed, and
-    // editing draws exactly what the line holds. It is written once.
+    // next character, also where that line wraps, holds a tab, wide letters or a colour: after
+    // a tab that stopped at the last column, on the row a wide letter went on to; where the
+    // column is not certain (a tab past the margin) on a row of its own. It never starts over a
+    // cell the file drew, so no answer the file wrote seems typed, and editing (Home, typing,
+    // End, Backspace) draws exactly what the line holds. It is written once.
     struct pripad {
         const char* meno;
         std::string posledny; // the file's last line, without its line end
@@ -138,6 +139,11 @@ TEST_F(strana_tmux, vyzva_pri_okraji)
     const std::string dalej = "adaj nazov suboru aj s priponou: a.txt";
     const pripad pripady[] = {
         { "kratky", "abc def", { "abc def" + Vs + " a.txt" } },
+        { "zalomeny", std::string(100, 'p'),
+            { std::string(80, 'p'), std::string(20, 'p') + Vs + " a.txt" } },
+        { "tabulator_a_siroke", "x\t\xe6\xbc\xa2\xe5\xad\x97:",
+            { "x       \xe6\xbc\xa2\xe5\xad\x97:" + Vs + " a.txt" } },
+        { "farba", "\x1b[31mcervena\x1b[0m", { "cervena" + Vs + " a.txt" } },
         { "79_pismen", x79, { x79 + "Z", dalej } },
         { "tabulator_k_okraju", std::string(78, 'x') + "\t",
             { std::string(78, 'x') + " Z", dalej } },

@@ -1187,14 +1187,10 @@ TEST_F(windows_na_konzole, tab_sa_spyta_pred_obrazovkou_mien)
     EXPECT_TRUE(k.cakaj_na("KONIEC 0")) << k.obrazovka();
 }
 
-TEST_F(windows_na_konzole, tab_v_strede_dlheho_riadku_po_posune)
+/// Lists 11.txt twice: its 22 lines take the prompt to the console's last row, and no page is
+/// full, so none waits.
+void na_posledny_riadok(konzola& k)
 {
-    // The prompt on the last row, and a name that wraps onto the next: the console scrolls
-    // the line up. Tab inside it takes the cursor to its end all the same, where the X goes.
-    // Two listings of 11 lines take the prompt to the last row; no page is full.
-    a.subor("11.txt", s_crlf(riadky(1, 11)));
-    const std::string meno = std::string(95, 'x') + ".txt";
-    konzola k(a.cesta());
     ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
     k.pis("11.txt");
     k.klaves("Enter");
@@ -1204,6 +1200,16 @@ TEST_F(windows_na_konzole, tab_v_strede_dlheho_riadku_po_posune)
     ASSERT_TRUE(
         k.cakaj_na("riadok 11\n" + Vs + " 11.txt\n" + riadky(1, 11) + Vs) && k.cakaj_na_pokoj())
         << k.obrazovka();
+}
+
+TEST_F(windows_na_konzole, tab_v_strede_dlheho_riadku_po_posune)
+{
+    // The prompt on the last row, and a name that wraps onto the next: the console scrolls
+    // the line up. Tab inside it takes the cursor to its end all the same, where the X goes.
+    a.subor("11.txt", s_crlf(riadky(1, 11)));
+    const std::string meno = std::string(95, 'x') + ".txt";
+    konzola k(a.cesta());
+    ASSERT_NO_FATAL_FAILURE(na_posledny_riadok(k));
     k.pis(meno);
     ASSERT_TRUE(k.cakaj_na_pokoj());
     for (const char* klaves : { "Left", "Left", "Left", "Tab" }) {
@@ -1224,18 +1230,9 @@ TEST_F(windows_na_konzole, tab_v_strede_riadku_po_posune_a_skrateni)
 {
     // The line wraps on the last row, so the console scrolls it up, then gets short again:
     // the console does not scroll back, and Tab inside it must find the line where it now is.
-    // Two listings of 11 lines take the prompt to the last row; no page is full.
     a.subor("11.txt", s_crlf(riadky(1, 11)));
     konzola k(a.cesta());
-    ASSERT_TRUE(k.cakaj_na(Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
-    k.pis("11.txt");
-    k.klaves("Enter");
-    ASSERT_TRUE(k.cakaj_na("riadok 11\n" + Vs) && k.cakaj_na_pokoj()) << k.obrazovka();
-    k.pis("11.txt");
-    k.klaves("Enter");
-    ASSERT_TRUE(
-        k.cakaj_na("riadok 11\n" + Vs + " 11.txt\n" + riadky(1, 11) + Vs) && k.cakaj_na_pokoj())
-        << k.obrazovka();
+    ASSERT_NO_FATAL_FAILURE(na_posledny_riadok(k));
     k.pis(std::string(95, 'x') + ".txt");
     ASSERT_TRUE(k.cakaj_na_pokoj());
     for (int i = 0; i < 60; ++i)
