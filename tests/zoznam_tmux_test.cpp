@@ -221,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(, otazka_pred_zoznamom, testing::ValuesIn(odpovede),
 TEST_F(zoznam_tmux, nova_velkost_pri_otazke_ju_nakresli_znova)
 {
     // A new size redraws the question, not the line over it: the key that answers it is never
-    // taken unseen.
+    // taken unseen. Made narrower than the question, so that it wraps, and wide again, it
+    // stands once, on the screen and in what scrolled off it, as the terminal laid it out anew.
     dlhe_mena(a);
     okno_tmux o(prikaz());
     ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
@@ -229,39 +230,23 @@ TEST_F(zoznam_tmux, nova_velkost_pri_otazke_ju_nakresli_znova)
     o.klaves("Tab");
     ASSERT_TRUE(o.cakaj_na(otazka)) << o.obrazovka();
     for (const auto& [x, y] :
-        { std::pair { 100, 30 }, std::pair { 60, 20 }, std::pair { 80, 24 } }) {
+        { std::pair { 100, 30 }, std::pair { 60, 20 }, std::pair { 30, 24 }, std::pair { 80, 24 },
+            std::pair { 18, 24 }, std::pair { 25, 24 }, std::pair { 80, 24 } }) {
         o.zmen_velkost(x, y);
         ASSERT_TRUE(o.cakaj_na_ticho(300ms));
+        // The question as the window's width lays it out, last on the screen.
+        const std::string cela = otazka + " ";
+        std::string zalomena;
+        for (std::size_t i = 0; i < cela.size(); i += static_cast<std::size_t>(x))
+            zalomena += cela.substr(i, static_cast<std::size_t>(x)) + "\n";
+        while (zalomena.size() > 1 && zalomena[zalomena.size() - 2] == ' ')
+            zalomena.erase(zalomena.size() - 2, 1); // capture-pane drops a row's last blanks
         const std::string obr = o.obrazovka();
-        // The question stands last, once; the prompt's line is not drawn after it.
-        const std::size_t kde = obr.rfind(otazka);
+        const std::size_t kde = obr.rfind(zalomena);
         EXPECT_NE(kde, std::string::npos) << x << "x" << y << "\n" << obr;
-        EXPECT_EQ(obr.find(otazka), kde) << x << "x" << y << "\n" << obr;
         EXPECT_EQ(obr.find(Vs, kde == std::string::npos ? 0 : kde), std::string::npos)
             << x << "x" << y << "\n"
             << obr;
-    }
-    o.pis("a");
-    ASSERT_TRUE(o.cakaj_na("cislo_30_aby")) << o.obrazovka();
-    ASSERT_TRUE(o.cakaj_na(Vs + " dlhe_meno_suboru_cislo_")) << o.obrazovka();
-    ASSERT_TRUE(stlac(o, "", "C-u"));
-    EXPECT_TRUE(ukonci(o));
-}
-
-TEST_F(zoznam_tmux, otazka_raz_pri_kazdej_sirke)
-{
-    // Made narrower than the question, so that it wraps, and wide again: it stands once, on the
-    // screen and in what scrolled off it, as the terminal laid it out anew; its key answers it.
-    dlhe_mena(a);
-    okno_tmux o(prikaz());
-    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
-    ASSERT_TRUE(stlac(o, "dlhe", "Tab")) << o.obrazovka();
-    o.klaves("Tab");
-    ASSERT_TRUE(o.cakaj_na(otazka)) << o.obrazovka();
-    for (const auto& [x, y] : { std::pair { 30, 24 }, std::pair { 80, 24 }, std::pair { 18, 24 },
-             std::pair { 25, 24 }, std::pair { 80, 24 } }) {
-        o.zmen_velkost(x, y);
-        ASSERT_TRUE(o.cakaj_na_ticho(300ms));
         const std::string h = o.historia();
         std::size_t kolko = 0;
         for (std::size_t i = h.find("Ukazat vsetkych"); i != std::string::npos;
@@ -269,9 +254,9 @@ TEST_F(zoznam_tmux, otazka_raz_pri_kazdej_sirke)
             ++kolko;
         EXPECT_EQ(kolko, 1u) << x << "x" << y << "\n" << h;
     }
-    ASSERT_TRUE(o.cakaj_na(otazka)) << o.obrazovka();
-    o.pis("n");
-    ASSERT_TRUE(o.cakaj_na(otazka + "\n" + Vs + " dlhe_meno_suboru_cislo_")) << o.obrazovka();
+    o.pis("a");
+    ASSERT_TRUE(o.cakaj_na("cislo_30_aby")) << o.obrazovka();
+    ASSERT_TRUE(o.cakaj_na(Vs + " dlhe_meno_suboru_cislo_")) << o.obrazovka();
     ASSERT_TRUE(stlac(o, "", "C-u"));
     EXPECT_TRUE(ukonci(o));
 }
