@@ -300,10 +300,8 @@ vysledok spusti_raz_cez_rury(
 terminal::terminal(const nastavenie_terminalu& n)
 {
     if (n.bez_terminalu) {
-        const rury r = spusti_s_rurami(n.adresar, {}, true);
-        pid_ = r.pid;
-        vstup_ = r.dnu;
-        master_ = r.von;
+        adresar_rur_ = n.adresar;
+        spusti_bez_terminalu();
         return;
     }
     winsize okno {};
@@ -368,6 +366,14 @@ terminal::terminal(const nastavenie_terminalu& n)
     }
 }
 
+void terminal::spusti_bez_terminalu()
+{
+    const rury r = spusti_s_rurami(adresar_rur_, {}, true);
+    pid_ = r.pid;
+    vstup_ = r.dnu;
+    master_ = r.von;
+}
+
 terminal::~terminal()
 {
     if (pid_ > 0) {
@@ -417,6 +423,20 @@ bool terminal::cakaj_na(std::string_view text, int ms)
             pozicia_ = kde + text.size();
             pisane_ = false;
             return true;
+        }
+        // Through pipes, wine that failed to start (its error is in the output) before
+        // anything was typed or waited for is started once more, as spusti_cez_rury does.
+        if (!adresar_rur_.empty() && !znova_ && !pisane_ && pozicia_ == 0
+            && wine_nezacal(vystup_)) {
+            znova_ = true;
+            oznam_zlyhanie_wine(program().front());
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+            zatvor(vstup_);
+            zatvor(master_);
+            vystup_.clear();
+            spusti_bez_terminalu();
+            continue;
         }
         const int zostava = zostava_ms(koniec);
         if (zostava == 0)

@@ -136,6 +136,7 @@ public:
 
 private:
     void citaj(int ms);
+    void spusti_bez_terminalu();
 
     pid_t pid_ = -1;
     int master_ = -1;
@@ -145,6 +146,8 @@ private:
     std::string vystup_;
     std::size_t pozicia_ = 0;
     bool pisane_ = false; // typed at since the last successful wait
+    std::string adresar_rur_; // through pipes: the directory it was started in
+    bool znova_ = false; // started once more, after wine failed to start
     termios zaciatocny_rezim_ {};
 };
 
