@@ -95,28 +95,26 @@ std::size_t stlpec_po(std::size_t bunky)
 }
 
 /// The window has a new size: the cursor goes back to where the prompt starts and what stood
-/// from there on is erased, so that the line is drawn once, in place, at the new width. It
-/// goes up as many rows as the line took at the width it was drawn at, by reverse index, as
-/// readline does: that is where a terminal that rewraps rows (tmux) leaves the cursor when the
-/// prompt is on the top row, and at the top row reverse index scrolls instead of stopping
-/// short. Made narrower with rows above it, such a terminal has split the line a row further
-/// down: the start of the prompt's first form may then stand above until the next redraw, as
-/// under readline, but nothing above it is erased. (After fg there is nothing to erase: the
-/// shell left the cursor on a fresh line.)
+/// from there on is erased, so that the line is drawn once, in place, at the new width. A
+/// terminal that rewraps rows (tmux, VTE, kitty) lays the whole line out anew at the new width,
+/// from the start of what stands before the prompt (a file's last line) to the answer, with the
+/// cursor on the same cell of it; so the rows between the cursor and the prompt's first are
+/// counted at the new width, and gone up by reverse index, as readline does, which at the top
+/// row scrolls instead of stopping short. Nothing above the prompt's first row is erased. (After
+/// fg there is nothing to erase: the shell left the cursor on a fresh line.)
 void na_zaciatok_riadku(EditLine* e)
 {
-    int stara = 0;
-    if (el_get(e, EL_GETTC, "co", &stara) != 0 || stara <= 0)
-        stara = okno_terminalu().ws_col;
+    const auto sirka = static_cast<std::size_t>(okno_terminalu().ws_col);
     const LineInfoW* li = el_wline(e);
     const int pred = wcswidth(li->buffer, static_cast<std::size_t>(li->cursor - li->buffer));
     stav_editora& s = stav(e);
-    const std::size_t stlpec
-        = s.odsadenie + stlpce(s.vyzva) + static_cast<std::size_t>(pred > 0 ? pred : 0);
+    const std::size_t k_vyzve = s.bunky_pred;
+    const std::size_t ku_kurzoru
+        = k_vyzve + stlpce(s.vyzva) + static_cast<std::size_t>(pred > 0 ? pred : 0);
     FILE* von = s.kresba;
     const schopnosti_terminalu& t = schopnosti();
     std::fputc('\r', von);
-    for (std::size_t vyssie = stlpec / static_cast<std::size_t>(stara); vyssie > 0; --vyssie)
+    for (std::size_t vyssie = ku_kurzoru / sirka - k_vyzve / sirka; vyssie > 0; --vyssie)
         std::fputs(t.riadok_vyssie.c_str(), von);
     // What stood before the prompt on its line stays; at the new width it ends elsewhere.
     nastav_odsadenie(s, stlpec_po(s.bunky_pred));
@@ -142,19 +140,19 @@ void prekresli(EditLine* e, bool nova_velkost)
 
 /// What is drawn again when the screen must be: the line, or with `ine` what stands in its
 /// place (Tab's question), libedit then only told of the window's size.
-void prekresli_co_je(EditLine* e, bool nova_velkost, const std::function<void()>* ine)
+void prekresli_co_je(EditLine* e, bool nova_velkost, const std::function<void(bool)>* ine)
 {
     if (ine == nullptr) {
         prekresli(e, nova_velkost);
         return;
     }
     el_resize(e);
-    (*ine)();
+    (*ine)(nova_velkost);
 }
 
 /// Waits for a byte on standard input, drawing the line (or `ine`) again, to the window's size,
 /// whenever asked to meanwhile. False when the wait failed.
-bool cakaj_na_vstup(EditLine* e, const std::function<void()>* ine = nullptr)
+bool cakaj_na_vstup(EditLine* e, const std::function<void(bool)>* ine = nullptr)
 {
     const int rura = citanie_prekreslenia();
     for (;;) {
@@ -176,7 +174,7 @@ bool cakaj_na_vstup(EditLine* e, const std::function<void()>* ine = nullptr)
 
 /// One whole key typed at the prompt (or at what stands in the line's place, `ine`, which is
 /// drawn again instead of the line); false when none will come.
-bool citaj_cely_klaves(EditLine* e, std::string& k, const std::function<void()>* ine = nullptr)
+bool citaj_cely_klaves(EditLine* e, std::string& k, const std::function<void(bool)>* ine = nullptr)
 {
     // At what stands in the line's place (Tab's question), a paste is one key, as at the wait.
     return citaj_klaves(
@@ -298,8 +296,8 @@ unsigned char dopln(EditLine* e, int)
         // The prompt comes again under the list, at the start of a line.
         s.bunky_pred = 0;
         nastav_odsadenie(s, 0);
-        vypis_kandidatov(
-            s.kresba, h.k, [e](std::string& klaves, const std::function<void()>& prekresli_otazku) {
+        vypis_kandidatov(s.kresba, h.k,
+            [e](std::string& klaves, const std::function<void(bool)>& prekresli_otazku) {
                 return citaj_cely_klaves(e, klaves, &prekresli_otazku);
             });
         return CC_REDISPLAY;

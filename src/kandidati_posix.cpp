@@ -76,24 +76,45 @@ bool ano_na_klaves(const std::string& k)
     return p.size() == 1 && ano_na_otazku(static_cast<unsigned char>(p[0]));
 }
 
+/// What takes the cursor from the end of `otazka`, drawn from the start of a row, back to that
+/// start: where it wrapped, over the rows it takes at the window's width now, as a terminal that
+/// rewraps rows lays it out anew at a new width, the cursor after it.
+std::string na_zaciatok_otazky(const std::string& otazka)
+{
+    const auto sirka = static_cast<std::size_t>(okno_terminalu().ws_col);
+    const std::size_t bunky = stlpce(otazka);
+    std::string r = "\r";
+    for (std::size_t vyssie = bunky > 0 ? (bunky - 1) / sirka : 0; vyssie > 0; --vyssie)
+        r += schopnosti().riadok_vyssie;
+    return r;
+}
+
 /// Whether the user, asked `otazka`, wants to see names that take more rows than the window has.
 bool chce_vidiet(std::FILE* von, const std::string& otazka, const citanie_klavesu& citaj)
 {
     std::fputc('\n', von);
     std::fputs(otazka.c_str(), von);
     std::fflush(von);
-    // Drawn again on its own row, so that it never takes a key unseen.
-    const std::string na_zaciatok = "\r" + schopnosti().zmaz_riadok;
-    const auto znova = [von, &otazka, &na_zaciatok] {
-        std::fputs(na_zaciatok.c_str(), von);
+    // Drawn again once, so that it never takes a key unseen: at a new size over itself, as the
+    // terminal laid it out anew (erasing the screen from its top, where the question may
+    // stand, would make tmux keep the screen's rows in its history), or on the fresh row the
+    // shell left after fg.
+    const auto znova = [von, &otazka](bool nova_velkost) {
+        std::fputs(nova_velkost ? na_zaciatok_otazky(otazka).c_str() : "\r", von);
         std::fputs(otazka.c_str(), von);
+        std::fputs(schopnosti().zmaz_riadok.c_str(), von);
         std::fflush(von);
     };
     std::string k;
     // A terminal in kitty's or modifyOtherKeys' mode sends a letter as a sequence (ESC [ 97 u):
     // the letter it stands for answers.
     const bool ano = citaj(k, znova) && ano_na_klaves(k);
-    std::fputs(ano ? na_zaciatok.c_str() : "\n", von);
+    if (ano) {
+        std::fputs(na_zaciatok_otazky(otazka).c_str(), von);
+        std::fputs(schopnosti().zmaz_do_konca.c_str(), von);
+    } else {
+        std::fputs("\n", von);
+    }
     return ano;
 }
 

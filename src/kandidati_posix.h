@@ -24,9 +24,10 @@ std::vector<kandidat_posix> kandidati(const std::string& adresar, const std::str
 std::size_t stlpce(const std::string& s);
 
 /// Reads one whole key into its first argument (false: none came), calling the second whenever
-/// what stands on the screen must be drawn again meanwhile (after Ctrl-Z and fg, a new size).
+/// what stands on the screen must be drawn again meanwhile: with true at a new size of the
+/// window, with false after Ctrl-Z and fg.
 using citanie_klavesu
-    = std::function<bool(std::string& klaves, const std::function<void()>& prekresli)>;
+    = std::function<bool(std::string& klaves, const std::function<void(bool)>& prekresli)>;
 
 /// Draws the candidates on `von` in columns under the line, as a shell lists them, each name
 /// with its controls, invisible and bidi characters and bytes that form no character as marks

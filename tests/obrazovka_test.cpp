@@ -184,13 +184,18 @@ TEST_F(obrazovka_tmux, nova_velkost_okna_nakresli_riadok_raz)
     GTEST_SKIP() << "built without libedit: no line editor at the prompt";
 #endif
     // Short and wrapped lines, the cursor inside: after each new size the prompt and the line
-    // stand once, at the new width, and editing goes on where it was.
+    // stand once, at the new width, and editing goes on where it was. tmux keeps the cursor's
+    // row at a new size and moves the rows above it into its history or back: where the line
+    // stands on the top row, its first rows at a narrower width go there, and a copy of them
+    // comes back above it at a wider one. The prompt cannot tell that copy from rows of the
+    // user's own above it (it does not know its row), and erases neither.
     struct pripad {
         const char* meno;
         std::string nazov;
         int vlavo;
         std::vector<std::pair<int, int>> velkosti;
         bool po_zlome = false; // the prompt at the top after a file that ended on a page break
+        bool z_historie = false; // narrowed on the top row: a copy may come back above it
     };
     const std::vector<std::pair<int, int>> tri = { { 100, 30 }, { 70, 20 }, { 80, 24 } };
     const std::vector<std::pair<int, int>> uzsie = { { 40, 24 }, { 80, 24 } };
@@ -198,8 +203,8 @@ TEST_F(obrazovka_tmux, nova_velkost_okna_nakresli_riadok_raz)
         { "kratky", "a.txt", 2, tri },
         { "zalomeny", std::string(60, 'x') + "a.txt", 3, tri },
         // Made so narrow that the line wraps, then wide again: from the top row.
-        { "zalomeny_uzsim_oknom", "abcdefghijklmnopq", 0, uzsie },
-        { "zalomeny_uzsim_oknom_po_zlome", "abcdefghijklmnopq", 0, uzsie, true },
+        { "zalomeny_uzsim_oknom", "abcdefghijklmnopq", 0, uzsie, false, true },
+        { "zalomeny_uzsim_oknom_po_zlome", "abcdefghijklmnopq", 0, uzsie, true, true },
     };
     // A whole page at 24 rows.
     a.subor("22.txt", riadky(1, 22));
@@ -222,10 +227,24 @@ TEST_F(obrazovka_tmux, nova_velkost_okna_nakresli_riadok_raz)
             const std::string cakany = zalomeny(Vs + " " + p.nazov, static_cast<std::size_t>(x))
                 + std::string(
                     static_cast<std::size_t>(y) - (Vs.size() + p.nazov.size()) / x - 1, '\n');
+            // From the prompt on, for a copy from the history may stand above it (and the
+            // blank rows under the line are one fewer).
+            const auto bez_konca = [](std::string t) {
+                while (!t.empty() && t.back() == '\n')
+                    t.pop_back();
+                return t;
+            };
+            const auto od_vyzvy = [&o, &p, &bez_konca] {
+                const std::string obr = o.obrazovka();
+                return p.z_historie ? bez_konca(obr.substr(std::min(obr.find(Vs), obr.size())))
+                                    : obr;
+            };
+            const std::string cakane = p.z_historie ? bez_konca(cakany) : cakany;
             const auto koniec = std::chrono::steady_clock::now() + 5s;
-            while (o.obrazovka() != cakany && std::chrono::steady_clock::now() < koniec)
+            while (od_vyzvy() != cakane && std::chrono::steady_clock::now() < koniec)
                 std::this_thread::sleep_for(20ms);
-            EXPECT_EQ(o.obrazovka(), cakany) << p.meno << " at " << x;
+            EXPECT_EQ(od_vyzvy(), cakane) << p.meno << " at " << x << "\n" << o.obrazovka();
+            EXPECT_EQ(o.obrazovka().find(Vs), o.obrazovka().rfind(Vs)) << p.meno << " at " << x;
         }
         o.pis("Q");
         std::string cakany = Vs + " " + p.nazov;

@@ -178,4 +178,34 @@ TEST_F(strana_tmux, vyzva_pri_okraji)
     }
 }
 
+TEST_F(strana_tmux, vyzva_za_riadkom_pri_uzsom_a_sirsom_okne)
+{
+    // A terminal that rewraps rows (tmux) lays the file's last line, the prompt and a wrapped
+    // answer out anew at each new width: the line is drawn again once, from its own first row
+    // counted at the new width, and nothing above it is erased; editing goes on where it was.
+    a.subor("bez.txt", "nad 1\nnad 2\nposledny riadok suboru");
+    okno_tmux o(prikaz(), "tmux-256color");
+    ASSERT_TRUE(otvor(o, "bez.txt", "suboruZadaj")) << o.obrazovka();
+    const std::string odpoved(40, 'a');
+    o.pis(odpoved);
+    ASSERT_TRUE(o.dobehni());
+    const std::string riadok = "posledny riadok suboru" + Vs + " " + odpoved;
+    for (const int x : { 40, 80, 30, 80 }) {
+        o.zmen_velkost(x, 24);
+        ASSERT_TRUE(o.cakaj_na_ticho(300ms));
+        std::string zalomeny;
+        for (std::size_t i = 0; i < riadok.size(); i += static_cast<std::size_t>(x))
+            zalomeny += riadok.substr(i, static_cast<std::size_t>(x)) + "\n";
+        const std::string obr = o.obrazovka();
+        EXPECT_NE(obr.find("nad 2\n" + zalomeny), std::string::npos) << x << "\n" << obr;
+        EXPECT_EQ(obr.find("posledny"), obr.rfind("posledny")) << x << "\n" << obr;
+    }
+    o.pis("Q");
+    const std::string s_q = riadok + "Q";
+    EXPECT_TRUE(o.cakaj_na("nad 2\n" + s_q.substr(0, 80) + "\n" + s_q.substr(80) + "\n", 5s))
+        << o.obrazovka();
+    o.klaves("C-u");
+    EXPECT_TRUE(ukonci(o));
+}
+
 } // namespace

@@ -248,6 +248,34 @@ TEST_F(zoznam_tmux, nova_velkost_pri_otazke_ju_nakresli_znova)
     EXPECT_TRUE(ukonci(o));
 }
 
+TEST_F(zoznam_tmux, otazka_raz_pri_kazdej_sirke)
+{
+    // Made narrower than the question, so that it wraps, and wide again: it stands once, on the
+    // screen and in what scrolled off it, as the terminal laid it out anew; its key answers it.
+    dlhe_mena(a);
+    okno_tmux o(prikaz());
+    ASSERT_TRUE(o.cakaj_na(Vs)) << o.obrazovka();
+    ASSERT_TRUE(stlac(o, "dlhe", "Tab")) << o.obrazovka();
+    o.klaves("Tab");
+    ASSERT_TRUE(o.cakaj_na(otazka)) << o.obrazovka();
+    for (const auto& [x, y] : { std::pair { 30, 24 }, std::pair { 80, 24 }, std::pair { 18, 24 },
+             std::pair { 25, 24 }, std::pair { 80, 24 } }) {
+        o.zmen_velkost(x, y);
+        ASSERT_TRUE(o.cakaj_na_ticho(300ms));
+        const std::string h = o.historia();
+        std::size_t kolko = 0;
+        for (std::size_t i = h.find("Ukazat vsetkych"); i != std::string::npos;
+             i = h.find("Ukazat vsetkych", i + 1))
+            ++kolko;
+        EXPECT_EQ(kolko, 1u) << x << "x" << y << "\n" << h;
+    }
+    ASSERT_TRUE(o.cakaj_na(otazka)) << o.obrazovka();
+    o.pis("n");
+    ASSERT_TRUE(o.cakaj_na(otazka + "\n" + Vs + " dlhe_meno_suboru_cislo_")) << o.obrazovka();
+    ASSERT_TRUE(stlac(o, "", "C-u"));
+    EXPECT_TRUE(ukonci(o));
+}
+
 TEST_F(zoznam_tmux, ctrl_c_pri_otazke_vrati_terminal)
 {
     dlhe_mena(a);
