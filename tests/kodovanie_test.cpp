@@ -446,9 +446,21 @@ TEST(dekoder_obrazovky, slovo_v_jednom_kodovani)
     const std::string utf8 = "Italiano: una città bella.\n";
     const std::string obsah = v_kodovani(srbsky, "ISO-8859-5") + utf8;
     const std::size_t slovo = obsah.find("\xd0\xa8"); // аЈ
+    const std::size_t a = obsah.rfind("\xc3\xa0"); // à
     ASSERT_NE(slovo, std::string::npos);
-    for (std::size_t rez = slovo - 4; rez <= obsah.size(); ++rez)
+    // Under the sanitizers every cut at the two places where the encodings meet, and every
+    // third one between them, in half the time; the everyday build cuts at every byte.
+#ifdef PREZERAC_SANITIZE
+    const std::size_t krok = 3;
+#else
+    const std::size_t krok = 1;
+#endif
+    for (std::size_t rez = slovo - 4; rez <= obsah.size(); ++rez) {
+        const bool kde_sa_stretaju = rez <= slovo + 2 || (rez + 2 >= a && rez <= a + 2);
+        if (!kde_sa_stretaju && (rez - slovo) % krok != 0)
+            continue;
         ASSERT_EQ(dekoduj(obsah, rez), srbsky + utf8) << "cut at " << rez;
+    }
 }
 
 TEST(dekoder_obrazovky, jeden_zvlastny_bajt)
