@@ -59,14 +59,12 @@ std::array<char, 4> znak_utf8(char32_t c)
     return von;
 }
 
-/// The first byte of p[0, n) beyond ASCII that is no common punctuation in the page whose
-/// characters are `z`, or n.
-std::size_t prva_nie_interpunkcia(
-    const std::array<char32_t, 128>& z, const unsigned char* p, std::size_t n)
+/// The first byte of p[0, n) beyond ASCII that is no common punctuation in the page `u`, or n.
+std::size_t prva_nie_interpunkcia(const udaje_stranky& u, const unsigned char* p, std::size_t n)
 {
     for (std::size_t i = prvy_nad_ascii(p, n); i < n;
          i += 1 + prvy_nad_ascii(p + i + 1, n - i - 1)) {
-        if (!bezna_interpunkcia(z[p[i] - 0x80]))
+        if (!u.bezna[p[i] - 0x80])
             return i;
     }
     return n;
@@ -115,7 +113,7 @@ void dekoder_obrazovky::stranka_celych(
     const std::size_t od = von.size();
     von.resize(od + 3 * n);
     char* v = von.data() + od;
-    const auto& znaky = znaky_stranky(kodovanie_);
+    const auto& znaky = *udaje_->znaky;
     // What stands before byte i: the last UTF-8 character kept, where it ended at i.
     std::size_t koniec_utf8 = 0;
     okolie_utf8 posledny_utf8 = posledny_;
@@ -128,7 +126,7 @@ void dekoder_obrazovky::stranka_celych(
     };
     // A run beyond ASCII at the piece's start goes on from a UTF-8 character of the last one.
     okolie_v_stranke okolie(
-        b, n, posledny_.pred >= 0x80 && !posledny_.pred_zo_stranky, riadok_pred_);
+        *udaje_, b, n, posledny_.pred >= 0x80 && !posledny_.pred_zo_stranky, riadok_pred_);
     std::size_t i = 0;
     while (i < n) {
         const unsigned char c = b[i];
@@ -151,7 +149,7 @@ void dekoder_obrazovky::stranka_celych(
                 okolie_utf8 o = pred(i);
                 o.za = i + k.dlzka < n ? b[i + k.dlzka] : -1;
                 okolie.pre(i, o);
-                if (utf8_v_stranke(kodovanie_, b + i, k.dlzka, k.kod, o)) {
+                if (utf8_v_stranke(*udaje_, b + i, k.dlzka, k.kod, o)) {
                     std::memcpy(v, p + i, k.dlzka);
                     v += k.dlzka;
                     i += k.dlzka;
@@ -172,7 +170,7 @@ void dekoder_obrazovky::stranka_celych(
     std::size_t riadok = n;
     while (riadok > 0 && b[riadok - 1] != '\n')
         --riadok;
-    const behy_utf8 chvost = behy_nad_ascii(b + riadok, n - riadok);
+    const behy_utf8 chvost = behy_nad_ascii(*udaje_, b + riadok, n - riadok);
     if (riadok == 0) {
         riadok_pred_.znakov += chvost.znakov;
         riadok_pred_.inych += chvost.inych;
@@ -188,11 +186,12 @@ std::string_view dekoder_obrazovky::urc_a_vydaj(std::string_view ascii_pred)
     const auto* b = reinterpret_cast<const unsigned char*>(vzorka.data());
     const posudok po = urc_kodovanie_so_znackou(b, vzorka.size(), od_zaciatku_, pred_);
     kodovanie_ = po.k;
+    udaje_ = po.udaje;
     stav_ = stav::urcene;
-    len_interpunkcia_ = jednobajtove(kodovanie_)
-        && prva_nie_interpunkcia(znaky_stranky(kodovanie_), b, vzorka.size()) == vzorka.size();
-    if (jednobajtove(kodovanie_)) {
-        const auto& z = znaky_stranky(kodovanie_);
+    len_interpunkcia_
+        = udaje_ != nullptr && prva_nie_interpunkcia(*udaje_, b, vzorka.size()) == vzorka.size();
+    if (udaje_ != nullptr) {
+        const auto& z = *udaje_->znaky;
         for (int c = 0; c < 256; ++c)
             znaky_[static_cast<std::size_t>(c)] = znak_utf8(c < 0x80 ? char32_t(c)
                     : z[c - 0x80] != 0 && c != po.znacka             ? z[c - 0x80]
@@ -206,9 +205,8 @@ std::string_view dekoder_obrazovky::urc_a_vydaj(std::string_view ascii_pred)
     else if (!kontext_.empty()) {
         // (A quote before it, where the file was judged afresh after punctuation alone.)
         const auto c = static_cast<unsigned char>(kontext_.back());
-        const bool zo_stranky = c >= 0x80 && jednobajtove(kodovanie_);
-        posledny_
-            = { zo_stranky ? znaky_stranky(kodovanie_)[c - 0x80] : char32_t(c), zo_stranky, -1 };
+        const bool zo_stranky = c >= 0x80 && udaje_ != nullptr;
+        posledny_ = { zo_stranky ? (*udaje_->znaky)[c - 0x80] : char32_t(c), zo_stranky, -1 };
     }
     std::string cakalo = std::move(cakajuce_);
     cakajuce_.clear();
@@ -220,7 +218,7 @@ std::string_view dekoder_obrazovky::urc_a_vydaj(std::string_view ascii_pred)
         von_ = std::move(von);
         return von_;
     }
-    if (jednobajtove(kodovanie_)) {
+    if (udaje_ != nullptr) {
         stranka(cakalo.data(), cakalo.size(), von_);
         return von_;
     }
@@ -240,7 +238,7 @@ std::string_view dekoder_obrazovky::urc_a_vydaj(std::string_view ascii_pred)
 void dekoder_obrazovky::stranka_interpunkcie(const char* p, std::size_t n, std::string& von)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(p);
-    const std::size_t j = prva_nie_interpunkcia(znaky_stranky(kodovanie_), b, n);
+    const std::size_t j = prva_nie_interpunkcia(*udaje_, b, n);
     if (j == n) {
         stranka(p, n, von);
         return;
@@ -251,6 +249,7 @@ void dekoder_obrazovky::stranka_interpunkcie(const char* p, std::size_t n, std::
     // punctuation too, which the page it finds must read as well).
     len_interpunkcia_ = false;
     kodovanie_ = kodovanie::ziadne;
+    udaje_ = nullptr;
     posledny_ = {};
     riadok_pred_ = {};
     // (Bytes held from its end come again after it, below.)
@@ -279,7 +278,7 @@ std::string_view dekoder_obrazovky::preloz(const char* p, std::size_t n)
         von_ = std::move(von);
         return von_;
     }
-    if (jednobajtove(kodovanie_)) {
+    if (udaje_ != nullptr) {
         von_.clear();
         stranka(p, n, von_);
         return von_;
@@ -390,6 +389,7 @@ std::string_view dekoder_obrazovky::koniec()
     posledny_ = {};
     riadok_pred_ = {};
     kodovanie_ = kodovanie::ziadne;
+    udaje_ = nullptr;
     len_interpunkcia_ = false;
     stav_ = stav::zaciatok;
     od_zaciatku_ = false;

@@ -72,6 +72,7 @@ private:
     bool kratky_zaciatok_ = false; // what waits is a first piece too short to tell by
     std::string spojene_; // such a piece and the next, handed on as one
     kodovanie kodovanie_ = kodovanie::ziadne;
+    const udaje_stranky* udaje_ = nullptr; // what the judgement told of a single-byte page
     // Judged from punctuation alone (quotes, which every Windows page or every Mac page reads
     // alike; guillemets, dashes): the file's letters are yet to say which page it is.
     bool len_interpunkcia_ = false;

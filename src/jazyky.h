@@ -94,3 +94,15 @@ struct priklad_hasu {
 
 extern const priklad_hasu priklady_hasu[];
 extern const std::size_t pocet_prikladov_hasu;
+
+/// A letter of the scripts the pages hold (Latin, Greek, Cyrillic, Hebrew, Arabic): not the
+/// signs those blocks hold that stand apart (Greek's tonos alone and its numeral signs,
+/// Arabic's tatweel, which only stretches a word).
+bool je_pismeno(char32_t c);
+
+/// A capital: a letter the fold changes (save Arabic's script, which has no capitals and folds
+/// Persian's forms of two letters into Arabic's).
+bool je_velke(char32_t c);
+
+/// The script of a letter: 1 Latin, 2 Greek, 3 Cyrillic, 4 Hebrew, 5 Arabic; 0 for no letter.
+int pismo(char32_t c);

@@ -33,55 +33,12 @@ bool ascii_alnum(char32_t c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-bool je_pismeno(char32_t c)
-{
-    if (c < 0x80)
-        return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
-    if (c >= 0xc0 && c <= 0x24f)
-        return c != 0xd7 && c != 0xf7;
-    // (Greek's question mark and ano teleia are punctuation, its numeral signs and tonos
-    // marks standing alone symbols: ΅ is what ISO-8859-7 makes of windows-1253's µ.)
-    if (c >= 0x370 && c <= 0x3ff)
-        return c != 0x374 && c != 0x375 && c != 0x37a && c != 0x37e && c != 0x384 && c != 0x385
-            && c != 0x387;
-    // (Arabic's letters and Persian's; its tatweel, which only stretches a word, is none.)
-    return (c >= 0x400 && c <= 0x4ff) || (c >= 0x5d0 && c <= 0x5ea) || c == 0xaa || c == 0xba
-        || c == 0xb5 || (c >= 0x621 && c <= 0x64a && c != 0x640) || (c >= 0x671 && c <= 0x6d3);
-}
-
-/// A capital: a letter the fold changes (save Arabic's script, which has no capitals and folds
-/// Persian's forms of two letters into Arabic's).
-bool je_velke(char32_t c)
-{
-    return je_pismeno(c) && male(c) != c && !(c >= 0x600 && c <= 0x6ff);
-}
-
-/// The script of a letter: Latin, Greek, Cyrillic, Hebrew or Arabic; 0 for no letter.
-int pismo(char32_t c)
-{
-    if (!je_pismeno(c))
-        return 0;
-    if (c < 0x370)
-        return 1;
-    if (c < 0x400)
-        return 2;
-    if (c < 0x500)
-        return 3;
-    return c < 0x600 ? 4 : 5;
-}
-
 /// Whether the family's script has no capitals: its letters read in another page are one case
 /// alone of a cased script (KOI8 reads Hebrew's as Russian capitals), and the cased script's
 /// text in small letters alone reads as it too.
 bool bez_velkych(rodina_jazyka r)
 {
     return r == rodina_jazyka::hebrejska || r == rodina_jazyka::arabska;
-}
-
-/// Whether `a` and `b` are letters of two scripts.
-bool ine_pismo(char32_t a, char32_t b)
-{
-    return pismo(a) != 0 && pismo(b) != 0 && pismo(a) != pismo(b);
 }
 
 // What a character beyond ASCII that is no letter costs a reading that gives it: the
@@ -202,8 +159,6 @@ bool predlozka(char32_t c)
     return c != 0 && c < 0x80 && std::strchr("aikosuvzwAIKOSUVZW", static_cast<int>(c)) != nullptr;
 }
 
-} // namespace
-
 bool bezna_interpunkcia(char32_t c)
 {
     if (c == U'\u00a0')
@@ -214,8 +169,6 @@ bool bezna_interpunkcia(char32_t c)
     }
     return false;
 }
-
-namespace {
 
 // ---- a language's letter pairs ------------------------------------------------------------
 
@@ -1094,6 +1047,11 @@ struct znalosti {
     // Of the languages of each family, small, sorted (by rodina_jazyka).
     std::array<std::vector<char32_t>, static_cast<std::size_t>(rodina_jazyka::ziadna) + 1>
         pismena_rodiny;
+    // The characters beyond ASCII text holds that are no letters, sorted.
+    std::vector<char32_t> interpunkcia;
+    // What the decoder's front stage knows of each page (as stranky), and of none.
+    std::vector<udaje_stranky> udaje;
+    udaje_stranky vseobecne;
 
     znalosti()
     {
@@ -1112,8 +1070,23 @@ struct znalosti {
         zorad(pismena);
         for (auto& r : pismena_rodiny)
             zorad(r);
+        for (const cena_symbolu& s : symboly) {
+            if (s.cena <= 3)
+                interpunkcia.push_back(s.znak);
+        }
+        zorad(interpunkcia);
+        vseobecne.pismena = &pismena;
+        vseobecne.interpunkcia = &interpunkcia;
         for (std::size_t i = 0; i < pocet_stranok; ++i)
             znaky.push_back(*stranky[i].znaky);
+        for (std::size_t i = 0; i < pocet_stranok; ++i) {
+            udaje_stranky u = vseobecne;
+            u.znaky = &znaky[i];
+            u.pismena_rodiny = &pismena_rodiny[static_cast<std::size_t>(stranky[i].rodina)];
+            for (std::size_t b = 0; b < 128; ++b)
+                u.bezna[b] = bezna_interpunkcia(znaky[i][b]);
+            udaje.push_back(u);
+        }
         for (std::size_t i = 0; i < pocet_stranok; ++i) {
             for (const model_jazyka& m : jazyky) {
                 if (m.jazyk->rodina != stranky[i].rodina)
@@ -1202,19 +1175,6 @@ char32_t utf8_znak(const unsigned char* p, std::size_t n, std::size_t& dlzka)
     return k.kod;
 }
 
-/// Whether text holds the character: a letter of a language the tables know, or common
-/// punctuation.
-bool textovy_znak(const znalosti& z, char32_t c)
-{
-    if (std::binary_search(z.pismena.begin(), z.pismena.end(), male(c)))
-        return true;
-    for (const cena_symbolu& s : symboly) {
-        if (s.znak == c)
-            return s.cena <= 3;
-    }
-    return false;
-}
-
 /// A control byte that text holds seldom: not a tab, a line's or a page's end, a backspace
 /// (overstruck text) or an escape (colours).
 bool riadiaci_bajt(unsigned char c)
@@ -1298,176 +1258,6 @@ bool nie_je_text(const unsigned char* p, std::size_t n)
     return riadiacich * 10 > n;
 }
 
-/// A run of bytes beyond ASCII: how long it is, and okolie_utf8::znakov_behu of it.
-struct beh_utf8 {
-    std::size_t dlzka;
-    std::size_t znakov;
-};
-
-/// The run of bytes beyond ASCII that starts at `p`, up to the first ASCII byte or `n`. Its
-/// UTF-8 is text only where its letters are of one script: a word is written in one (KOI8-U's
-/// Cyrillic bytes form a Greek and a Latin UTF-8 letter as often as not).
-beh_utf8 beh_nad_ascii(const unsigned char* p, std::size_t n)
-{
-    const znalosti& z = vedomosti();
-    std::size_t i = 0, znakov = 0;
-    bool utf8 = true;
-    int pismo_behu = 0;
-    while (i < n && p[i] >= 0x80) {
-        const kus_utf8 k = rozpoznaj_utf8(p + i, n - i);
-        bool dobry
-            = k.druh == druh_utf8::neuplny || (k.druh == druh_utf8::znak && textovy_znak(z, k.kod));
-        if (dobry && k.druh == druh_utf8::znak && pismo(k.kod) != 0) {
-            dobry = pismo_behu == 0 || pismo_behu == pismo(k.kod);
-            pismo_behu = pismo(k.kod);
-        }
-        utf8 = utf8 && dobry;
-        znakov += dobry;
-        i += k.druh == druh_utf8::neplatny ? 1 : k.dlzka;
-    }
-    return { i, utf8 ? znakov : 0 };
-}
-
-/// The run of bytes beyond ASCII of p[0, n) that byte `i` stands in: where it starts, and what
-/// it is from there.
-struct beh_okolo_bajtu {
-    std::size_t od;
-    beh_utf8 beh;
-};
-
-beh_okolo_bajtu beh_okolo(const unsigned char* p, std::size_t n, std::size_t i)
-{
-    std::size_t od = i;
-    while (od > 0 && p[od - 1] >= 0x80)
-        --od;
-    return { od, beh_nad_ascii(p + od, n - od) };
-}
-
-} // namespace
-
-behy_utf8 behy_nad_ascii(const unsigned char* p, std::size_t n)
-{
-    behy_utf8 r;
-    for (std::size_t i = 0; i < n;) {
-        if (p[i] < 0x80) {
-            ++i;
-            continue;
-        }
-        const beh_utf8 b = beh_nad_ascii(p + i, n - i);
-        r.znakov += b.znakov;
-        r.inych += b.znakov == 0;
-        i += b.dlzka;
-    }
-    return r;
-}
-
-namespace {
-
-/// Where the line around byte `i` of p[0, n) ends, and whether it is UTF-8 wherever it goes
-/// beyond ASCII; `pred`: the runs of the line's part before p.
-struct riadok_v_stranke {
-    std::size_t koniec;
-    bool utf8;
-};
-
-riadok_v_stranke riadok_okolo(
-    const unsigned char* p, std::size_t n, std::size_t i, const behy_utf8& pred = {})
-{
-    std::size_t od = i;
-    while (od > 0 && p[od - 1] != '\n')
-        --od;
-    const void* nl = std::memchr(p + i, '\n', n - i);
-    const std::size_t po
-        = nl != nullptr ? static_cast<std::size_t>(static_cast<const unsigned char*>(nl) - p) : n;
-    behy_utf8 b = behy_nad_ascii(p + od, po - od);
-    if (od == 0) {
-        b.znakov += pred.znakov;
-        b.inych += pred.inych;
-    }
-    return { po, b.inych == 0 && b.znakov >= 2 };
-}
-
-} // namespace
-
-void okolie_v_stranke::pre(std::size_t i, okolie_utf8& o)
-{
-    if (i >= koniec_behu_) {
-        const beh_okolo_bajtu r = beh_okolo(p_, n_, i);
-        const bool dalej = r.od == 0 && beh_z_minula_;
-        koniec_behu_ = r.od + r.beh.dlzka;
-        znakov_behu_ = r.beh.znakov + (dalej && r.beh.znakov > 0);
-    }
-    // Only a character alone in its run asks its line.
-    if (znakov_behu_ == 1 && i >= koniec_riadku_) {
-        const riadok_v_stranke r = riadok_okolo(p_, n_, i, riadok_pred_);
-        koniec_riadku_ = r.koniec;
-        riadok_utf8_ = r.utf8;
-    }
-    o.znakov_behu = znakov_behu_;
-    o.riadok_utf8 = riadok_utf8_;
-}
-
-const std::array<char32_t, 128>& znaky_stranky(kodovanie k)
-{
-    const znalosti& z = vedomosti();
-    return z.znaky[z.index(k)];
-}
-
-bool utf8_v_stranke(
-    kodovanie k, const unsigned char* p, std::size_t dlzka, char32_t c, const okolie_utf8& o)
-{
-    const znalosti& vz = vedomosti();
-    if (o.znakov_behu == 0 || (o.pred_zo_stranky && je_pismeno(o.pred)))
-        return false;
-    if (o.znakov_behu > 1 || o.riadok_utf8)
-        return true;
-    if (!textovy_znak(vz, c))
-        return false;
-    const std::size_t stranka = vz.index(k);
-    const auto& z = vz.znaky[stranka];
-    if (o.za >= 0) {
-        const auto za = static_cast<unsigned char>(o.za);
-        const char32_t d = za < 0x80 ? char32_t(za) : z[za - 0x80];
-        // A letter of the page glued after it (звездицаЈедна: аЈ is UTF-8's Ш), or a letter
-        // of another script (KOI8-U's ві as Hebrew's צ): the bytes are the page's.
-        const bool moze_byt_utf8 = za >= 0xc2 && za <= 0xf4;
-        if ((za >= 0x80 && !moze_byt_utf8 && je_pismeno(d)) || ine_pismo(c, d))
-            return false;
-    }
-    const char32_t pred = o.pred;
-    // The page's reading of the same bytes: text where each is a letter of the page's languages
-    // and no capital follows a small letter, or where all are a DOS table's lines.
-    const auto& vlastne = vz.pismena_rodiny[static_cast<std::size_t>(stranky[stranka].rodina)];
-    const auto ramcek = [](char32_t d) { return d >= 0x2500 && d <= 0x25a0; };
-    // A letter of another script glued to a Latin one is no word (blóðrauЯ for blóðrauð»).
-    if (ine_pismo(pred, c))
-        return false;
-    bool vsetky_ramcek = true;
-    bool text = true;
-    char32_t pred_v_stranke = pred, pred_pred = 0;
-    for (std::size_t i = 0; i < dlzka; ++i) {
-        const char32_t d = z[p[i] - 0x80];
-        vsetky_ramcek = vsetky_ramcek && ramcek(d);
-        if (d == 0 || !je_pismeno(d) || !std::binary_search(vlastne.begin(), vlastne.end(), male(d))
-            || (je_velke(d) && je_pismeno(pred_v_stranke) && !je_velke(pred_v_stranke)))
-            text = false;
-        pred_pred = pred_v_stranke;
-        pred_v_stranke = d;
-    }
-    // Two capitals and then a small letter open no word (ÄŚas for UTF-8's Čas): a capital
-    // written in UTF-8 at a word's start.
-    if (o.za >= 0) {
-        const auto za = static_cast<unsigned char>(o.za);
-        const char32_t d = za < 0x80 ? char32_t(za) : z[za - 0x80];
-        if (je_velke(pred_v_stranke) && je_velke(pred_pred) && je_pismeno(d) && !je_velke(d))
-            text = false;
-    }
-    // A table's lines beside a letter are no table.
-    return !text && !(vsetky_ramcek && !je_pismeno(pred));
-}
-
-namespace {
-
 /// What a byte order mark at the file's start says, ziadne where there is none.
 kodovanie podla_znacky(const unsigned char* p, std::size_t n)
 {
@@ -1527,18 +1317,17 @@ std::vector<double> bez_pismen(const znalosti& z, const unsigned char* p, std::s
 citanie citaj_stranku(
     const znalosti& z, const citanie_stranky& cs, const unsigned char* p, std::size_t n, bool utf8)
 {
-    const kodovanie k = stranky[cs.stranka].k;
     const auto& tab = z.znaky[cs.stranka];
     return precitaj(*cs.jazyk, [&](auto f) {
         okolie_utf8 o;
-        okolie_v_stranke okolie(p, n);
+        okolie_v_stranke okolie(z.udaje[cs.stranka], p, n);
         for (std::size_t i = 0; i < n;) {
             std::size_t d = 0;
             const char32_t u8 = !utf8 && p[i] >= 0xc2 ? utf8_znak(p + i, n - i, d) : 0;
             if (u8 != 0)
                 okolie.pre(i, o);
             o.za = i + d < n ? p[i + d] : -1;
-            if (u8 != 0 && utf8_v_stranke(k, p + i, d, u8, o)) {
+            if (u8 != 0 && utf8_v_stranke(z.udaje[cs.stranka], p + i, d, u8, o)) {
                 // Written in UTF-8, the letter is sure: another language's costs nothing.
                 // Nor is it the page's evidence: how clean the page reads is judged by the
                 // bytes it gives characters, so a few UTF-8 lines cannot carry a box line
@@ -2148,6 +1937,7 @@ kodovanie urc_kodovanie(
         return utf16_podla_nul(p, n);
     if (nie_je_text(p, n))
         return kodovanie::ziadne;
+    const znalosti& z = vedomosti();
     vzorka v { p, n, false, {}, 0, {} };
     std::size_t koniec_riadku = 0;
     bool riadok_utf8 = false;
@@ -2159,11 +1949,11 @@ kodovanie urc_kodovanie(
         // Bytes of UTF-8 that every page leaves as UTF-8 (a run of two characters or more, a
         // line of UTF-8) tell no page from another.
         if (i >= koniec_riadku) {
-            const riadok_v_stranke r = riadok_okolo(p, n, i);
+            const riadok_v_stranke r = riadok_okolo(z.vseobecne, p, n, i);
             koniec_riadku = r.koniec;
             riadok_utf8 = r.utf8;
         }
-        const beh_utf8 b = beh_nad_ascii(p + i, n - i);
+        const beh_utf8 b = beh_nad_ascii(z.vseobecne, p + i, n - i);
         v.nad_ascii += b.dlzka;
         if (!riadok_utf8 && b.znakov < 2) {
             for (std::size_t j = i; j < i + b.dlzka; ++j)
@@ -2173,7 +1963,6 @@ kodovanie urc_kodovanie(
     }
     if (v.nad_ascii == 0)
         return kodovanie::ziadne;
-    const znalosti& z = vedomosti();
     // UTF-8, where the bytes are UTF-8: text of a language we know, or of one we do not
     // (Chinese, say) where no page can read better. Only where its characters make no sense
     // can it be a page.
@@ -2198,15 +1987,13 @@ constexpr std::size_t najmenej_pre_zvlastny = 16;
 constexpr std::size_t najviac_zvlastnych = 4;
 constexpr std::size_t najviac_so_zvlastnym = 4096;
 
-} // namespace
-
-posudok urc_kodovanie_so_znackou(
+posudok urc_kodovanie_a_znacku(
     const unsigned char* p, std::size_t n, bool na_zaciatku, const predpoklad& pred)
 {
     const kodovanie k = urc_kodovanie(p, n, na_zaciatku, pred);
     n = std::min(n, najviac_na_posudenie);
     if (k != kodovanie::ziadne || n > najviac_so_zvlastnym || nie_je_text(p, n))
-        return { k, -1 };
+        return { k, -1, nullptr };
     // One odd byte spoils nothing: where the sample reads in a page but for a byte that stands
     // once and that the page reads as no letter (a stray symbol glued to a word), the page is
     // sure without it, and that byte is a mark.
@@ -2219,7 +2006,7 @@ posudok urc_kodovanie_so_znackou(
         }
     }
     if (nad_ascii < najmenej_pre_zvlastny)
-        return { k, -1 };
+        return { k, -1, nullptr };
     // The likeliest odd bytes first: those the fewest pages read as a letter (a stray symbol's
     // byte is one in most pages, a letter's is a letter in most).
     std::vector<std::pair<std::size_t, std::size_t>> kandidati; // pages with a letter, where
@@ -2241,10 +2028,22 @@ posudok urc_kodovanie_so_znackou(
         bez[i] = p[i];
         // (A letter is no odd byte: where one alone leaves a page unsure, it is that page's
         // reading of a word that is unsure, and a mark would hide the word's own letter.)
-        if (jednobajtove(bez_neho) && !je_pismeno(znaky_stranky(bez_neho)[p[i] - 0x80]))
-            return { bez_neho, p[i] };
+        if (jednobajtove(bez_neho)
+            && !je_pismeno((*stranky[vedomosti().index(bez_neho)].znaky)[p[i] - 0x80]))
+            return { bez_neho, p[i], nullptr };
     }
-    return { k, -1 };
+    return { k, -1, nullptr };
+}
+
+} // namespace
+
+posudok urc_kodovanie_so_znackou(
+    const unsigned char* p, std::size_t n, bool na_zaciatku, const predpoklad& pred)
+{
+    posudok r = urc_kodovanie_a_znacku(p, n, na_zaciatku, pred);
+    if (jednobajtove(r.k))
+        r.udaje = &vedomosti().udaje[vedomosti().index(r.k)];
+    return r;
 }
 
 predpoklad predpoklad_locale(const char* meno)
