@@ -81,9 +81,10 @@ public:
         if (b_.size() >= 64 * 1024)
             vyprazdni();
     }
-    void farba(std::string_view sekvencia, const atributy_textu&) override
+    void farba(std::string_view sekvencia, const atributy_textu& a) override
     {
         b_.append(sekvencia); // it moves no cursor: the column stays
+        dane_ = a;
         if (b_.size() >= 64 * 1024)
             vyprazdni();
     }
@@ -92,6 +93,12 @@ public:
     void novy_subor()
     {
         atributy_.clear();
+        dane_ = {};
+    }
+    /// The screen has its default attributes again.
+    void predvolene()
+    {
+        dane_ = {};
     }
     bool zlyhal() const
     {
@@ -102,6 +109,9 @@ private:
     bool zapis(const std::string& s, zapis_celkom& z);
     std::string b_;
     std::string atributy_; // the sequence that sets what the file had set at the last write's end
+    // What the screen is set to at the end of what was gathered: of what the stage handed on so
+    // far, not of what the page holds back yet.
+    atributy_textu dane_;
     bool zlyhal_ = false;
 };
 
@@ -139,7 +149,7 @@ void na_stdout::vyprazdni()
         const bool po_zastaveni = atributy_po_zastaveni();
         // A write cut short ends the program once `z` is gone.
         if ((!po_zastaveni || zapis(atributy_, z)) && zapis(b_, z))
-            atributy_ = stit().atributy_suboru();
+            atributy_ = sekvencia_atributov(dane_);
     }
     b_.clear();
 }
@@ -292,6 +302,7 @@ void obnov_atributy()
     if (!stit().zmenil_atributy())
         return;
     std::fputs("\x1b[0m", stdout);
+    stdout_stitu.predvolene();
     stit().atributy_obnovene();
 }
 
