@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #if (defined(__SSE2__) || defined(_M_X64)) && !defined(PREZERAC_BEZ_SIMD)
 #include <emmintrin.h>
@@ -936,13 +937,9 @@ std::size_t stit_obrazovky::zvysok_znaku(const unsigned char* b, std::size_t n, 
     if (k.druh == druh_utf8::znak) {
         if (c1_v_utf8(k)) {
             ukaz_bajt(von, static_cast<unsigned char>(k.kod), true);
-        } else if (druh_.farby) { // a backspace may follow it
-            meraj_znak(k.kod);
-            bunka_.assign(t.data(), k.dlzka);
-            stav_ = stav::bunka;
         } else {
             meraj_znak(k.kod);
-            von.text(t.data(), k.dlzka);
+            pismeno(std::string(t.data(), k.dlzka), von);
         }
         return k.dlzka - mal;
     }
@@ -951,12 +948,24 @@ std::size_t stit_obrazovky::zvysok_znaku(const unsigned char* b, std::size_t n, 
     const auto prvy = static_cast<unsigned char>(drzane[0]);
     if (bajt_prejde()) {
         meraj_bunky(1);
-        von.bajty(drzane.data(), 1);
+        pismeno(std::string(1, drzane[0]), von);
     } else {
         ukaz_bajt(von, prvy, false);
     }
     dopln(drzane.data() + 1, drzane.size() - 1, von);
     return 0;
+}
+
+/// A letter judged whole only now, as the next piece came, its cells counted: held while a
+/// backspace may still strike it over, as the same letter inside a piece would be, so that
+/// where a piece ends never changes what the screen is given.
+void stit_obrazovky::pismeno(std::string z, vystup_stitu& von)
+{
+    bunka_ = std::move(z);
+    if (druh_.farby)
+        stav_ = stav::bunka;
+    else
+        pis_bunku(von);
 }
 
 /// What follows a backspace after a character: the same character again makes it bold, any

@@ -178,6 +178,7 @@ private:
     void ukaz_bajt(vystup_stitu& von, unsigned char c, bool ako_znak);
     void ukaz_drzane(vystup_stitu& von);
     void pis_bunku(vystup_stitu& von);
+    void pismeno(std::string z, vystup_stitu& von);
     void meraj_bunky(std::size_t n);
     void meraj_znak(char32_t c);
     void meraj_text(const char* p, std::size_t n);

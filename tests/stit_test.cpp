@@ -171,6 +171,10 @@ const pripad pripady[] = {
     { "bs_bs", "x\b\bx", "x" + R("^H") + R("^H") + "x" },
     { "prepis_osembitova", "\xb9\b\xb9", B("\xb9"), { false, true, true } },
     { "prepis_konzola_windows", "x\bx_\b\x82", B("x") + U("\x82"), { true, true, true, false } },
+    // There a byte that starts a character but is none is a letter too, though a cut after it
+    // leaves it unjudged until the next piece.
+    { "prepis_konzola_windows_zaciatok_znaku", "\xef\b\xef_\b\xc4\xe2\x82\bx",
+        B("\xef") + U("\xc4") + "\xe2\x82" + R("^H") + "x", { true, true, true, false } },
     { "prepis_bez_farieb", "x\bx", "x" + R("^H") + "x", { true, false, true } },
     // A file cannot hide text: a concealing 8 is dropped from its sequence.
     { "skryte", "\x1b[8mtajne\x1b[0m", "tajne\x1b[0m" },
