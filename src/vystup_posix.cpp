@@ -1,7 +1,7 @@
-// The POSIX console's output, in the way standard output takes it best: a pipe through stdio
-// in pieces its reader takes while they are in the processor's cache, a file or /dev/null
-// through the collector with no copy, a screen through the screen stage in whole pieces; the
-// program's own texts on each.
+// The POSIX console's output, in the way standard output takes it best: a file, /dev/null or
+// a pipe that holds two blocks through the collector with no copy, a socket or a smaller pipe
+// through stdio in pieces its reader takes while they are in the processor's cache, a screen
+// through the screen stage in whole pieces; the program's own texts on each.
 
 #include "vystup_posix.h"
 
@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -24,10 +25,14 @@ strana_obrazovky strana_vystupu;
 
 namespace {
 
-/// How much one write into a pipe (or a socket) hands over: what its reader takes while it is
-/// still in the processor's cache (4 KiB to 8 KiB measured some twice as fast as 64 KiB through
-/// a pipe into cat, and 16 KiB no faster than 64).
+/// How much one write into a socket, or a pipe that cannot hold two blocks, hands over: what its
+/// reader takes while it is still in the processor's cache (through a pipe of 64 KiB into cat,
+/// 8 KiB measured faster than a whole block).
 constexpr std::size_t zapis_do_rury = 8 * 1024;
+
+/// What a pipe must hold for the listing's blocks of 128 KiB to go in whole, each with one
+/// writev and no copy, while its reader takes the one before.
+constexpr std::size_t rura_na_bloky = 256 * 1024;
 
 // stdio's buffer for a pipe's output.
 char blok_vystupu[zapis_do_rury];
@@ -45,12 +50,38 @@ signed char zbiera_sa_ = -1;
     return zbiera;
 }
 
-/// How much one write into where standard output goes is to hand over: zapis_do_rury into a
-/// pipe or a socket; anything else (a file, /dev/null) 0, for whole blocks without a copy.
+namespace {
+
+/// Whether the pipe `fd` holds at least `bajtov`, made to if it held less. Only Linux lets a
+/// program size its pipe (up to /proc/sys/fs/pipe-max-size, 1 MiB unless set otherwise); a
+/// user with too many large pipes is refused.
+bool rura_pojme(int fd, std::size_t bajtov)
+{
+#ifdef F_SETPIPE_SZ
+    const int ma = fcntl(fd, F_GETPIPE_SZ);
+    if (ma >= 0 && static_cast<std::size_t>(ma) >= bajtov)
+        return true;
+    const int bude = fcntl(fd, F_SETPIPE_SZ, static_cast<int>(bajtov));
+    return bude >= 0 && static_cast<std::size_t>(bude) >= bajtov;
+#else
+    (void)fd;
+    (void)bajtov;
+    return false;
+#endif
+}
+
+} // namespace
+
+/// How much one write into where standard output goes is to hand over: 0, whole blocks without
+/// a copy, into a file, a device (/dev/null) or a pipe that holds two of them (a pipe of its
+/// default 64 KiB took them at two thirds of stdio's speed, a larger one some a fifth faster
+/// than stdio, and than cat); zapis_do_rury into a socket or a pipe that stays small.
 std::size_t velkost_zapisu()
 {
     struct stat st;
-    if (fstat(STDOUT_FILENO, &st) == 0 && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)))
+    if (fstat(STDOUT_FILENO, &st) != 0)
+        return 0;
+    if (S_ISSOCK(st.st_mode) || (S_ISFIFO(st.st_mode) && !rura_pojme(STDOUT_FILENO, rura_na_bloky)))
         return zapis_do_rury;
     return 0;
 }
