@@ -4,8 +4,10 @@
 A 4 MiB block of pseudo-random lines (fixed seed) is written again and again up to the size
 asked for, so the file is the same on every machine and quick to make. With a third argument
 "dlhe", the file is instead lines of 4 MiB each (16 of them in 64 MiB): a file that needs no
-page wait, for listing to a pseudo-terminal. With "kratke", lines of 1 to 20 short words, about
-60 bytes on average: the file where the page breaks, one every 23 lines, cost the most.
+page wait, for listing to a pseudo-terminal; with "dlhe_farby" the same lines with colours, a
+colour sequence of a common form every 20 to 70 letters, as in a coloured log. With "kratke",
+lines of 1 to 20 short words, about 60 bytes on average: the file where the page breaks, one
+every 23 lines, cost the most.
 """
 import random
 import sys
@@ -13,8 +15,17 @@ import sys
 cesta, velkost = sys.argv[1], int(sys.argv[2])
 r = random.Random(20261222)
 abeceda = b"abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789.,;:-"
-if sys.argv[3:] == ["dlhe"]:
-    riadok = bytes(r.choice(abeceda) for _ in range((4 << 20) - 1)) + b"\n"
+farby = (b"\x1b[31m", b"\x1b[1;32m", b"\x1b[0m", b"\x1b[38;5;208m", b"\x1b[48;2;10;20;200m",
+         b"\x1b[7m", b"\x1b[m", b"\x1b[33;44m")
+if sys.argv[3:] in (["dlhe"], ["dlhe_farby"]):
+    if sys.argv[3] == "dlhe":
+        riadok = bytes(r.choice(abeceda) for _ in range((4 << 20) - 1)) + b"\n"
+    else:
+        kusy = bytearray()
+        while len(kusy) < (4 << 20) - 256:
+            kusy += r.choice(farby) + bytes(r.choice(abeceda) for _ in range(r.randint(20, 70)))
+        # Whole sequences only, the line ending in the defaults.
+        riadok = bytes(kusy) + b"\x1b[m" + b"x" * ((4 << 20) - len(kusy) - 4) + b"\n"
     with open(cesta, "wb") as f:
         for _ in range(velkost // len(riadok)):
             f.write(riadok)

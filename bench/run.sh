@@ -3,7 +3,9 @@
 # context), on a 512 MiB text file, with no terminal at hand, and on 512 MiB of short lines
 # (about 60 bytes, a page break every 1.4 KiB: what a page break costs); then the screen stage
 # alone, and a listing to a pseudo-terminal 80x24 (where the stage runs and counts the rows of
-# each page) against cat to one.
+# each page), of long lines without colours and with them, against cat to one. Beside cat, the
+# fastest writer measured where the kernel bounds every writer: dd in writes of the pipe's size
+# into a pipe, cat with the terminal's output processing off to a pseudo-terminal.
 #
 #   bench/run.sh [path/to/prezerac]      (default: build/prezerac; build it first)
 #   PREDTYM=path/to/older/prezerac bench/run.sh ...   also runs an older build side by side
@@ -13,7 +15,7 @@
 # pseudo-terminal, prezerac's peak resident memory on that file against an empty one, and the
 # stage's bytes a second; each with its target. Exits 1 when a target is missed, and with
 # PREDTYM when a row of this build is more than 10 % slower than that build's in the same run.
-# Needs hyperfine, GNU time and python3.
+# Needs hyperfine, GNU time, python3 and a C++ compiler (c++, or CXX).
 set -euo pipefail
 koren=$(cd "$(dirname "$0")/.." && pwd)
 prezerac=$(realpath "${1:-$koren/build/prezerac}")
@@ -44,6 +46,7 @@ printf 'velky.txt\nk\n' > odpovede
 printf 'kratke.txt\nk\n' > odpovede_kratke
 printf 'prazdny.txt\nk\n' > odpovede0
 [ -f dlhe.txt ] || python3 "$koren/bench/generuj.py" dlhe.txt $((64 << 20)) dlhe
+[ -f dlhe_farby.txt ] || python3 "$koren/bench/generuj.py" dlhe_farby.txt $((64 << 20)) dlhe_farby
 # 64 MiB of the tests' Slovak sentences in windows-1250, for the decoding.
 [ -f sk1250.txt ] || python3 -c "import sys
 s = open(sys.argv[1], encoding='utf-8').read().encode('cp1250')
@@ -57,7 +60,12 @@ s = ''.join(riadky).encode(sys.argv[3])
 open(sys.argv[4], 'wb').write(s * ((64 << 20) // len(s)))" "$koren/tests/vzorky/europa.txt" "$1" "$2" "$3"
 done
 printf 'dlhe.txt\nk\n' > odpovede_dlhe
-cat velky.txt kratke.txt dlhe.txt > /dev/null # into the page cache, for every run alike
+printf 'dlhe_farby.txt\nk\n' > odpovede_farby
+cat velky.txt kratke.txt dlhe.txt dlhe_farby.txt > /dev/null # into the page cache, for every run alike
+# The pseudo-terminal's reader, built from this tree whichever build is measured.
+if [ ! -x na_pty ] || [ "$koren/bench/na_pty.cpp" -nt na_pty ]; then
+  "${CXX:-c++}" -std=c++20 -O2 -o na_pty "$koren/bench/na_pty.cpp" -lutil
+fi
 
 # Times each command named in the pairs after $1 (NAME COMMAND ...) once a round, for $kolo
 # rounds, each round in another order, so that the machine's drift (another program's load, the
@@ -101,7 +109,8 @@ volby=()
 rada rura cat "setsid -w sh -c 'cat velky.txt | cat > /dev/null'" \
   prezerac "setsid -w sh -c '$prezerac < odpovede | cat > /dev/null'" \
   ${predtym:+predtym "setsid -w sh -c '$predtym < odpovede | cat > /dev/null'"} \
-  more "setsid -w sh -c 'more velky.txt | cat > /dev/null'"
+  more "setsid -w sh -c 'more velky.txt | cat > /dev/null'" \
+  dd "setsid -w sh -c 'dd if=velky.txt bs=64k status=none | cat > /dev/null'"
 # Each run into a file of its own pages' making: the last run's file gone and written back
 # first, so that no run pays for another's.
 volby=(--prepare "rm -f vystup.txt; sync")
@@ -111,14 +120,19 @@ rada subor cat "setsid -w sh -c 'cat velky.txt > vystup.txt'" \
   more "setsid -w sh -c 'more velky.txt > vystup.txt'"
 rm -f vystup.txt
 
-# To a pseudo-terminal of a terminal emulator's size, read as one reads it: the screen stage is
-# on the way, and each line of 4 MiB, taller than the window, is a page of its own, whose wait
-# the reader answers.
-na_pty="python3 $koren/bench/na_pty.py --velkost 80x24"
+# To a pseudo-terminal of a terminal emulator's size, read as fast as the kernel hands it over:
+# the screen stage is on the way, and each line of 4 MiB, taller than the window, is a page of
+# its own, whose wait the reader answers.
+na_pty="$PWD/na_pty --velkost 80x24"
 volby=()
 rada pty cat "$na_pty -- cat dlhe.txt" \
   prezerac "$na_pty --vstup odpovede_dlhe -- $prezerac" \
-  ${predtym:+predtym "$na_pty --vstup odpovede_dlhe -- $predtym"}
+  ${predtym:+predtym "$na_pty --vstup odpovede_dlhe -- $predtym"} \
+  surovo "$na_pty --surovo -- cat dlhe.txt"
+rada pty_farby cat "$na_pty -- cat dlhe_farby.txt" \
+  prezerac "$na_pty --vstup odpovede_farby -- $prezerac" \
+  ${predtym:+predtym "$na_pty --vstup odpovede_farby -- $predtym"} \
+  surovo "$na_pty --surovo -- cat dlhe_farby.txt"
 stit=""
 [ -x "$bench_stit" ] && stit=$("$bench_stit" velky.txt sk1250.txt fr1252.txt ru_koi8.txt)
 
@@ -166,14 +180,17 @@ riadky = (("null", "into /dev/null", 1.3),
           ("kratke", "into /dev/null, short lines", 1.4),
           ("rura", "into a pipe", 0.5),
           ("subor", "into a file", 1.3),
-          ("pty", "to a pseudo-terminal 80x24, 16 lines of 4 MiB", 0.6))
+          ("pty", "to a pseudo-terminal 80x24, 16 lines of 4 MiB", 0.6),
+          ("pty_farby", "to a pseudo-terminal 80x24, 16 lines of 4 MiB with colours", 0.6))
+# The fastest writer measured, for reference: no target.
+rychle = {"dd": "dd bs=64k", "surovo": "cat -opost"}
 for subor, kam, najviac in riadky:
     c = cas(subor)
     print(f"{kam}:")
-    for k in ("cat", "prezerac", "predtym", "more"):
+    for k in ("cat", "prezerac", "predtym", "more", "dd", "surovo"):
         if k in c:
             m, s = c[k]
-            print(f"  {k:9s} {m * 1000:8.1f} ms  (sd {s * 1000:.1f})  {m / c['cat'][0]:5.2f} x cat")
+            print(f"  {rychle.get(k, k):10s} {m * 1000:8.1f} ms  (sd {s * 1000:.1f})  {m / c['cat'][0]:5.2f} x cat")
     p = c["prezerac"][0]
     ciel(f"{kam}: prezerac/cat", p / c["cat"][0], najviac)
     if "more" in c:
